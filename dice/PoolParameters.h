@@ -1,0 +1,58 @@
+#pragma once
+// The five numbers that describe a pool of ten-sided dice, their ranges and
+// the rule that keeps a pool within its limit of ten dice.
+
+#include <cstdint>
+
+namespace vorlane
+{
+
+// Range and starting value of one pool parameter; the window's spin controls
+// take theirs from here.
+struct TParameterRange
+{
+    std::int32_t Lowest;
+    std::int32_t Highest;
+    std::int32_t Default;
+};
+
+inline constexpr TParameterRange kDiceRange{2, 10, 2};
+inline constexpr TParameterRange kHardRange{0, 10, 0};
+inline constexpr TParameterRange kWiggleRange{0, 10, 0};
+inline constexpr TParameterRange kWidthRange{2, 10, 2};
+inline constexpr TParameterRange kDifficultyRange{1, 10, 1};
+
+// A pool never holds more dice than this: rolled, hard and wiggle together.
+inline constexpr std::int32_t kMaxPoolSize = 10;
+
+// Highest face of a die; hard dice always show it.
+inline constexpr std::int32_t kHighestFace = 10;
+
+struct TPoolParameters
+{
+    std::int32_t Dice = kDiceRange.Default;             // dice that are rolled
+    std::int32_t Hard = kHardRange.Default;             // dice that always show 10
+    std::int32_t Wiggle = kWiggleRange.Default;         // dice that match any value
+    std::int32_t Width = kWidthRange.Default;           // dice that must show one value
+    std::int32_t Difficulty = kDifficultyRange.Default; // lowest value that counts
+
+    friend bool operator==(const TPoolParameters&, const TPoolParameters&) = default;
+};
+
+// 64-bit so that no combination of 32-bit fields can overflow the sum.
+constexpr std::int64_t PoolSize(const TPoolParameters& Parameters) noexcept
+{
+    return std::int64_t{Parameters.Dice} + Parameters.Hard + Parameters.Wiggle;
+}
+
+// Lowers Dice one at a time until the pool holds at most ten dice, but never
+// below its lowest value: with Hard + Wiggle above 8 the set stays oversize,
+// and rolling it is refused.
+constexpr TPoolParameters LimitDice(TPoolParameters Parameters) noexcept
+{
+    while (PoolSize(Parameters) > kMaxPoolSize && Parameters.Dice > kDiceRange.Lowest)
+        --Parameters.Dice;
+    return Parameters;
+}
+
+} // namespace vorlane

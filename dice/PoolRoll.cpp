@@ -1,0 +1,16 @@
+#include "dice/PoolRoll.h"
+
+namespace vorlane::detail
+{
+
+void ThrowTooLarge()
+{
+    throw ERangeError("Too Large");
+}
+
+void ThrowNegativeCount()
+{
+    throw ERangeError("Negative dice count");
+}
+
+} // namespace vorlane::detail

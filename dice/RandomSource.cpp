@@ -1,0 +1,24 @@
+#include "dice/RandomSource.h"
+
+namespace vorlane
+{
+
+std::uint32_t MillisecondsSinceMidnightUtc(std::chrono::system_clock::time_point Moment) noexcept
+{
+    // system_clock counts Unix time, whose days are exactly 86,400 s long.
+    using std::chrono::milliseconds;
+    constexpr auto kMillisecondsPerDay = 86'400'000LL;
+    const auto SinceEpoch =
+        std::chrono::duration_cast<milliseconds>(Moment.time_since_epoch()).count();
+    auto OfDay = SinceEpoch % kMillisecondsPerDay;
+    if (OfDay < 0)
+        OfDay += kMillisecondsPerDay;
+    return static_cast<std::uint32_t>(OfDay);
+}
+
+void TRandomSource::SeedFromClock() noexcept
+{
+    Seed(MillisecondsSinceMidnightUtc(std::chrono::system_clock::now()));
+}
+
+} // namespace vorlane

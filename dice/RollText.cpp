@@ -1,0 +1,33 @@
+#include "dice/RollText.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "dice/PoolRoll.h"
+
+namespace vorlane
+{
+
+std::string FormatRollText(std::span<const std::int32_t> Faces)
+{
+    // Faces are sorted as the two-digit texts "01" .. "11" would sort, which
+    // is their numeric order.
+    std::vector<std::int32_t> Sorted(Faces.begin(), Faces.end());
+    std::sort(Sorted.begin(), Sorted.end());
+
+    std::string Text;
+    for (const std::int32_t Face : Sorted)
+    {
+        if (Face >= kWiggleMarker)
+            Text += 'W';
+        else
+            Text += std::to_string(Face);
+        Text += " / ";
+    }
+    // Drop the final "/ " and keep the blank before it.
+    if (!Text.empty())
+        Text.resize(Text.size() - 2);
+    return Text;
+}
+
+} // namespace vorlane

@@ -1,0 +1,151 @@
+#include "dice/RandomSource.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace vorlane
+{
+namespace
+{
+
+using namespace std::chrono;
+
+std::vector<std::int32_t> Draws(TRandomSource Source, std::int32_t Bound, int Count)
+{
+    std::vector<std::int32_t> Result;
+    for (int Index = 0; Index < Count; ++Index)
+        Result.push_back(Source.RandomBelow(Bound));
+    return Result;
+}
+
+TEST(RandomSource, SameSeedSameDrawsOtherSeedOtherDraws)
+{
+    EXPECT_EQ(Draws(TRandomSource(12345), 10, 64), Draws(TRandomSource(12345), 10, 64));
+    EXPECT_NE(Draws(TRandomSource(12345), 10, 64), Draws(TRandomSource(12346), 10, 64));
+
+    TRandomSource Reseeded(99);
+    Reseeded.RandomBelow(10);
+    Reseeded.Seed(12345);
+    EXPECT_EQ(Draws(Reseeded, 10, 64), Draws(TRandomSource(12345), 10, 64));
+}
+
+// Pearson's chi-square over the bound's values; the limits are the 99.99th
+// percentile for the degrees of freedom, so a sound generator fails about
+// once in ten thousand seeds, and these seeds are fixed.
+TEST(RandomSource, RandomBelowIsUniformOverItsRange)
+{
+    struct TCase
+    {
+        std::int32_t Bound;
+        double Limit;
+    };
+    const TCase Cases[] = {{2, 15.14}, {3, 18.42}, {7, 27.86}, {10, 33.72}, {37, 76.6}};
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "bound " << Case.Bound);
+        TRandomSource Source(20261215);
+        std::vector<std::int64_t> Seen(static_cast<std::size_t>(Case.Bound));
+        constexpr int kDraws = 1'000'000;
+        for (int Index = 0; Index < kDraws; ++Index)
+        {
+            const std::int32_t Value = Source.RandomBelow(Case.Bound);
+            ASSERT_GE(Value, 0);
+            ASSERT_LT(Value, Case.Bound);
+            ++Seen[static_cast<std::size_t>(Value)];
+        }
+        const double Expected = double(kDraws) / Case.Bound;
+        double ChiSquare = 0;
+        for (const std::int64_t Count : Seen)
+            ChiSquare += (Count - Expected) * (Count - Expected) / Expected;
+        EXPECT_LT(ChiSquare, Case.Limit);
+    }
+}
+
+TEST(RandomSource, RandomBelowOfOneIsAlwaysZero)
+{
+    TRandomSource Source(7);
+    for (int Index = 0; Index < 1000; ++Index)
+        ASSERT_EQ(Source.RandomBelow(1), 0);
+}
+
+// With bound 1.5 * 2^30 a draw reduced by modulo (or by a multiply-shift
+// without rejection) lands below 2^30 three times in four; unbiased it is two
+// in three.
+TEST(RandomSource, LargeBoundsCarryNoReductionBias)
+{
+    constexpr std::int32_t kBound = 0x60000000;
+    TRandomSource Source(4242);
+    constexpr int kDraws = 400'000;
+    int Below = 0;
+    for (int Index = 0; Index < kDraws; ++Index)
+    {
+        const std::int32_t Value = Source.RandomBelow(kBound);
+        ASSERT_GE(Value, 0);
+        ASSERT_LT(Value, kBound);
+        Below += Value < (1 << 30);
+    }
+    const double Share = double(Below) / kDraws;
+    const double StandardError = std::sqrt((2.0 / 3) * (1.0 / 3) / kDraws);
+    EXPECT_NEAR(Share, 2.0 / 3, 5 * StandardError);
+}
+
+TEST(RandomSource, SeedIsTheUtcTimeOfDayInMilliseconds)
+{
+    struct TCase
+    {
+        sys_time<milliseconds> Moment;
+        std::uint32_t Expected;
+    };
+    const auto Day = sys_days{year{2026} / December / 15};
+    const TCase Cases[] = {
+        {Day, 0},
+        {Day + 1ms, 1},
+        {Day + 13h + 7min + 5s + 250ms, ((13 * 60 + 7) * 60 + 5) * 1000 + 250},
+        {Day + 23h + 59min + 59s + 999ms, 86'399'999},
+        {Day + 24h, 0},
+        {sys_days{year{1969} / December / 31} + 23h + 59min + 59s + 999ms, 86'399'999},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(MillisecondsSinceMidnightUtc(Case.Moment), Case.Expected);
+}
+
+TEST(RandomSource, SeedFromClockFollowsTheClock)
+{
+    // Two seedings a few milliseconds apart, bracketed by clock reads; when
+    // both land in the same millisecond they must give the same draws.
+    for (int Attempt = 0; Attempt < 100; ++Attempt)
+    {
+        const auto Before = MillisecondsSinceMidnightUtc(system_clock::now());
+        TRandomSource First, Second;
+        First.SeedFromClock();
+        Second.SeedFromClock();
+        const auto After = MillisecondsSinceMidnightUtc(system_clock::now());
+        if (Before != After)
+            continue;
+        EXPECT_EQ(Draws(First, 10, 32), Draws(TRandomSource(Before), 10, 32));
+        EXPECT_EQ(Draws(Second, 10, 32), Draws(TRandomSource(Before), 10, 32));
+        return;
+    }
+    GTEST_SKIP() << "the clock never held still for one millisecond";
+}
+
+TEST(RandomSource, PortableMultiplyMatchesTheWideOne)
+{
+    TRandomSource Inputs(1);
+    const std::array<std::uint64_t, 4> Edges{0, 1, 0xffffffffULL, ~0ULL};
+    for (const std::uint64_t A : Edges)
+        for (const std::uint64_t B : Edges)
+            ASSERT_EQ(detail::MultiplyFoldPortable(A, B), detail::MultiplyFold(A, B));
+    for (int Index = 0; Index < 10'000; ++Index)
+    {
+        const std::uint64_t A = Inputs.Next64(), B = Inputs.Next64();
+        ASSERT_EQ(detail::MultiplyFoldPortable(A, B), detail::MultiplyFold(A, B));
+    }
+}
+
+} // namespace
+} // namespace vorlane
