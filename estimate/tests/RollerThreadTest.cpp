@@ -1,0 +1,278 @@
+#include "estimate/RollerThread.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GatedRoller.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using testing::TGatedRoller;
+using testing::TRollGate;
+using TGatedWorker = TBasicRollerThread<TGatedRoller>;
+using TGuard = std::unique_lock<std::mutex>;
+
+constexpr TPoolParameters kDefaultPool{};
+
+// One worker with a steered roller, and the owner's lock.
+class RollerThreadTest : public ::testing::Test
+{
+protected:
+    std::mutex Lock;
+    TRollGate Gate;
+
+    std::unique_ptr<TGatedWorker> MakeWorker(TPoolParameters First = kDefaultPool,
+                                             std::string Separator = ".")
+    {
+        return std::make_unique<TGatedWorker>(Lock, First, std::move(Separator),
+                                              TGatedRoller{&Gate});
+    }
+
+    template <typename TWorker> std::string Text(const TWorker& Worker)
+    {
+        TGuard Held(Lock);
+        return Worker.EstimateText(Held);
+    }
+
+    template <typename TWorker> std::pair<std::int64_t, std::int64_t> Counts(const TWorker& Worker)
+    {
+        TGuard Held(Lock);
+        return {Worker.Hits(Held), Worker.Trials(Held)};
+    }
+
+    // Waits for the next roll, lets it finish with Success and waits until
+    // the worker has counted it, which it has once it begins the roll after.
+    void Finish(bool Success)
+    {
+        const std::size_t Released = Gate.Released();
+        ASSERT_TRUE(Gate.AwaitRolls(Released + 1));
+        Gate.Release(Success);
+        ASSERT_TRUE(Gate.AwaitRolls(Released + 2));
+    }
+
+    // Stops a running worker whose roll is in flight.
+    template <typename TWorker> void Stop(TWorker& Worker)
+    {
+        Worker.RequestStop();
+        Gate.Release(false);
+        Worker.WaitUntilEnded();
+    }
+};
+
+TEST_F(RollerThreadTest, FirstCountedTrialIsAllOrNothing)
+{
+    for (const bool Success : {true, false})
+    {
+        TRollGate Fresh;
+        auto Worker = std::make_unique<TGatedWorker>(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
+        EXPECT_EQ(Text(*Worker), "");
+        Worker->Start();
+        ASSERT_TRUE(Fresh.AwaitRolls(1));
+        EXPECT_EQ(Text(*Worker), "") << "no text before the first trial is counted";
+        Fresh.Release(Success);
+        ASSERT_TRUE(Fresh.AwaitRolls(2));
+        EXPECT_EQ(Text(*Worker), Success ? "100%" : " 0%");
+        EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{Success}, std::int64_t{1}));
+        Worker->RequestStop();
+        Fresh.Release(false);
+        Worker->WaitUntilEnded();
+        EXPECT_EQ(Fresh.Seeds(), 1u);
+    }
+}
+
+// SetParameters restarts at 1 trial and 0 hits, and the roll in flight when
+// it comes belongs to the old set and is dropped.
+TEST_F(RollerThreadTest, NewParametersRestartTheCountAndDropTheRollInFlight)
+{
+    struct TCase
+    {
+        std::int32_t Dice;
+        const char* Dropped; // 0 hits in 1 trial, at the new number of dice
+        std::vector<bool> After;
+        std::vector<const char*> Texts;
+    };
+    const TCase Cases[] = {
+        {3, " 0%", {true, true, false}, {"50%", "67%", "50%"}},
+        {3, " 0%", {false, true}, {" 0%", "33%"}},
+        {8, "0.0%", {true}, {"50.0%"}},
+        {9, "0.00%", {false}, {"0.00%"}},
+        {10, "0.000%", {true, false, false}, {"50.000%", "33.333%", "25.000%"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(::testing::Message() << Case.Dice << " dice");
+        TRollGate Fresh;
+        TGatedWorker Worker(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
+        Worker.Start();
+        ASSERT_TRUE(Fresh.AwaitRolls(1));
+        Fresh.Release(true);
+        ASSERT_TRUE(Fresh.AwaitRolls(2));
+        ASSERT_EQ(Text(Worker), "100%");
+
+        const TPoolParameters Next{Case.Dice, 0, 0, 2, 1};
+        Worker.SetParameters(Next); // roll 2 of the old set is in flight
+        {
+            TGuard Held(Lock);
+            EXPECT_EQ(Worker.Trials(Held), 1);
+            EXPECT_EQ(Worker.Hits(Held), 0);
+            EXPECT_EQ(Worker.Parameters(Held), Next);
+        }
+        Fresh.Release(true);
+        ASSERT_TRUE(Fresh.AwaitRolls(3));
+        EXPECT_EQ(Counts(Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
+        EXPECT_EQ(Text(Worker), Case.Dropped);
+        EXPECT_EQ(Fresh.Rolled()[2], Next);
+
+        for (std::size_t Index = 0; Index < Case.After.size(); ++Index)
+        {
+            Fresh.Release(Case.After[Index]);
+            ASSERT_TRUE(Fresh.AwaitRolls(4 + Index));
+            EXPECT_EQ(Text(Worker), Case.Texts[Index]);
+        }
+        Worker.RequestStop();
+        Fresh.Release(false);
+        Worker.WaitUntilEnded();
+    }
+}
+
+TEST_F(RollerThreadTest, SeparatorIsTheOneHandedIn)
+{
+    auto Worker = MakeWorker({8, 0, 0, 2, 1}, ",");
+    Worker->Start();
+    for (const bool Success : {true, false, false})
+        Finish(Success);
+    EXPECT_EQ(Text(*Worker), "33,3%");
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, StopDuringARollCountsItAndEnds)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitRolls(1));
+    Worker->RequestStop();
+    Gate.Release(true);
+    Worker->WaitUntilEnded();
+    EXPECT_EQ(Text(*Worker), "100%");
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{1}));
+    EXPECT_EQ(Gate.Attempts(), 1u);
+    Worker->WaitUntilEnded(); // again: returns at once
+}
+
+TEST_F(RollerThreadTest, StopBeforeStartRunsNothing)
+{
+    auto Worker = MakeWorker();
+    Worker->RequestStop();
+    Worker->Start();
+    Worker->WaitUntilEnded();
+    EXPECT_EQ(Gate.Seeds(), 0u);
+    EXPECT_EQ(Gate.Attempts(), 0u);
+    EXPECT_EQ(Text(*Worker), "");
+}
+
+TEST_F(RollerThreadTest, NeverStartedWorkerRunsNothingAndFreesAtOnce)
+{
+    auto Worker = MakeWorker();
+    Worker->SetParameters({5, 0, 0, 2, 1});
+    Worker->WaitUntilEnded(); // never started: returns at once
+    EXPECT_EQ(Text(*Worker), "");
+    Worker.reset();
+    EXPECT_EQ(Gate.Seeds(), 0u);
+    EXPECT_EQ(Gate.Attempts(), 0u);
+}
+
+TEST_F(RollerThreadTest, StartTwiceRunsOneSimulation)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Worker->Start();
+    for (int Trial = 0; Trial < 20; ++Trial)
+        Finish(Trial % 2 == 0);
+    EXPECT_EQ(Gate.MostInFlight(), 1u);
+    EXPECT_EQ(Gate.Seeds(), 1u);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{10}, std::int64_t{20}));
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, ParametersBeforeStartAreSimulatedFromZero)
+{
+    const TPoolParameters Set{4, 1, 0, 3, 6};
+    auto Worker = MakeWorker();
+    Worker->SetParameters(Set);
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitRolls(1));
+    EXPECT_EQ(Gate.Rolled()[0], Set);
+    Finish(true);
+    EXPECT_EQ(Text(*Worker), "100%") << "the count begins at 0 trials when the body starts";
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, RunsAtIdlePriorityAndLeavesItsCreatorAlone)
+{
+    auto Worker = MakeWorker();
+    EXPECT_FALSE(CurrentThreadHasIdlePriority());
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitRolls(1));
+    EXPECT_TRUE(Gate.RolledAtIdlePriority());
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, ReadsRefuseAGuardOfAnotherLock)
+{
+    auto Worker = MakeWorker();
+    std::mutex Other;
+    TGuard Wrong(Other);
+    EXPECT_THROW(Worker->EstimateText(Wrong), std::logic_error);
+    TGuard Unlocked(Lock, std::defer_lock);
+    EXPECT_THROW(Worker->Trials(Unlocked), std::logic_error);
+}
+
+// A set above ten dice cannot be rolled: the estimate empties, the worker
+// sleeps instead of retrying, and a valid set brings it back.
+TEST_F(RollerThreadTest, OversizeSetSleepsUntilAValidOneComes)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true);
+    ASSERT_EQ(Text(*Worker), "100%");
+
+    Worker->SetParameters({2, 9, 0, 2, 1});
+    Gate.Release(true); // the roll in flight, of the old set, is dropped
+    ASSERT_TRUE(Gate.AwaitAttempts(3));
+    for (int Poll = 0; Poll < 2000 && Text(*Worker) != ""; ++Poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Text(*Worker), "");
+    // A spinning worker would retry the oversize set thousands of times.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Gate.Attempts(), 3u);
+
+    const TPoolParameters Valid{7, 2, 1, 3, 4};
+    Worker->SetParameters(Valid);
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_EQ(Gate.Rolled()[2], Valid);
+    Finish(true);
+    EXPECT_EQ(Text(*Worker), "50%");
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, OversizeSetEndsOnStop)
+{
+    auto Worker = MakeWorker({2, 5, 5, 2, 1});
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitAttempts(1));
+    Worker->RequestStop();
+    Worker->WaitUntilEnded();
+    EXPECT_EQ(Gate.Attempts(), 1u);
+    EXPECT_EQ(Text(*Worker), "");
+}
+
+} // namespace
+} // namespace vorlane
