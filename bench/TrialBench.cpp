@@ -1,0 +1,112 @@
+// Trials per second: the bare roll, the real worker on its thread, and a
+// straightforward trial for comparison. Run on a quiet machine:
+//   build/bench/vorlane_bench --benchmark_filter='Trial|RollPool'
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "dice/PoolRoll.h"
+#include "estimate/RollerThread.h"
+
+namespace vorlane
+{
+namespace
+{
+
+TPoolParameters PoolOf(const benchmark::State& State)
+{
+    return {static_cast<std::int32_t>(State.range(0)), 0, 0, 3, 5};
+}
+
+void SetRate(benchmark::State& State, double Trials)
+{
+    State.counters["trials_per_second"] = benchmark::Counter(Trials, benchmark::Counter::kIsRate);
+}
+
+void BM_RollPool(benchmark::State& State)
+{
+    const TPoolParameters Pool = PoolOf(State);
+    TRandomSource Random(1);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(RollPool(Pool, Random).Success);
+    SetRate(State, double(State.iterations()));
+}
+BENCHMARK(BM_RollPool)->Arg(2)->Arg(5)->Arg(10);
+
+// Trials the worker counts per second of wall time, taken between two reads
+// of its count so that start-up and shutdown stay out of the figure.
+void BM_WorkerTrials(benchmark::State& State)
+{
+    const TPoolParameters Pool = PoolOf(State);
+    double Trials = 0;
+    for (auto _ : State)
+    {
+        std::mutex Lock;
+        TRollerThread Worker(Lock, Pool);
+        Worker.Start();
+        auto Count = [&]
+        {
+            std::unique_lock Held(Lock);
+            return Worker.Trials(Held);
+        };
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto Begin = std::chrono::steady_clock::now();
+        const std::int64_t First = Count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::int64_t Last = Count();
+        const auto End = std::chrono::steady_clock::now();
+        Worker.RequestStop();
+        Worker.WaitUntilEnded();
+        State.SetIterationTime(std::chrono::duration<double>(End - Begin).count());
+        Trials += double(Last - First);
+    }
+    SetRate(State, Trials);
+}
+BENCHMARK(BM_WorkerTrials)->Arg(2)->Arg(5)->Arg(10)->UseManualTime()->Iterations(4);
+
+// One trial as a quick port would write it: a Mersenne Twister behind a
+// distribution, a fresh vector of faces, a counting loop, and the text built
+// with snprintf under a mutex.
+void BM_NaiveTrial(benchmark::State& State)
+{
+    const TPoolParameters Pool = PoolOf(State);
+    std::mt19937 Engine(1);
+    std::uniform_int_distribution<int> Die(1, 10);
+    std::mutex Lock;
+    long long Trials = 0, Hits = 0;
+    std::string Text;
+    for (auto _ : State)
+    {
+        std::vector<int> Faces;
+        for (int Index = 0; Index < Pool.Dice; ++Index)
+            Faces.push_back(Die(Engine));
+        bool Success = false;
+        for (int Value = Pool.Difficulty; Value <= 10 && !Success; ++Value)
+        {
+            int Count = 0;
+            for (const int Face : Faces)
+                Count += Face == Value;
+            Success = Count + Pool.Wiggle >= Pool.Width;
+        }
+        std::lock_guard Held(Lock);
+        ++Trials;
+        Hits += Success;
+        char Buffer[32];
+        std::snprintf(Buffer, sizeof Buffer, "%2.*f%%", Pool.Dice > 7 ? Pool.Dice - 7 : 0,
+                      100.0 * double(Hits) / double(Trials));
+        Text = Buffer;
+        benchmark::DoNotOptimize(Text.data());
+    }
+    SetRate(State, double(State.iterations()));
+}
+BENCHMARK(BM_NaiveTrial)->Arg(2)->Arg(5)->Arg(10);
+
+} // namespace
+} // namespace vorlane

@@ -1,0 +1,75 @@
+#include "dice/ExactChance.h"
+
+#include <array>
+
+#include "dice/PoolRoll.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using TBinomials = std::array<std::array<std::uint64_t, kMaxPoolSize + 1>, kMaxPoolSize + 1>;
+
+constexpr TBinomials MakeBinomials() noexcept
+{
+    TBinomials Table{};
+    for (std::size_t Row = 0; Row <= kMaxPoolSize; ++Row)
+    {
+        Table[Row][0] = 1;
+        for (std::size_t Column = 1; Column <= Row; ++Column)
+            Table[Row][Column] = Table[Row - 1][Column - 1] + Table[Row - 1][Column];
+    }
+    return Table;
+}
+
+constexpr TBinomials kBinomials = MakeBinomials();
+
+// Whether Count rolled dice showing Value would make the roll a success by
+// that value alone, hard dice joining the count of 10s.
+bool SucceedsAlone(std::int32_t Value, std::int32_t Count, const TPoolParameters& Parameters)
+{
+    const std::int32_t Shown = Count + (Value == kHighestFace ? Parameters.Hard : 0);
+    return detail::IsSuccess(detail::LaneOf(Value) * static_cast<std::uint64_t>(Shown), Parameters);
+}
+
+} // namespace
+
+// The success test judges each value's lane on its own and succeeds when any
+// lane does, so a roll fails exactly when every value's count fails alone.
+// The failing rolls are then the face counts c1..c10 with each ci failing,
+// each weighted by its Dice! / (c1! ... c10!) sequences. Summing those value
+// by value, Ways[n] holds the sequences of n dice over the values taken so
+// far, which keeps the sum exact at a few hundred multiplications instead of
+// visiting all 92,378 sets of counts of ten dice.
+TExactChance ExactChance(const TPoolParameters& Parameters)
+{
+    if (PoolSize(Parameters) > kMaxPoolSize)
+        detail::ThrowTooLarge();
+    if (Parameters.Dice < 0 || Parameters.Hard < 0 || Parameters.Wiggle < 0)
+        detail::ThrowNegativeCount();
+
+    const std::int32_t Dice = Parameters.Dice;
+    std::array<std::uint64_t, kMaxPoolSize + 1> Ways{};
+    Ways[0] = 1;
+    for (std::int32_t Value = 1; Value <= kHighestFace; ++Value)
+    {
+        std::array<std::uint64_t, kMaxPoolSize + 1> Next{};
+        for (std::int32_t Count = 0; Count <= Dice; ++Count)
+        {
+            if (SucceedsAlone(Value, Count, Parameters))
+                continue;
+            for (std::int32_t Total = Count; Total <= Dice; ++Total)
+                Next[Total] += kBinomials[Total][Count] * Ways[Total - Count];
+        }
+        Ways = Next;
+    }
+
+    TExactChance Chance;
+    for (std::int32_t Index = 0; Index < Dice; ++Index)
+        Chance.Outcomes *= kHighestFace;
+    Chance.Successes = Chance.Outcomes - Ways[Dice];
+    return Chance;
+}
+
+} // namespace vorlane
