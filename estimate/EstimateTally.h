@@ -36,7 +36,8 @@ public:
         ++FTrials;
         FHits += Hit;
         const auto Divisor = static_cast<std::int64_t>(2 * FTrials);
-        FRemainder += static_cast<std::int64_t>(Hit ? FTwiceScale : 0) + 1 -
+        // Multiplying by the verdict keeps an unpredictable branch out.
+        FRemainder += static_cast<std::int64_t>(FTwiceScale * Hit) + 1 -
                       2 * static_cast<std::int64_t>(FUnits);
         if (FRemainder < 0)
         {
