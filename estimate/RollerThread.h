@@ -17,7 +17,9 @@
 // trial to count, rebuild the text and copy the parameters, never while
 // rolling. Everything below marked "guarded by Lock" is read and written only
 // with the lock held; the readers take the caller's lock guard as proof. The
-// stop flag and the wake-up counter are the only state shared outside it.
+// stop flag and the thread's phase are the only state shared outside it; a
+// doorbell with its own small mutex wakes the thread when either changes or
+// a new set arrives, whether or not the caller holds Lock.
 //
 // Counting: the counts start at 0 trials when the body begins. SetParameters
 // restarts them at 1 trial and 0 hits, and a roll that was in flight when it
@@ -40,6 +42,7 @@
 #include "dice/RandomSource.h"
 #include "estimate/EstimateTally.h"
 #include "estimate/IdlePriority.h"
+#include "estimate/WakeSignal.h"
 
 namespace vorlane
 {
@@ -71,7 +74,7 @@ public:
           FRoller(std::move(Roller))
     {
         FThread = std::thread([this] { ThreadMain(); });
-        FPhase.wait(kCreating);
+        FWakeUp.AwaitUntil([this] { return FPhase.load() != kCreating; });
         if (FPhase.load() == kPriorityFailed)
         {
             FThread.join();
@@ -111,14 +114,14 @@ public:
             FParameters = Parameters;
             FParametersChanged = true;
         }
-        WakeUp();
+        FWakeUp.Ring();
     }
 
     // Safe with or without the lock held, from any thread, any number of times.
-    void RequestStop() noexcept
+    void RequestStop()
     {
         FStopRequested.store(true);
-        WakeUp();
+        FWakeUp.Ring();
     }
 
     // Returns once the body has ended; at once for a worker never started.
@@ -172,13 +175,7 @@ private:
     void Release(TPhase Phase)
     {
         FPhase.store(Phase);
-        FPhase.notify_all();
-    }
-
-    void WakeUp() noexcept
-    {
-        FWakeUps.fetch_add(1);
-        FWakeUps.notify_all();
+        FWakeUp.Ring();
     }
 
     void ThreadMain()
@@ -187,7 +184,7 @@ private:
         Release(FPriorityError ? kPriorityFailed : kParked);
         if (FPriorityError)
             return;
-        FPhase.wait(kParked);
+        FWakeUp.AwaitUntil([this] { return FPhase.load() != kParked; });
         if (FPhase.load() != kStarted)
             return;
         try
@@ -251,26 +248,25 @@ private:
     // a new set comes (true, with Rolling replaced) or a stop (false).
     bool AwaitRollableParameters(TPoolParameters& Rolling)
     {
-        for (;;)
         {
-            // Read before looking at the state: a hand-over or stop after
-            // this read changes the counter and so ends the wait below.
-            const std::uint32_t Seen = FWakeUps.load();
+            std::lock_guard Held(Lock);
+            FEstimateText.clear();
+            FShownUnits = kNothingShown;
+        }
+        bool Replaced = false;
+        FWakeUp.AwaitUntil(
+            [&]
             {
                 std::lock_guard Held(Lock);
-                FEstimateText.clear();
-                FShownUnits = kNothingShown;
                 if (FParametersChanged)
                 {
                     Rolling = FParameters;
                     FParametersChanged = false;
-                    return true;
+                    Replaced = true;
                 }
-            }
-            if (FStopRequested.load())
-                return false;
-            FWakeUps.wait(Seen);
-        }
+                return Replaced || FStopRequested.load();
+            });
+        return Replaced;
     }
 
     static constexpr std::uint64_t kNothingShown = ~std::uint64_t{0};
@@ -286,8 +282,8 @@ private:
     std::exception_ptr FFailure;               // worker thread only
     std::error_code FPriorityError;            // published by FPhase
     std::atomic<bool> FStopRequested{false};
-    std::atomic<std::uint32_t> FWakeUps{0};
     std::atomic<int> FPhase{kCreating};
+    TWakeSignal FWakeUp;
     bool FStarted = false; // owner thread only
     std::thread FThread;   // last: starts after the rest exists
 };
