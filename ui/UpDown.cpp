@@ -1,0 +1,160 @@
+#include "ui/UpDown.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace vorlane
+{
+
+std::optional<int> PositionFromText(const QString& Text, int Minimum, int Maximum)
+{
+    const QString Trimmed = Text.trimmed();
+    const bool Digits =
+        !Trimmed.isEmpty() &&
+        std::all_of(Trimmed.begin() + (Trimmed.startsWith(u'-') ? 1 : 0), Trimmed.end(),
+                    [](QChar Character) { return Character >= u'0' && Character <= u'9'; });
+    if (!Digits || Trimmed == u"-")
+        return std::nullopt;
+    bool Converted = false;
+    const int Value = Trimmed.toInt(&Converted, 10);
+    if (!Converted || Value < Minimum || Value > Maximum)
+        return std::nullopt;
+    return Value;
+}
+
+namespace
+{
+
+QToolButton* MakeArrowButton(QWidget* Parent, Qt::ArrowType Arrow, const QString& Name)
+{
+    auto* Button = new QToolButton(Parent);
+    Button->setArrowType(Arrow);
+    Button->setObjectName(Name);
+    Button->setAccessibleName(Name);
+    Button->setFocusPolicy(Qt::NoFocus);
+    // A steady pace while held, like the platform's spin buttons without
+    // acceleration: QAbstractButton repeats at one fixed interval.
+    Button->setAutoRepeat(true);
+    return Button;
+}
+
+} // namespace
+
+TUpDown::TUpDown(QWidget* Parent)
+    : QWidget(Parent), FUp(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("Up"))),
+      FDown(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("Down")))
+{
+    setFocusPolicy(Qt::NoFocus);
+    // pressed() comes at the press and again at every repeat, so a click is
+    // one step and holding the button steps until it is let go.
+    connect(FUp, &QToolButton::pressed, this, [this] { stepBy(1); });
+    connect(FDown, &QToolButton::pressed, this, [this] { stepBy(-1); });
+}
+
+void TUpDown::setBuddy(QLineEdit* Edit)
+{
+    if (FBuddy)
+    {
+        FBuddy->removeEventFilter(this);
+        disconnect(FBuddy, nullptr, this, nullptr);
+    }
+    FBuddy = Edit;
+    if (!FBuddy)
+        return;
+    const QRect EditRect = FBuddy->geometry();
+    setGeometry(EditRect.right() + 1, EditRect.top(), width(), EditRect.height());
+    PlaceButtons(); // a hidden widget gets its resize event only when shown
+    ShowPosition();
+    FBuddy->installEventFilter(this);
+    connect(FBuddy, &QLineEdit::textChanged, this, &TUpDown::FollowText);
+}
+
+void TUpDown::setMinimum(int Minimum)
+{
+    setRange(Minimum, std::max(Minimum, FMaximum));
+}
+
+void TUpDown::setMaximum(int Maximum)
+{
+    setRange(std::min(FMinimum, Maximum), Maximum);
+}
+
+void TUpDown::setRange(int Minimum, int Maximum)
+{
+    FMinimum = Minimum;
+    FMaximum = std::max(Minimum, Maximum);
+    setPosition(FPosition);
+}
+
+void TUpDown::setPosition(int Position)
+{
+    FPosition = std::clamp(Position, FMinimum, FMaximum);
+    ShowPosition();
+}
+
+void TUpDown::stepBy(int Steps)
+{
+    const int Stepped = std::clamp(FPosition + Steps, FMinimum, FMaximum);
+    if (Stepped != FPosition)
+        setPosition(Stepped);
+    else
+        ShowPosition();
+}
+
+bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched != FBuddy)
+        return QWidget::eventFilter(Watched, Event);
+    if (Event->type() == QEvent::KeyPress)
+    {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (Plain && (Key->key() == Qt::Key_Up || Key->key() == Qt::Key_Down))
+        {
+            stepBy(Key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    else if (Event->type() == QEvent::FocusOut)
+    {
+        // Leaving the field, not the window: a switch to another window
+        // keeps a half-typed text for the user's return.
+        const Qt::FocusReason Reason = static_cast<QFocusEvent*>(Event)->reason();
+        if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
+            ShowPosition();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    PlaceButtons();
+}
+
+void TUpDown::PlaceButtons()
+{
+    const int UpperHalf = height() / 2;
+    FUp->setGeometry(0, 0, width(), UpperHalf);
+    FDown->setGeometry(0, UpperHalf, width(), height() - UpperHalf);
+}
+
+void TUpDown::FollowText(const QString& Text)
+{
+    if (const std::optional<int> Typed = PositionFromText(Text, FMinimum, FMaximum))
+        FPosition = *Typed;
+    emit buddyTextChanged();
+}
+
+void TUpDown::ShowPosition()
+{
+    if (FBuddy)
+        FBuddy->setText(QString::number(FPosition));
+}
+
+} // namespace vorlane

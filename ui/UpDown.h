@@ -1,0 +1,83 @@
+#pragma once
+// TUpDown, the spin control of a number field: a pair of arrow buttons bound
+// to a line edit, holding a whole-number position within a range.
+//
+// The edit stays an ordinary edit that takes any text. The control writes its
+// position into the edit as decimal text whenever the position is set or
+// stepped, and follows the edit the other way: a typed whole number within
+// the range becomes the position, any other text leaves the position alone,
+// and the edit shows the position again once it loses the focus. Readers
+// therefore always get a number within the range, whatever the edit shows.
+//
+// Every text change of the edit is passed on as buddyTextChanged, after the
+// position has followed the text, so a handler always reads the position
+// that belongs to the text. Writing the text the edit already shows is no
+// change and passes nothing on.
+
+#include <optional>
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace vorlane
+{
+
+// The position that a typed text stands for, if it stands for one: a whole
+// decimal number within Minimum..Maximum, blanks around it allowed.
+std::optional<int> PositionFromText(const QString& Text, int Minimum, int Maximum);
+
+class TUpDown : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int position READ position WRITE setPosition)
+
+public:
+    explicit TUpDown(QWidget* Parent = nullptr);
+
+    // Binds the control to Edit: moves the arrows against the edit's right
+    // edge, writes the position into it and from then on follows its text.
+    void setBuddy(QLineEdit* Edit);
+    QLineEdit* buddy() const { return FBuddy; }
+
+    int minimum() const { return FMinimum; }
+    int maximum() const { return FMaximum; }
+    int position() const { return FPosition; }
+    void setMinimum(int Minimum);
+    void setMaximum(int Maximum);
+    void setRange(int Minimum, int Maximum);
+
+    // Clamps to the range, then writes the position into the edit.
+    void setPosition(int Position);
+
+    // One step up (positive) or down; a step past either end does nothing.
+    void stepBy(int Steps);
+
+    QToolButton* upButton() const { return FUp; }
+    QToolButton* downButton() const { return FDown; }
+
+signals:
+    void buddyTextChanged();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void FollowText(const QString& Text);
+    void PlaceButtons();
+    void ShowPosition();
+
+    QToolButton* FUp;
+    QToolButton* FDown;
+    QPointer<QLineEdit> FBuddy;
+    int FMinimum = 0;
+    int FMaximum = 100;
+    int FPosition = 0;
+};
+
+} // namespace vorlane

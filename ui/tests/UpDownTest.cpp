@@ -1,0 +1,218 @@
+#include "ui/UpDown.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "ui/tests/QtPrinters.h"
+
+namespace vorlane
+{
+namespace
+{
+
+TEST(PositionFromText, TakesWholeNumbersWithinTheRangeOnly)
+{
+    struct TCase
+    {
+        const char* Text;
+        std::optional<int> Position;
+    };
+    const TCase Cases[] = {
+        {"2", 2},
+        {"10", 10},
+        {"7", 7},
+        {" 5 ", 5},
+        {"05", 5},
+        {"1", std::nullopt},
+        {"11", std::nullopt},
+        {"-3", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {"x", std::nullopt},
+        {"5x", std::nullopt},
+        {"2.5", std::nullopt},
+        {"+5", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(PositionFromText(QString::fromLatin1(Case.Text), 2, 10), Case.Position)
+            << '"' << Case.Text << '"';
+}
+
+// An edit with its spin control, and a button to take the focus away.
+class TUpDownTest : public testing::Test
+{
+protected:
+    TUpDownTest()
+    {
+        Window.resize(200, 60);
+        Edit->setGeometry(8, 8, 25, 24);
+        Spin->resize(15, 10);
+        Other->setGeometry(100, 8, 60, 24);
+        Spin->setRange(2, 10);
+        Spin->setPosition(4);
+        Spin->setBuddy(Edit);
+    }
+
+    void ShowWithFocusOnEdit()
+    {
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->hasFocus(); }));
+    }
+
+    QWidget Window;
+    QLineEdit* Edit = new QLineEdit(&Window);
+    TUpDown* Spin = new TUpDown(&Window);
+    QPushButton* Other = new QPushButton(QStringLiteral("Other"), &Window);
+};
+
+TEST_F(TUpDownTest, BindingWritesThePositionAndSitsAtTheEditsRightEdge)
+{
+    EXPECT_EQ(Edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(Spin->geometry(), QRect(33, 8, 15, 24));
+    EXPECT_EQ(Spin->upButton()->geometry(), QRect(0, 0, 15, 12));
+    EXPECT_EQ(Spin->downButton()->geometry(), QRect(0, 12, 15, 12));
+}
+
+TEST_F(TUpDownTest, IsNoTabStop)
+{
+    for (QWidget* Part : {static_cast<QWidget*>(Spin), static_cast<QWidget*>(Spin->upButton()),
+                          static_cast<QWidget*>(Spin->downButton())})
+        EXPECT_EQ(Part->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(TUpDownTest, StepsAtThePressAndGoesOnWhileHeld)
+{
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QTest::mousePress(Spin->upButton(), Qt::LeftButton);
+    EXPECT_EQ(Spin->position(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Spin->position() >= 7; }));
+    QTest::mouseRelease(Spin->upButton(), Qt::LeftButton);
+    EXPECT_FALSE(Spin->upButton()->isDown());
+}
+
+TEST_F(TUpDownTest, StepsByOneWithoutWrapping)
+{
+    struct TCase
+    {
+        int Start;
+        QToolButton* (TUpDown::*Button)() const;
+        int Clicks;
+        int End;
+    };
+    const TCase Cases[] = {
+        {4, &TUpDown::upButton, 1, 5},   {4, &TUpDown::downButton, 1, 3},
+        {9, &TUpDown::upButton, 3, 10},  {3, &TUpDown::downButton, 3, 2},
+        {10, &TUpDown::upButton, 1, 10}, {2, &TUpDown::downButton, 1, 2},
+    };
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    for (const TCase& Case : Cases)
+    {
+        Spin->setPosition(Case.Start);
+        for (int Click = 0; Click < Case.Clicks; ++Click)
+            QTest::mouseClick((Spin->*Case.Button)(), Qt::LeftButton);
+        EXPECT_EQ(Spin->position(), Case.End) << "from " << Case.Start;
+        EXPECT_EQ(Edit->text(), QString::number(Case.End));
+    }
+}
+
+TEST_F(TUpDownTest, ArrowKeysStepWhileTheEditHasTheFocus)
+{
+    ShowWithFocusOnEdit();
+    QTest::keyClick(Edit, Qt::Key_Up);
+    QTest::keyClick(Edit, Qt::Key_Up);
+    EXPECT_EQ(Spin->position(), 6);
+    QTest::keyClick(Edit, Qt::Key_Down);
+    EXPECT_EQ(Spin->position(), 5);
+    EXPECT_EQ(Edit->text(), QStringLiteral("5"));
+    Spin->setPosition(10);
+    QTest::keyClick(Edit, Qt::Key_Up);
+    EXPECT_EQ(Spin->position(), 10);
+}
+
+TEST_F(TUpDownTest, TypedTextSetsThePositionBeforeTheChangeIsPassedOn)
+{
+    struct TCase
+    {
+        const char* Typed;
+        int Position;
+    };
+    // Each row types over the whole text, starting from position 4.
+    const TCase Cases[] = {
+        {"7", 7}, {"10", 10}, {"2", 2}, {"11", 4}, {"1", 4}, {"x", 4}, {"", 4}, {"-4", 4},
+    };
+    ShowWithFocusOnEdit();
+    for (const TCase& Case : Cases)
+    {
+        Spin->setPosition(4);
+        std::vector<int> SeenByHandler;
+        const auto Connection = QObject::connect(
+            Spin, &TUpDown::buddyTextChanged, [&] { SeenByHandler.push_back(Spin->position()); });
+        Edit->selectAll();
+        if (*Case.Typed)
+            QTest::keyClicks(Edit, QString::fromLatin1(Case.Typed));
+        else
+            QTest::keyClick(Edit, Qt::Key_Delete);
+        QObject::disconnect(Connection);
+        EXPECT_EQ(Spin->position(), Case.Position) << Case.Typed;
+        ASSERT_FALSE(SeenByHandler.empty()) << Case.Typed;
+        EXPECT_EQ(SeenByHandler.back(), Case.Position) << Case.Typed;
+        EXPECT_EQ(Edit->text(), QString::fromLatin1(Case.Typed)) << "the edit keeps what was typed";
+    }
+}
+
+TEST_F(TUpDownTest, LeavingTheEditShowsThePositionAgain)
+{
+    ShowWithFocusOnEdit();
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QStringLiteral("abc"));
+    ASSERT_EQ(Edit->text(), QStringLiteral("abc"));
+    Other->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Other->hasFocus(); }));
+    EXPECT_EQ(Edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(Spin->position(), 4);
+}
+
+TEST_F(TUpDownTest, EveryTextChangeIsPassedOnAndAnEqualTextIsNoChange)
+{
+    QSignalSpy Passed(Spin, &TUpDown::buddyTextChanged);
+    struct TCase
+    {
+        std::function<void()> Write;
+        int Reports;
+    };
+    const TCase Cases[] = {
+        {[&] { Edit->setText(QStringLiteral("4")); }, 0},
+        {[&] { Spin->setPosition(4); }, 0},
+        {[&] { Spin->setPosition(12); }, 1}, // clamped to 10
+        {[&] { Spin->setPosition(10); }, 0},
+        {[&] { Edit->setText(QStringLiteral("6")); }, 1},
+        {[&] { Edit->setText(QStringLiteral("six")); }, 1},
+        {[&] { Spin->setPosition(6); }, 1}, // rewrites "six" as "6"
+        {[&] { Spin->upButton()->click(); }, 1},
+    };
+    for (std::size_t Row = 0; Row < std::size(Cases); ++Row)
+    {
+        Passed.clear();
+        Cases[Row].Write();
+        EXPECT_EQ(Passed.count(), Cases[Row].Reports) << "row " << Row;
+    }
+}
+
+} // namespace
+} // namespace vorlane

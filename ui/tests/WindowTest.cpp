@@ -1,0 +1,727 @@
+#include "ui/unitVorlaneText.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "ui/UpDown.h"
+#include "ui/tests/QtPrinters.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using TFields = std::array<int, 5>; // Dice, Hard, Wiggle, Width, Difficulty
+
+TFields FieldsOf(const TPoolParameters& Parameters)
+{
+    return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,
+            Parameters.Difficulty};
+}
+
+// One window per test, shown only where a test needs it, with the error
+// display replaced by a list of what it would have shown.
+class TWindowTest : public testing::Test
+{
+protected:
+    template <typename T = QWidget> T* Control(const char* Name) const
+    {
+        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QLineEdit* Edit(const char* Name) const { return Control<QLineEdit>(Name); }
+    TUpDown* Spin(const char* Name) const { return Control<TUpDown>(Name); }
+    QLabel* Label(const char* Name) const { return Control<QLabel>(Name); }
+    QPushButton* RollButton() const { return Control<QPushButton>("btnRoll"); }
+
+    void ShowActive()
+    {
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    void Focus(QWidget* Widget)
+    {
+        Widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Widget->hasFocus(); }));
+    }
+
+    // Writes a parameter the way the program writes an edit.
+    void Set(const char* EditName, int Value) { Edit(EditName)->setText(QString::number(Value)); }
+
+    TFields Positions() const
+    {
+        return {Spin("udDice")->position(), Spin("udHard")->position(),
+                Spin("udWiggle")->position(), Spin("udWidth")->position(),
+                Spin("udDifficulty")->position()};
+    }
+
+    // The worker's guarded state, read as the window reads it: under its lock.
+    template <typename TRead> auto ReadWorker(TRead Read) const
+    {
+        const TRollerThread* Worker = Window->Worker();
+        std::unique_lock Held(Worker->Lock);
+        return Read(*Worker, Held);
+    }
+    TFields WorkerFields() const
+    {
+        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
+                          { return FieldsOf(Worker.Parameters(Held)); });
+    }
+    std::int64_t WorkerTrials() const
+    {
+        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
+                          { return Worker.Trials(Held); });
+    }
+    QString WorkerText() const
+    {
+        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
+                          { return QString::fromStdString(Worker.EstimateText(Held)); });
+    }
+
+    QColor RollColour() const { return Label("lblRoll")->palette().color(QPalette::WindowText); }
+
+    std::vector<QString> Shown;
+    std::unique_ptr<TfrmVorlaneText> Window = std::make_unique<TfrmVorlaneText>(
+        [this](QWidget* Parent, const QString& Text)
+        {
+            EXPECT_EQ(Parent, Window.get());
+            Shown.push_back(Text);
+        });
+};
+
+using TWindowLayout = TWindowTest;
+using TWindowKeyboard = TWindowTest;
+using TWindowRoll = TWindowTest;
+using TWindowParameters = TWindowTest;
+using TWindowEstimate = TWindowTest;
+using TWindowLifecycle = TWindowTest;
+
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+TEST_F(TWindowLayout, IsAFixedDialogAtItsDesignedPlace)
+{
+    EXPECT_EQ(Window->objectName(), QStringLiteral("frmVorlaneText"));
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Vorlane Dice Roller"));
+    EXPECT_EQ(Window->size(), QSize(521, 148));
+    EXPECT_EQ(Window->minimumSize(), QSize(521, 148));
+    EXPECT_EQ(Window->maximumSize(), QSize(521, 148));
+    EXPECT_EQ(Window->pos(), QPoint(190, 103));
+    const Qt::WindowFlags Flags = Window->windowFlags();
+    EXPECT_EQ(Window->windowType(), Qt::Window);
+    EXPECT_TRUE(Flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(Flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(Flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(Flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(Flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(Flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(Flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(TWindowLayout, ControlsSitAtTheirDesignedPlaces)
+{
+    struct TPlace
+    {
+        const char* Name;
+        QRect Geometry;
+    };
+    const TPlace Places[] = {
+        {"btnRoll", {8, 8, 75, 25}},         {"edtDice", {8, 40, 25, 24}},
+        {"udDice", {33, 40, 15, 24}},        {"edtWidth", {176, 40, 25, 24}},
+        {"udWidth", {201, 40, 15, 24}},      {"edtHard", {24, 64, 25, 24}},
+        {"udHard", {49, 64, 15, 24}},        {"edtDifficulty", {176, 64, 25, 24}},
+        {"udDifficulty", {201, 64, 15, 24}}, {"edtWiggle", {24, 88, 25, 24}},
+        {"udWiggle", {49, 88, 15, 24}},      {"Panel1", {0, 117, 521, 31}},
+    };
+    for (const TPlace& Place : Places)
+        EXPECT_EQ(Control(Place.Name)->geometry(), Place.Geometry) << Place.Name;
+
+    // Labels keep their left and top edges and size themselves to the text.
+    const TPlace Labels[] = {
+        {"Label1", {53, 43, 0, 0}},  {"Label2", {221, 43, 0, 0}}, {"Label3", {69, 67, 0, 0}},
+        {"Label5", {221, 67, 0, 0}}, {"Label4", {69, 91, 0, 0}},  {"lblEstimate", {88, 11, 0, 0}},
+        {"lblRoll", {8, 8, 0, 0}},
+    };
+    for (const TPlace& Place : Labels)
+    {
+        QLabel* Found = Label(Place.Name);
+        EXPECT_EQ(Found->pos(), Place.Geometry.topLeft()) << Place.Name;
+        EXPECT_EQ(Found->size(), Found->sizeHint()) << Place.Name;
+    }
+    EXPECT_EQ(Label("lblRoll")->parentWidget(), Control("Panel1"));
+    auto* Panel = Control<QFrame>("Panel1");
+    EXPECT_EQ(Panel->frameShape(), QFrame::Panel);
+    EXPECT_EQ(Panel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(Panel->lineWidth(), 1);
+}
+
+TEST_F(TWindowLayout, FontsAreTheDesignedOnesOrTheirStandIns)
+{
+    struct TFontCase
+    {
+        const char* Name;
+        const char* Family;
+        int PixelSize;
+        bool Monospaced;
+    };
+    const TFontCase Cases[] = {
+        {"frmVorlaneText", "Arial", 13, false},
+        {"btnRoll", "Arial", 21, false},
+        {"edtDice", "Arial", 13, false},
+        {"Label1", "Arial", 13, false},
+        {"lblEstimate", "Lucida Console", 19, true},
+        {"lblRoll", "Lucida Console", 19, true},
+    };
+    for (const TFontCase& Case : Cases)
+    {
+        const QWidget* Widget = QString::fromLatin1(Case.Name) == Window->objectName()
+                                    ? static_cast<QWidget*>(Window.get())
+                                    : Control(Case.Name);
+        const QFont Font = Widget->font();
+        EXPECT_EQ(Font.family(), QString::fromLatin1(Case.Family)) << Case.Name;
+        EXPECT_EQ(Font.pixelSize(), Case.PixelSize) << Case.Name;
+        EXPECT_TRUE(Font.bold()) << Case.Name;
+        const QFontInfo Resolved(Font);
+        EXPECT_EQ(Resolved.pixelSize(), Case.PixelSize) << Case.Name;
+        EXPECT_TRUE(Resolved.bold()) << Case.Name;
+        if (Case.Monospaced)
+            EXPECT_TRUE(Resolved.fixedPitch())
+                << Case.Name << " resolved to " << Resolved.family().toStdString();
+        else
+            EXPECT_TRUE(Resolved.family() == QStringLiteral("Arial") ||
+                        Resolved.family() == QStringLiteral("Liberation Sans"))
+                << Case.Name << " resolved to " << Resolved.family().toStdString();
+    }
+}
+
+TEST_F(TWindowLayout, NumberFieldsHaveTheirLabelsRangesAndStartingValues)
+{
+    struct TField
+    {
+        const char* Label;
+        const char* Text;
+        const char* Edit;
+        const char* Spin;
+        int Lowest, Highest, Start;
+        const char* AccessibleName;
+    };
+    const TField Fields[] = {
+        {"Label1", "&Number of Dice", "edtDice", "udDice", 2, 10, 2, "Number of Dice"},
+        {"Label3", "&Hard", "edtHard", "udHard", 0, 10, 0, "Hard"},
+        {"Label4", "&Wiggle", "edtWiggle", "udWiggle", 0, 10, 0, "Wiggle"},
+        {"Label2", "&Required Width", "edtWidth", "udWidth", 2, 10, 2, "Required Width"},
+        {"Label5", "&Difficulty", "edtDifficulty", "udDifficulty", 1, 10, 1, "Difficulty"},
+    };
+    for (const TField& Field : Fields)
+    {
+        QLineEdit* FieldEdit = Edit(Field.Edit);
+        EXPECT_EQ(Label(Field.Label)->text(), QString::fromLatin1(Field.Text));
+        EXPECT_EQ(Label(Field.Label)->buddy(), FieldEdit) << Field.Label;
+        EXPECT_EQ(Spin(Field.Spin)->buddy(), FieldEdit) << Field.Spin;
+        EXPECT_EQ(Spin(Field.Spin)->minimum(), Field.Lowest) << Field.Spin;
+        EXPECT_EQ(Spin(Field.Spin)->maximum(), Field.Highest) << Field.Spin;
+        EXPECT_EQ(Spin(Field.Spin)->position(), Field.Start) << Field.Spin;
+        EXPECT_EQ(FieldEdit->text(), QString::number(Field.Start)) << Field.Edit;
+        const QString Name = QString::fromLatin1(Field.AccessibleName);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(FieldEdit)->text(QAccessible::Name), Name);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(Label(Field.Label))->text(QAccessible::Name),
+            Name);
+    }
+    EXPECT_EQ(RollButton()->text(), QStringLiteral("Roll"));
+    EXPECT_TRUE(RollButton()->isDefault());
+}
+
+TEST_F(TWindowLifecycle, OpensWithEmptyResultsAndTheFocusOnRoll)
+{
+    EXPECT_TRUE(Label("lblRoll")->text().isEmpty());
+    EXPECT_TRUE(Label("lblEstimate")->text().isEmpty());
+    EXPECT_EQ(WorkerFields(), (TFields{2, 0, 0, 2, 1}));
+    EXPECT_EQ(WorkerTrials(), 0);
+    EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive());
+    ShowActive();
+    EXPECT_TRUE(Label("lblRoll")->text().isEmpty());
+    EXPECT_TRUE(Label("lblEstimate")->text().isEmpty()) << "no tick before the first interval";
+    EXPECT_EQ(QApplication::focusWidget(), RollButton());
+    EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive());
+    EXPECT_EQ(Control<QTimer>("tmrDisplay")->interval(), 250);
+}
+
+TEST_F(TWindowKeyboard, TabVisitsRollAndTheFieldsInOrder)
+{
+    ShowActive();
+    const char* const Order[] = {"edtDice",  "edtHard",       "edtWiggle",
+                                 "edtWidth", "edtDifficulty", "btnRoll"};
+    for (const char* Expected : Order)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == Control(Expected); }))
+            << "Tab to " << Expected;
+        if (auto* Entered = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        {
+            EXPECT_EQ(Entered->selectedText(), Entered->text()) << Expected;
+        }
+    }
+    for (auto Back = std::rbegin(Order) + 1; Back != std::rend(Order); ++Back)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Control(*Back); }))
+            << "Shift+Tab to " << *Back;
+    }
+}
+
+TEST_F(TWindowKeyboard, AcceleratorsFocusAFieldAndSelectItsText)
+{
+    struct TCase
+    {
+        const char* From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* To;
+    };
+    const TCase Cases[] = {
+        {"btnRoll", Qt::Key_H, Qt::AltModifier, "edtHard"},
+        {"edtDice", Qt::Key_W, Qt::AltModifier, "edtWiggle"},
+        {"edtHard", Qt::Key_D, Qt::AltModifier, "edtDifficulty"},
+        {"edtWiggle", Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, "edtDice"},
+        {"btnRoll", Qt::Key_R, Qt::NoModifier, "edtWidth"},
+        {"btnRoll", Qt::Key_D, Qt::ShiftModifier, "edtDifficulty"},
+        {"btnRoll", Qt::Key_N, Qt::NoModifier, "edtDice"},
+        {"edtHard", Qt::Key_H, Qt::AltModifier, "edtHard"},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        Focus(Control(Case.From));
+        QLineEdit* Target = Edit(Case.To);
+        Target->deselect();
+        QTest::keyClick(Control(Case.From), Case.Key, Case.Modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Target->hasFocus(); }))
+            << Case.From << " -> " << Case.To;
+        EXPECT_EQ(Target->selectedText(), Target->text()) << Case.To;
+    }
+}
+
+TEST_F(TWindowKeyboard, ABareLetterInAFieldIsTyped)
+{
+    ShowActive();
+    Focus(Edit("edtWidth"));
+    Edit("edtWidth")->selectAll();
+    QTest::keyClick(Edit("edtWidth"), Qt::Key_H);
+    EXPECT_TRUE(Edit("edtWidth")->hasFocus());
+    EXPECT_EQ(Edit("edtWidth")->text(), QStringLiteral("h"));
+}
+
+TEST_F(TWindowKeyboard, EnterWithoutModifiersAndSpaceOnRollRoll)
+{
+    struct TCase
+    {
+        const char* From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool Rolls;
+    };
+    const TCase Cases[] = {
+        {"edtDice", Qt::Key_Return, Qt::NoModifier, true},
+        {"edtDifficulty", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"btnRoll", Qt::Key_Return, Qt::NoModifier, true},
+        {"btnRoll", Qt::Key_Space, Qt::NoModifier, true},
+        {"edtHard", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"edtHard", Qt::Key_Return, Qt::ControlModifier, false},
+        {"edtWiggle", Qt::Key_Return, Qt::AltModifier, false},
+        {"edtWidth", Qt::Key_Space, Qt::NoModifier, false},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        Label("lblRoll")->clear();
+        Focus(Control(Case.From));
+        QTest::keyClick(Control(Case.From), Case.Key, Case.Modifiers);
+        EXPECT_EQ(!Label("lblRoll")->text().isEmpty(), Case.Rolls)
+            << Case.From << " key " << Case.Key << " modifiers " << Case.Modifiers.toInt();
+    }
+}
+
+TEST_F(TWindowKeyboard, EscapeLeavesTheWindowOpen)
+{
+    ShowActive();
+    for (const char* From : {"btnRoll", "edtDice"})
+    {
+        Focus(Control(From));
+        QTest::keyClick(Control(From), Qt::Key_Escape);
+        EXPECT_TRUE(Window->isVisible()) << From;
+        EXPECT_NE(Window->Worker(), nullptr) << From;
+    }
+}
+
+// The faces of a result line, "3 / 3 / 7 / 10 / W ", as texts.
+QStringList FacesOf(const QString& Line)
+{
+    static const QRegularExpression Shape(
+        QStringLiteral("^(?:(?:[1-9]|10|W) / )*(?:[1-9]|10|W) $"));
+    if (!Shape.match(Line).hasMatch())
+        return {};
+    return Line.trimmed().split(QStringLiteral(" / "));
+}
+
+TEST_F(TWindowRoll, ShowsTheSortedDiceInNavyOnSuccessAndRedOnFailure)
+{
+    struct TCase
+    {
+        const char* Name;
+        TFields Set; // Dice, Hard, Wiggle, Width, Difficulty
+        int Faces;
+        int Wiggles;
+        std::optional<bool> Success; // none: depends on the dice
+    };
+    const TCase Cases[] = {
+        {"the starting set", {2, 0, 0, 2, 1}, 2, 0, std::nullopt},
+        {"wiggle dice reach the width", {2, 0, 2, 2, 1}, 4, 2, true},
+        {"hard dice count as ten", {3, 2, 0, 2, 10}, 5, 0, true},
+        {"width above the pool", {2, 0, 0, 10, 1}, 2, 0, false},
+        {"a full pool", {6, 2, 2, 10, 1}, 10, 2, std::nullopt},
+    };
+    const char* const Edits[] = {"edtDice", "edtHard", "edtWiggle", "edtWidth", "edtDifficulty"};
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        for (const char* EditName : {"edtHard", "edtWiggle"})
+            Set(EditName, 0);
+        for (std::size_t Index = 0; Index < std::size(Edits); ++Index)
+            Set(Edits[Index], Case.Set[Index]);
+        ASSERT_EQ(Positions(), Case.Set) << Case.Name;
+        for (int Press = 0; Press < 20; ++Press)
+        {
+            QTest::mouseClick(RollButton(), Qt::LeftButton);
+            const QString Line = Label("lblRoll")->text();
+            const QStringList Faces = FacesOf(Line);
+            ASSERT_EQ(Faces.size(), Case.Faces) << Case.Name << ": \"" << Line.toStdString() << '"';
+            EXPECT_EQ(Faces.count(QStringLiteral("W")), Case.Wiggles) << Case.Name;
+            for (qsizetype Index = Faces.size() - Case.Wiggles; Index < Faces.size(); ++Index)
+                EXPECT_EQ(Faces[Index], QStringLiteral("W")) << Line.toStdString();
+            for (qsizetype Index = 1; Index < Faces.size() - Case.Wiggles; ++Index)
+                EXPECT_LE(Faces[Index - 1].toInt(), Faces[Index].toInt()) << Line.toStdString();
+            // With one rolled pair and nothing else, success is a matching pair.
+            const bool Success = Case.Success.value_or(
+                Case.Set[0] == 2 && Case.Set[1] == 0 && Case.Set[2] == 0 ? Faces[0] == Faces[1]
+                                                                         : RollColour() == kNavy);
+            EXPECT_EQ(RollColour(), Success ? kNavy : kRed)
+                << Case.Name << ": " << Line.toStdString();
+            EXPECT_EQ(Label("lblRoll")->size(), Label("lblRoll")->sizeHint());
+        }
+    }
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_EQ(Window->size(), QSize(521, 148)) << "a long line is cut, the window keeps its size";
+}
+
+TEST_F(TWindowRoll, AnOversizePoolShowsTooLargeAndTheWindowGoesOn)
+{
+    struct TCase
+    {
+        int Hard;
+        int Wiggle;
+    };
+    const TCase Cases[] = {{9, 0}, {5, 5}, {0, 9}, {10, 0}};
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        Shown.clear();
+        Set("edtHard", 0);
+        Set("edtWiggle", 0);
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        const QString Before = Label("lblRoll")->text();
+        const QColor ColourBefore = RollColour();
+        ASSERT_FALSE(Before.isEmpty());
+
+        Set("edtHard", Case.Hard);
+        Set("edtWiggle", Case.Wiggle);
+        ASSERT_EQ(Spin("udDice")->position(), 2) << "the dice give way as far as they can";
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        EXPECT_EQ(Shown, std::vector<QString>{QStringLiteral("Too Large.")})
+            << Case.Hard << '+' << Case.Wiggle;
+        EXPECT_EQ(Label("lblRoll")->text(), Before);
+        EXPECT_EQ(RollColour(), ColourBefore);
+
+        Set("edtHard", 1);
+        Set("edtWiggle", 1);
+        Label("lblRoll")->clear();
+        Focus(Edit("edtHard"));
+        QTest::keyClick(Edit("edtHard"), Qt::Key_Return);
+        EXPECT_EQ(FacesOf(Label("lblRoll")->text()).size(), 4) << "a valid roll works again";
+        EXPECT_EQ(Shown.size(), 1u);
+    }
+}
+
+TEST_F(TWindowRoll, AnErrorLetsGoOfAHeldSpinButton)
+{
+    ShowActive();
+    Set("edtHard", 9);
+    Focus(Edit("edtDice"));
+    QToolButton* Held = Spin("udWidth")->upButton();
+    QTest::mousePress(Held, Qt::LeftButton);
+    ASSERT_TRUE(Held->isDown());
+    QTest::keyClick(Edit("edtDice"), Qt::Key_Return);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_FALSE(Held->isDown());
+    QTest::mouseRelease(Held, Qt::LeftButton);
+}
+
+TEST_F(TWindowParameters, TypedHardLowersDiceOneStepAtATime)
+{
+    ShowActive();
+    Set("edtDice", 8);
+    std::vector<QString> DiceTexts;
+    QObject::connect(Edit("edtDice"), &QLineEdit::textChanged,
+                     [&](const QString& Text) { DiceTexts.push_back(Text); });
+    Focus(Edit("edtHard"));
+    Edit("edtHard")->selectAll();
+    QTest::keyClicks(Edit("edtHard"), QStringLiteral("5"));
+    // Each lowering rewrites edtDice, whose change runs the action again,
+    // nested; a recorder connected after the window's own handler therefore
+    // hears the innermost (last) text first: 7, 6 and 5 in reverse.
+    EXPECT_EQ(DiceTexts, (std::vector<QString>{"5", "6", "7"}));
+    EXPECT_EQ(Positions(), (TFields{5, 5, 0, 2, 1}));
+    EXPECT_EQ(Edit("edtDice")->text(), QStringLiteral("5"));
+    EXPECT_EQ(WorkerFields(), (TFields{5, 5, 0, 2, 1})) << "the last hand-over";
+}
+
+TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
+{
+    struct TCase
+    {
+        const char* Name;
+        TFields Start;
+        const char* Spin;
+        bool Up;
+        TFields End;
+        std::vector<QString> DiceTexts; // innermost first, as above
+    };
+    const TCase Cases[] = {
+        {"dice up at the limit is undone",
+         {6, 4, 0, 2, 1},
+         "udDice",
+         true,
+         {6, 4, 0, 2, 1},
+         {"6", "7"}},
+        {"hard up takes a die", {6, 4, 0, 2, 1}, "udHard", true, {5, 5, 0, 2, 1}, {"5"}},
+        {"wiggle up takes a die", {6, 2, 2, 2, 1}, "udWiggle", true, {5, 2, 3, 2, 1}, {"5"}},
+        {"dice up over hard and wiggle",
+         {2, 3, 5, 2, 1},
+         "udDice",
+         true,
+         {2, 3, 5, 2, 1},
+         {"2", "3"}},
+        {"hard up from one", {9, 1, 0, 2, 1}, "udHard", true, {8, 2, 0, 2, 1}, {"8"}},
+        {"dice stop at two", {2, 8, 0, 2, 1}, "udHard", true, {2, 9, 0, 2, 1}, {}},
+        {"width leaves the dice", {8, 2, 0, 2, 1}, "udWidth", true, {8, 2, 0, 3, 1}, {}},
+        {"difficulty leaves the dice", {8, 2, 0, 2, 1}, "udDifficulty", true, {8, 2, 0, 2, 2}, {}},
+        {"hard down frees room", {5, 5, 0, 2, 1}, "udHard", false, {5, 4, 0, 2, 1}, {}},
+    };
+    const char* const Edits[] = {"edtDice", "edtHard", "edtWiggle", "edtWidth", "edtDifficulty"};
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        for (const char* EditName : {"edtHard", "edtWiggle"})
+            Set(EditName, 0);
+        for (std::size_t Index = 0; Index < std::size(Edits); ++Index)
+            Set(Edits[Index], Case.Start[Index]);
+        ASSERT_EQ(Positions(), Case.Start) << Case.Name;
+        std::vector<QString> DiceTexts;
+        const auto Recording =
+            QObject::connect(Edit("edtDice"), &QLineEdit::textChanged,
+                             [&](const QString& Text) { DiceTexts.push_back(Text); });
+        TUpDown* Stepped = Spin(Case.Spin);
+        QTest::mouseClick(Case.Up ? Stepped->upButton() : Stepped->downButton(), Qt::LeftButton);
+        QObject::disconnect(Recording);
+        EXPECT_EQ(Positions(), Case.End) << Case.Name;
+        EXPECT_EQ(DiceTexts, Case.DiceTexts) << Case.Name;
+        EXPECT_EQ(WorkerFields(), Case.End) << Case.Name << ": the last hand-over";
+    }
+}
+
+TEST_F(TWindowParameters, SpinControlsDoNotWrapAtTheirEnds)
+{
+    struct TCase
+    {
+        const char* Edit;
+        const char* Spin;
+        int End;
+        bool Up;
+    };
+    const TCase Cases[] = {
+        {"edtWidth", "udWidth", 10, true},
+        {"edtWidth", "udWidth", 2, false},
+        {"edtDice", "udDice", 10, true},
+        {"edtDice", "udDice", 2, false},
+        {"edtHard", "udHard", 0, false},
+        {"edtWiggle", "udWiggle", 0, false},
+        {"edtDifficulty", "udDifficulty", 10, true},
+        {"edtDifficulty", "udDifficulty", 1, false},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        Set(Case.Edit, Case.End);
+        TUpDown* AtEnd = Spin(Case.Spin);
+        ASSERT_EQ(AtEnd->position(), Case.End);
+        const TFields Before = WorkerFields();
+        QSignalSpy Changes(Edit(Case.Edit), &QLineEdit::textChanged);
+        QTest::mouseClick(Case.Up ? AtEnd->upButton() : AtEnd->downButton(), Qt::LeftButton);
+        EXPECT_EQ(AtEnd->position(), Case.End) << Case.Spin;
+        EXPECT_EQ(Edit(Case.Edit)->text(), QString::number(Case.End)) << Case.Spin;
+        EXPECT_EQ(Changes.count(), 0) << Case.Spin;
+        EXPECT_EQ(WorkerFields(), Before) << Case.Spin;
+    }
+}
+
+TEST_F(TWindowParameters, TextThatIsNoNumberInRangeLeavesThePosition)
+{
+    ShowActive();
+    // Every prefix of each text is also no number in range, or 3.
+    for (const char* Typed : {"x", "", "11", "1", ".5", "-3", "3 3", "3x"})
+    {
+        Set("edtWidth", 3);
+        Focus(Edit("edtWidth"));
+        Edit("edtWidth")->selectAll();
+        if (*Typed)
+            QTest::keyClicks(Edit("edtWidth"), QString::fromLatin1(Typed));
+        else
+            QTest::keyClick(Edit("edtWidth"), Qt::Key_Backspace);
+        EXPECT_EQ(Edit("edtWidth")->text(), QString::fromLatin1(Typed));
+        EXPECT_EQ(Spin("udWidth")->position(), 3) << '"' << Typed << '"';
+        EXPECT_EQ(WorkerFields()[3], 3) << '"' << Typed << '"';
+        QTest::keyClick(Edit("edtWidth"), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Edit("edtWidth")->hasFocus(); }));
+        EXPECT_EQ(Edit("edtWidth")->text(), QStringLiteral("3")) << "leaving shows the position";
+    }
+}
+
+// On a window never shown, the worker stays parked with 0 trials until a
+// hand-over sets 1: a clean witness of whether the change action ran.
+TEST_F(TWindowParameters, WritingTheShownTextRunsNoChangeAction)
+{
+    ASSERT_EQ(WorkerTrials(), 0);
+    Set("edtDice", 2);
+    Spin("udDice")->setPosition(2);
+    Set("edtDifficulty", 1);
+    EXPECT_EQ(WorkerTrials(), 0);
+    Set("edtDice", 3);
+    EXPECT_EQ(WorkerTrials(), 1) << "a real change hands the set over";
+    EXPECT_EQ(WorkerFields(), (TFields{3, 0, 0, 2, 1}));
+}
+
+TEST_F(TWindowEstimate, EachTickCopiesTheWorkersText)
+{
+    Set("edtWidth", 10); // two dice never show ten of a kind: the estimate settles at " 0%"
+    Window->show();
+    EXPECT_TRUE(Label("lblEstimate")->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Label("lblEstimate")->text().isEmpty(); }));
+    EXPECT_EQ(Label("lblEstimate")->text(), QStringLiteral(" 0%"));
+    EXPECT_EQ(WorkerText(), QStringLiteral(" 0%"));
+    EXPECT_EQ(Label("lblEstimate")->size(), Label("lblEstimate")->sizeHint());
+    EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "on again after the tick";
+
+    Set("edtDice", 8);
+    const QString EightDice =
+        QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("0%");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == EightDice; }))
+        << Label("lblEstimate")->text().toStdString();
+}
+
+TEST_F(TWindowEstimate, FollowsThePoolAgainOnceItIsBackWithinTenDice)
+{
+    Set("edtWidth", 10);
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
+    Set("edtHard", 9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text().isEmpty(); }));
+    Set("edtHard", 7); // nine dice cannot show ten of a kind
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
+}
+
+TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
+{
+    struct TWay
+    {
+        const char* Name;
+        void (*Close)(TfrmVorlaneText&);
+    };
+    const TWay Ways[] = {
+        {"QWidget::close", [](TfrmVorlaneText& Window) { Window.close(); }},
+        {"the close box", [](TfrmVorlaneText& Window) { Window.windowHandle()->close(); }},
+    };
+    for (const TWay& Way : Ways)
+    {
+        Window = std::make_unique<TfrmVorlaneText>([this](QWidget*, const QString& Text)
+                                                   { Shown.push_back(Text); });
+        ShowActive();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; })) << "worker running";
+        Way.Close(*Window);
+        EXPECT_EQ(Window->Worker(), nullptr) << Way.Name;
+        EXPECT_FALSE(Window->isVisible()) << Way.Name;
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TWindowLifecycle, EventsPendingAtTheCloseRunNoAction)
+{
+    ShowActive();
+    Set("edtDice", 8);
+    QMetaObject::invokeMethod(RollButton(), &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        Edit("edtHard"), [this] { Edit("edtHard")->setText(QStringLiteral("5")); },
+        Qt::QueuedConnection);
+    Window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Label("lblRoll")->text().isEmpty()) << "no roll";
+    EXPECT_EQ(Spin("udHard")->position(), 5) << "the edit took the text";
+    EXPECT_EQ(Edit("edtDice")->text(), QStringLiteral("8")) << "but no change action ran";
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
+{
+    ASSERT_EQ(WorkerTrials(), 0);
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(Window->Worker(), nullptr);
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
+{
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }));
+    const TRollerThread* First = Window->Worker();
+    Window->hide();
+    const std::int64_t TrialsBefore = WorkerTrials();
+    ShowActive();
+    EXPECT_EQ(Window->Worker(), First);
+    EXPECT_GE(WorkerTrials(), TrialsBefore) << "the counts go on, they do not start again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > TrialsBefore; }));
+}
+
+} // namespace
+} // namespace vorlane

@@ -1,0 +1,334 @@
+#include "ui/unitVorlaneText.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPalette>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "dice/PoolRoll.h"
+#include "dice/RollText.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr auto kDisplayInterval = 250ms;
+constexpr QPoint kWindowPosition{190, 103};
+
+const char* const kSansFace = "Arial";
+const char* const kMonospacedFace = "Lucida Console";
+
+QFont DesignFont(const char* Family, int PixelSize, QFont::StyleHint Hint)
+{
+    QFont Font(QString::fromLatin1(Family));
+    Font.setStyleHint(Hint);
+    Font.setPixelSize(PixelSize);
+    Font.setBold(true);
+    return Font;
+}
+
+QString WithoutAccelerator(QString Text)
+{
+    for (qsizetype Index = Text.indexOf(u'&'); Index >= 0; Index = Text.indexOf(u'&', Index + 1))
+        Text.remove(Index, 1); // "&&" stands for one literal "&" and keeps it
+    return Text;
+}
+
+} // namespace
+
+TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, QWidget* Parent)
+    : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay))
+{
+    setupUi(this);
+    // A top-level window rather than Qt's dialog type, so the desktop lists
+    // it like any program's window; the frame keeps only menu and close box.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    move(kWindowPosition);
+
+    ApplyDesignFonts();
+    for (const TNumberField& Field : NumberFields())
+        Field.Label->adjustSize();
+    BindSpinControls();
+    NameFieldsForAccessibility();
+
+    tmrDisplay = new QTimer(this);
+    tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
+    tmrDisplay->setInterval(kDisplayInterval);
+
+    btnRoll->setFocus();
+    btnRoll->installEventFilter(this);
+    for (const TNumberField& Field : NumberFields())
+        Field.Edit->installEventFilter(this);
+
+    Guarded(&TfrmVorlaneText::FormCreate);
+
+    // Connected only now: taking the starting values above reports nothing.
+    connect(btnRoll, &QPushButton::clicked, this,
+            [this] { Guarded(&TfrmVorlaneText::btnRollClick); });
+    for (const TNumberField& Field : NumberFields())
+        connect(Field.Spin, &TUpDown::buddyTextChanged, this,
+                [this] { Guarded(&TfrmVorlaneText::edtDiceChange); });
+    connect(tmrDisplay, &QTimer::timeout, this,
+            [this] { Guarded(&TfrmVorlaneText::tmrDisplayTimer); });
+}
+
+TfrmVorlaneText::~TfrmVorlaneText()
+{
+    // Tearing down the controls can still move the focus and so rewrite an
+    // edit; none of that may reach an action of a half-destroyed window.
+    disconnect(btnRoll, nullptr, this, nullptr);
+    disconnect(tmrDisplay, nullptr, this, nullptr);
+    for (const TNumberField& Field : NumberFields())
+        disconnect(Field.Spin, nullptr, this, nullptr);
+}
+
+void TfrmVorlaneText::ApplyDesignFonts()
+{
+    // Where the designed faces are missing: a metric-compatible face for
+    // Arial, so the texts fit their places, and a monospaced one for Lucida
+    // Console, so the result line keeps its columns.
+    QFont::insertSubstitution(QString::fromLatin1(kSansFace), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(
+        QString::fromLatin1(kMonospacedFace),
+        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    setFont(DesignFont(kSansFace, 13, QFont::SansSerif));
+    btnRoll->setFont(DesignFont(kSansFace, 21, QFont::SansSerif));
+    lblEstimate->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+    lblRoll->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+}
+
+std::array<TfrmVorlaneText::TNumberField, 5> TfrmVorlaneText::NumberFields() const
+{
+    return {{
+        {Label1, edtDice, udDice, kDiceRange},
+        {Label3, edtHard, udHard, kHardRange},
+        {Label4, edtWiggle, udWiggle, kWiggleRange},
+        {Label2, edtWidth, udWidth, kWidthRange},
+        {Label5, edtDifficulty, udDifficulty, kDifficultyRange},
+    }};
+}
+
+void TfrmVorlaneText::BindSpinControls()
+{
+    for (const TNumberField& Field : NumberFields())
+    {
+        Field.Spin->setRange(Field.Range.Lowest, Field.Range.Highest);
+        Field.Spin->setPosition(Field.Range.Default);
+        Field.Spin->setBuddy(Field.Edit);
+    }
+}
+
+void TfrmVorlaneText::NameFieldsForAccessibility()
+{
+    for (const TNumberField& Field : NumberFields())
+    {
+        const QString Name = WithoutAccelerator(Field.Label->text());
+        Field.Edit->setAccessibleName(Name);
+        Field.Spin->setAccessibleName(Name + QStringLiteral(" up-down"));
+    }
+    lblEstimate->setAccessibleDescription(QStringLiteral("Estimated chance of success"));
+    lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
+}
+
+TPoolParameters TfrmVorlaneText::ParametersFromSpinControls() const
+{
+    return TPoolParameters{
+        .Dice = udDice->position(),
+        .Hard = udHard->position(),
+        .Wiggle = udWiggle->position(),
+        .Width = udWidth->position(),
+        .Difficulty = udDifficulty->position(),
+    };
+}
+
+void TfrmVorlaneText::FormCreate()
+{
+    lblRoll->setText(QString());
+    lblRoll->adjustSize();
+    lblEstimate->setText(QString());
+    lblEstimate->adjustSize();
+    FLock = std::make_unique<std::mutex>();
+    // No lock needed: the worker's thread is parked until Start, which
+    // publishes these values to it.
+    FRoller = std::make_unique<TRollerThread>(*FLock, ParametersFromSpinControls(),
+                                              QLocale::system().decimalPoint().toStdString());
+}
+
+void TfrmVorlaneText::FormShow()
+{
+    if (!FRoller)
+        return; // FormCreate failed and has been reported: no estimate to show
+    FRoller->Start();
+    tmrDisplay->start();
+}
+
+void TfrmVorlaneText::FormClose()
+{
+    // From here on no action runs: the lock and the worker are going away.
+    FClosing = true;
+    if (!FRoller)
+    {
+        tmrDisplay->stop(); // FormCreate failed: there is no worker to stop
+        FLock.reset();
+        return;
+    }
+    {
+        std::lock_guard Held(*FLock);
+        tmrDisplay->stop();
+        FRoller->RequestStop();
+    }
+    // Without the lock: the trial in flight needs it to finish.
+    FRoller->WaitUntilEnded();
+    FRoller.reset();
+    FLock.reset();
+}
+
+void TfrmVorlaneText::btnRollClick()
+{
+    FRandom.SeedFromClock();
+    const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
+    lblRoll->setText(QString::fromStdString(FormatRollText(Roll.Faces)));
+    lblRoll->adjustSize();
+    QPalette Palette = lblRoll->palette();
+    Palette.setColor(QPalette::WindowText, QColor(Roll.Success ? kSuccessColour : kFailureColour));
+    lblRoll->setPalette(Palette);
+}
+
+void TfrmVorlaneText::edtDiceChange()
+{
+    // LimitDice, one step at a time on the controls. Lowering udDice
+    // rewrites edtDice, which runs this action again, nested: each step
+    // hands over its own set, and the last hand-over carries the final one.
+    while (PoolSize(ParametersFromSpinControls()) > kMaxPoolSize &&
+           udDice->position() > udDice->minimum())
+    {
+        udDice->setPosition(udDice->position() - 1);
+        edtDice->setText(QString::number(udDice->position()));
+    }
+    if (FRoller)
+        FRoller->SetParameters(ParametersFromSpinControls());
+}
+
+void TfrmVorlaneText::tmrDisplayTimer()
+{
+    tmrDisplay->stop();
+    {
+        std::unique_lock Held(*FLock);
+        lblEstimate->setText(QString::fromStdString(FRoller->EstimateText(Held)));
+        lblEstimate->adjustSize();
+    }
+    // Not reached after an error: the estimate then stops refreshing.
+    tmrDisplay->start();
+}
+
+void TfrmVorlaneText::Guarded(TAction Action)
+{
+    if (FClosing)
+        return;
+    try
+    {
+        (this->*Action)();
+    }
+    catch (const std::exception& Error)
+    {
+        ShowError(QString::fromUtf8(Error.what()));
+    }
+    catch (...)
+    {
+        ShowError(QStringLiteral("Unexpected error"));
+    }
+}
+
+void TfrmVorlaneText::ShowError(const QString& Message)
+{
+    // Cancel whatever the mouse was holding: an explicit grab, and a pressed
+    // button, which would otherwise go on auto-repeating behind the box.
+    if (QWidget* Grabber = QWidget::mouseGrabber())
+        Grabber->releaseMouse();
+    for (QAbstractButton* Button : findChildren<QAbstractButton*>())
+        if (Button->isDown())
+            Button->setDown(false);
+    FErrorDisplay(this, ErrorDisplayText(Message));
+}
+
+void TfrmVorlaneText::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    // A spontaneous show is the desktop restoring the window, not a show.
+    if (!Event->spontaneous())
+        Guarded(&TfrmVorlaneText::FormShow);
+}
+
+void TfrmVorlaneText::closeEvent(QCloseEvent* Event)
+{
+    Guarded(&TfrmVorlaneText::FormClose);
+    // QDialog's close rejects, which hides the window; nothing refuses it.
+    QDialog::closeEvent(Event);
+}
+
+void TfrmVorlaneText::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->matches(QKeySequence::Cancel))
+    {
+        // QDialog would reject, and so close, on Escape; this window stays.
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+bool TfrmVorlaneText::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The accelerators are handled here, ahead of the focused control and of
+    // the labels' own shortcuts: an edit would take Alt+Shift+letter as
+    // typing, and a label's shortcut selects nothing in an edit that already
+    // has the focus. Claiming the shortcut override keeps the key from the
+    // shortcut map, so it arrives here again as a key press.
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress)
+        return QDialog::eventFilter(Watched, Event);
+    QLineEdit* Field = FieldOfAccelerator(*static_cast<const QKeyEvent*>(Event));
+    if (!Field)
+        return QDialog::eventFilter(Watched, Event);
+    if (Type == QEvent::KeyPress)
+    {
+        Field->setFocus(Qt::ShortcutFocusReason);
+        Field->selectAll();
+    }
+    Event->accept();
+    return true;
+}
+
+QLineEdit* TfrmVorlaneText::FieldOfAccelerator(const QKeyEvent& Event) const
+{
+    // Alt with the letter in either case, and the bare letter while the Roll
+    // button, which takes no typing, has the focus.
+    const Qt::KeyboardModifiers Modifiers =
+        Event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool BareOnRoll = Modifiers == Qt::NoModifier && focusWidget() == btnRoll;
+    if (!BareOnRoll && Modifiers != Qt::AltModifier)
+        return nullptr;
+    for (const TNumberField& Field : NumberFields())
+    {
+        const QKeySequence Accelerator = QKeySequence::mnemonic(Field.Label->text());
+        if (!Accelerator.isEmpty() && Accelerator[0].key() == Event.key())
+            return Field.Edit;
+    }
+    return nullptr;
+}
+
+} // namespace vorlane
