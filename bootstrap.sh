@@ -14,8 +14,9 @@ packages=(
   g++ cmake ninja-build clang-format
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  fonts-liberation fonts-dejavu-core libqt6svg6
+  desktop-file-utils appstream
+  xvfb xauth libxcb1-dev
 )
 tools/install-missing.sh "${packages[@]}"
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
@@ -16,6 +17,7 @@
 
 #include "dice/PoolRoll.h"
 #include "dice/RollText.h"
+#include "ui/ChanceTip.h"
 
 namespace vorlane
 {
@@ -30,6 +32,11 @@ constexpr QPoint kWindowPosition{190, 103};
 
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
+
+QString EstimateDescription()
+{
+    return QStringLiteral("Estimated chance of success");
+}
 
 QFont DesignFont(const char* Family, int PixelSize, QFont::StyleHint Hint)
 {
@@ -55,6 +62,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, QWidget* Parent)
     setupUi(this);
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vorlane.DiceRoller"),
+                                   QIcon(QStringLiteral(":/org.vorlane.DiceRoller.svg"))));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);
@@ -140,7 +149,7 @@ void TfrmVorlaneText::NameFieldsForAccessibility()
         Field.Edit->setAccessibleName(Name);
         Field.Spin->setAccessibleName(Name + QStringLiteral(" up-down"));
     }
-    lblEstimate->setAccessibleDescription(QStringLiteral("Estimated chance of success"));
+    lblEstimate->setAccessibleDescription(EstimateDescription());
     lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
 }
 
@@ -165,7 +174,9 @@ void TfrmVorlaneText::FormCreate()
     // No lock needed: the worker's thread is parked until Start, which
     // publishes these values to it.
     FRoller = std::make_unique<TRollerThread>(*FLock, ParametersFromSpinControls(),
-                                              QLocale::system().decimalPoint().toStdString());
+                                              FLocale.decimalPoint().toStdString());
+    UpdateExactChance();
+    ShowChanceTip(std::nullopt);
 }
 
 void TfrmVorlaneText::FormShow()
@@ -221,16 +232,38 @@ void TfrmVorlaneText::edtDiceChange()
     }
     if (FRoller)
         FRoller->SetParameters(ParametersFromSpinControls());
+    UpdateExactChance();
+}
+
+void TfrmVorlaneText::UpdateExactChance()
+{
+    // Worked out here, on every change, so each tick only has to show it.
+    const TPoolParameters Parameters = ParametersFromSpinControls();
+    FExactChance.reset();
+    if (PoolSize(Parameters) <= kMaxPoolSize)
+        FExactChance = ExactChance(Parameters);
+}
+
+void TfrmVorlaneText::ShowChanceTip(const std::optional<std::int64_t>& Trials)
+{
+    const QString Tip = ChanceTipText(FExactChance, Trials, FLocale);
+    lblEstimate->setToolTip(Tip);
+    lblEstimate->setAccessibleDescription(Tip.isEmpty() ? EstimateDescription() : Tip);
 }
 
 void TfrmVorlaneText::tmrDisplayTimer()
 {
     tmrDisplay->stop();
+    std::optional<std::int64_t> Trials; // behind the estimate, copied with its text
     {
         std::unique_lock Held(*FLock);
-        lblEstimate->setText(QString::fromStdString(FRoller->EstimateText(Held)));
+        const std::string Text = FRoller->EstimateText(Held);
+        lblEstimate->setText(QString::fromStdString(Text));
         lblEstimate->adjustSize();
+        if (!Text.empty())
+            Trials = FRoller->Trials(Held);
     }
+    ShowChanceTip(Trials);
     // Not reached after an error: the estimate then stops refreshing.
     tmrDisplay->start();
 }

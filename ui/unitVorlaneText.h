@@ -25,12 +25,16 @@
 // escapes and hands it to the error display; nothing unwinds through Qt.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <QDialog>
+#include <QLocale>
 #include <QRgb>
 
+#include "dice/ExactChance.h"
 #include "dice/PoolParameters.h"
 #include "dice/RandomSource.h"
 #include "estimate/RollerThread.h"
@@ -94,12 +98,16 @@ private:
     void NameFieldsForAccessibility();
     QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
     TPoolParameters ParametersFromSpinControls() const;
+    void UpdateExactChance();
+    void ShowChanceTip(const std::optional<std::int64_t>& Trials);
 
     QTimer* tmrDisplay;
     TErrorDisplay FErrorDisplay;
-    TRandomSource FRandom;                  // Roll's alone, never the worker's
-    std::unique_ptr<std::mutex> FLock;      // declared before FRoller: freed after it
-    std::unique_ptr<TRollerThread> FRoller; // uses *FLock
+    TRandomSource FRandom;                     // Roll's alone, never the worker's
+    const QLocale FLocale = QLocale::system(); // the user's regional number format
+    std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
+    std::unique_ptr<std::mutex> FLock;         // declared before FRoller: freed after it
+    std::unique_ptr<TRollerThread> FRoller;    // uses *FLock
     bool FClosing = false;
 };
 

@@ -129,6 +129,7 @@ TEST_F(TWindowLayout, IsAFixedDialogAtItsDesignedPlace)
     EXPECT_EQ(Window->minimumSize(), QSize(521, 148));
     EXPECT_EQ(Window->maximumSize(), QSize(521, 148));
     EXPECT_EQ(Window->pos(), QPoint(190, 103));
+    EXPECT_FALSE(Window->windowIcon().pixmap(32, 32).isNull()) << "the die icon draws";
     const Qt::WindowFlags Flags = Window->windowFlags();
     EXPECT_EQ(Window->windowType(), Qt::Window);
     EXPECT_TRUE(Flags.testFlag(Qt::CustomizeWindowHint));
@@ -660,6 +661,41 @@ TEST_F(TWindowEstimate, FollowsThePoolAgainOnceItIsBackWithinTenDice)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text().isEmpty(); }));
     Set("edtHard", 7); // nine dice cannot show ten of a kind
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
+}
+
+// The tooltip pairs the worker's figure with the pool's exact chance and the
+// number of rolls behind it, counted at the same tick as the text.
+TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
+{
+    const QLocale Locale = QLocale::system();
+    QLabel* Estimate = Label("lblEstimate");
+    EXPECT_EQ(Estimate->toolTip(), QStringLiteral("Exact chance 10") + Locale.percent());
+    ShowActive();
+    const QString Prefix =
+        QStringLiteral("Exact chance 10") + Locale.percent() + QStringLiteral(", estimate from ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Estimate->toolTip().startsWith(Prefix); }))
+        << Estimate->toolTip().toStdString();
+    EXPECT_EQ(Estimate->accessibleDescription(), Estimate->toolTip());
+    QString Rolls = Estimate->toolTip().mid(Prefix.size());
+    Rolls.chop(Rolls.endsWith(QStringLiteral(" rolls")) ? 6 : 5);
+    bool IsNumber = false;
+    const qlonglong Counted = Locale.toLongLong(Rolls, &IsNumber);
+    EXPECT_TRUE(IsNumber) << Rolls.toStdString();
+    EXPECT_GE(Counted, 1);
+    EXPECT_LE(Counted, WorkerTrials());
+
+    Set("edtHard", 1); // 1 - 9 * 8 / 100 of two dice and a ten pair up
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Estimate->toolTip().startsWith(QStringLiteral("Exact chance 28") +
+                                                  Locale.percent());
+        }))
+        << Estimate->toolTip().toStdString();
+
+    Set("edtHard", 9); // oversize: no exact chance and no estimate
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Estimate->toolTip().isEmpty(); }))
+        << Estimate->toolTip().toStdString();
+    EXPECT_TRUE(Estimate->text().isEmpty());
 }
 
 TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
