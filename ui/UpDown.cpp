@@ -108,7 +108,11 @@ void TUpDown::stepBy(int Steps)
 
 bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched != FBuddy)
+    // qobject_cast rather than comparing with FBuddy: while the edit is being
+    // destroyed it is a QLineEdit no longer, still sends events (a focus-out
+    // among them) and must be left alone.
+    const auto* Edit = qobject_cast<QLineEdit*>(Watched);
+    if (!Edit || Edit != FBuddy)
         return QWidget::eventFilter(Watched, Event);
     if (Event->type() == QEvent::KeyPress)
     {

@@ -188,6 +188,20 @@ TEST_F(TUpDownTest, LeavingTheEditShowsThePositionAgain)
     EXPECT_EQ(Spin->position(), 4);
 }
 
+// A focused edit loses the focus while it is being destroyed; by then it is
+// no QLineEdit any more and must not be written to (the sanitizer build
+// reports the bad cast a stored pointer would make).
+TEST_F(TUpDownTest, AnEditDestroyedWithTheFocusIsLeftAlone)
+{
+    ShowWithFocusOnEdit();
+    QSignalSpy Passed(Spin, &TUpDown::buddyTextChanged);
+    delete Edit;
+    Edit = nullptr;
+    EXPECT_EQ(Passed.count(), 0);
+    Spin->stepBy(1);
+    EXPECT_EQ(Spin->position(), 5) << "the spin control outlives its edit";
+}
+
 TEST_F(TUpDownTest, EveryTextChangeIsPassedOnAndAnEqualTextIsNoChange)
 {
     QSignalSpy Passed(Spin, &TUpDown::buddyTextChanged);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the suite under a sanitizer and runs it; any report fails the run.
+#   tools/sanitize.sh address   AddressSanitizer + UndefinedBehaviorSanitizer, every test
+#   tools/sanitize.sh thread    ThreadSanitizer, the tests where threads meet
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-}
+case "$kind" in
+  address)
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    targets=(all)
+    tests='.'
+    ;;
+  thread)
+    flags="-fsanitize=thread"
+    targets=(vorlane_estimate_tests)
+    [[ -d ui ]] && grep -q vorlane_ui_tests ui/tests/CMakeLists.txt 2>/dev/null && targets+=(vorlane_ui_tests)
+    tests='RollerThread|Stress|Window|Lifecycle'
+    ;;
+  *) echo "usage: $0 address|thread" >&2; exit 2 ;;
+esac
+
+build="build-$kind"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
+cmake --build "$build" --parallel --target "${targets[@]}"
+
+export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+ctest --test-dir "$build" --output-on-failure -E clang_format -R "$tests"
