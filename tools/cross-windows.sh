@@ -9,7 +9,7 @@ tools/install-missing.sh cmake ninja-build libgtest-dev \
 
 for arch in i686 x86_64; do
   cmake -S . -B "build-win-$arch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DVORLANE_MINGW_ARCH="$arch" \
     -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF
   cmake --build "build-win-$arch" --parallel
 done
