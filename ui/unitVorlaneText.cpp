@@ -334,7 +334,14 @@ bool TfrmVorlaneText::eventFilter(QObject* Watched, QEvent* Event)
     const QEvent::Type Type = Event->type();
     if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress)
         return QDialog::eventFilter(Watched, Event);
-    QLineEdit* Field = FieldOfAccelerator(*static_cast<const QKeyEvent*>(Event));
+    const auto& Key = *static_cast<const QKeyEvent*>(Event);
+    // A focused push button clicks on Enter whatever the modifiers; with
+    // Shift, Ctrl or Alt held, Enter presses Roll from nowhere in the window.
+    if (Watched == btnRoll && Type == QEvent::KeyPress &&
+        (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter) &&
+        (Key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return true;
+    QLineEdit* Field = FieldOfAccelerator(Key);
     if (!Field)
         return QDialog::eventFilter(Watched, Event);
     if (Type == QEvent::KeyPress)

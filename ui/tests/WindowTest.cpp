@@ -354,6 +354,10 @@ TEST_F(TWindowKeyboard, EnterWithoutModifiersAndSpaceOnRollRoll)
         {"edtHard", Qt::Key_Return, Qt::ControlModifier, false},
         {"edtWiggle", Qt::Key_Return, Qt::AltModifier, false},
         {"edtWidth", Qt::Key_Space, Qt::NoModifier, false},
+        {"btnRoll", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"btnRoll", Qt::Key_Return, Qt::ControlModifier, false},
+        {"btnRoll", Qt::Key_Return, Qt::AltModifier, false},
+        {"btnRoll", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false},
     };
     ShowActive();
     for (const TCase& Case : Cases)
