@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in a clang build tree of their own and runs each for
+# the given number of seconds; fails when any target finds a fault.
+#   fuzz/run.sh SECONDS [BUILD_DIR]
+set -euo pipefail
+
+if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 SECONDS [BUILD_DIR]" >&2
+    exit 2
+fi
+Duration=$1
+Root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+Build=${2:-$Root/build-fuzz}
+Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice)
+
+"$Root/tools/install-missing.sh" clang libclang-rt-14-dev cmake
+
+Generator=()
+if command -v ninja >/dev/null; then
+    Generator=(-G Ninja)
+fi
+CC=clang CXX=clang++ cmake -S "$Root" -B "$Build" "${Generator[@]}" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DVORLANE_BUILD_FUZZERS=ON -DVORLANE_BUILD_UI=OFF \
+    -DVORLANE_BUILD_BENCH=OFF -DVORLANE_BUILD_TESTS=OFF
+cmake --build "$Build" -j2 --target "${Targets[@]}"
+
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+Failed=()
+for Target in "${Targets[@]}"; do
+    # New inputs go to a working corpus in the build tree; the committed
+    # seeds are only read.
+    Corpus=$Build/corpus/$Target
+    Artifacts=$Build/artifacts/$Target
+    mkdir -p "$Corpus" "$Artifacts"
+    Seeds=()
+    if [[ -d $Root/fuzz/corpus/$Target ]]; then
+        Seeds=("$Root/fuzz/corpus/$Target")
+    fi
+    echo "=== $Target: $Duration s"
+    # 256 bytes is 256 faces for the roll text and some 10^5 counted trials
+    # for the tally; the other targets read fewer. Longer inputs only slow
+    # the run down.
+    if ! "$Build/fuzz/$Target" -max_total_time="$Duration" -max_len=256 -print_final_stats=1 \
+        -timeout=20 -artifact_prefix="$Artifacts/" "$Corpus" "${Seeds[@]}"; then
+        Failed+=("$Target")
+    fi
+done
+
+if [[ ${#Failed[@]} -gt 0 ]]; then
+    echo "fuzzing found faults in: ${Failed[*]} (inputs under $Build/artifacts)" >&2
+    exit 1
+fi
+echo "all fuzz targets ran clean"
