@@ -13,7 +13,8 @@ namespace vorlane
 class TEstimateTally
 {
 public:
-    // Starts over from the given counts (0 <= Hits <= Trials).
+    // Starts over from the given counts (0 <= Hits <= Trials < 2^61; one
+    // trial at a time the worker would need decades to come near the bound).
     void Reset(std::int64_t Hits, std::int64_t Trials, std::int32_t Dice) noexcept
     {
         FHits = Hits;
