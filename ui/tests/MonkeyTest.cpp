@@ -31,6 +31,7 @@
 
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/ResultLine.h"
 
 namespace vorlane
 {
@@ -115,16 +116,7 @@ TFields Followed(TFields Fields, std::size_t Index, const QString& Text)
     return Limited(Fields);
 }
 
-// The faces of a result line, "3 / 3 / 7 / 10 / W ", or none when the line
-// has another shape.
-QStringList FacesOf(const QString& Line)
-{
-    static const QRegularExpression Shape(
-        QStringLiteral("^(?:(?:[1-9]|10|W) / )*(?:[1-9]|10|W) $"));
-    if (!Shape.match(Line).hasMatch())
-        return {};
-    return Line.trimmed().split(QStringLiteral(" / "));
-}
+using uitest::FacesOf;
 
 // Some value from the difficulty up is shown by enough dice, the wiggle dice
 // counting for any value.

@@ -25,6 +25,7 @@
 
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/ResultLine.h"
 
 namespace vorlane
 {
@@ -382,15 +383,7 @@ TEST_F(TWindowKeyboard, EscapeLeavesTheWindowOpen)
     }
 }
 
-// The faces of a result line, "3 / 3 / 7 / 10 / W ", as texts.
-QStringList FacesOf(const QString& Line)
-{
-    static const QRegularExpression Shape(
-        QStringLiteral("^(?:(?:[1-9]|10|W) / )*(?:[1-9]|10|W) $"));
-    if (!Shape.match(Line).hasMatch())
-        return {};
-    return Line.trimmed().split(QStringLiteral(" / "));
-}
+using uitest::FacesOf;
 
 TEST_F(TWindowRoll, ShowsTheSortedDiceInNavyOnSuccessAndRedOnFailure)
 {
