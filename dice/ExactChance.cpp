@@ -44,10 +44,7 @@ bool SucceedsAlone(std::int32_t Value, std::int32_t Count, const TPoolParameters
 // visiting all 92,378 sets of counts of ten dice.
 TExactChance ExactChance(const TPoolParameters& Parameters)
 {
-    if (PoolSize(Parameters) > kMaxPoolSize)
-        detail::ThrowTooLarge();
-    if (Parameters.Dice < 0 || Parameters.Hard < 0 || Parameters.Wiggle < 0)
-        detail::ThrowNegativeCount();
+    detail::RequireRollable(Parameters);
 
     const std::int32_t Dice = Parameters.Dice;
     std::array<std::uint64_t, kMaxPoolSize + 1> Ways{};

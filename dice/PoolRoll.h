@@ -46,6 +46,17 @@ namespace detail
 [[noreturn]] void ThrowTooLarge();
 [[noreturn]] void ThrowNegativeCount();
 
+// The refusals every roll and every exact chance share: above ten dice
+// "Too Large", before anything else; a negative count, which would overrun
+// the inline faces.
+inline void RequireRollable(const TPoolParameters& Parameters)
+{
+    if (PoolSize(Parameters) > kMaxPoolSize)
+        ThrowTooLarge();
+    if (Parameters.Dice < 0 || Parameters.Hard < 0 || Parameters.Wiggle < 0)
+        ThrowNegativeCount();
+}
+
 // The success test counts faces in 6-bit lanes of one word, lane V - 1 for
 // value V: ten lanes fit in 60 bits and no count exceeds 10, so adding up to
 // 31 to a lane never carries into the next. Bit 5 of a lane is then set
@@ -89,10 +100,7 @@ constexpr bool IsSuccess(std::uint64_t Counts, const TPoolParameters& Parameters
 template <CDiceGenerator TGenerator>
 TPoolRoll RollPool(TPoolParameters Parameters, TGenerator& Random)
 {
-    if (PoolSize(Parameters) > kMaxPoolSize)
-        detail::ThrowTooLarge();
-    if (Parameters.Dice < 0 || Parameters.Hard < 0 || Parameters.Wiggle < 0)
-        detail::ThrowNegativeCount();
+    detail::RequireRollable(Parameters);
 
     TPoolRoll Roll;
     std::uint64_t Counts = 0;
