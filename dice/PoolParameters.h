@@ -3,6 +3,7 @@
 // the rule that keeps a pool within its limit of ten dice.
 
 #include <cstdint>
+#include <optional>
 
 namespace vorlane
 {
@@ -45,13 +46,24 @@ constexpr std::int64_t PoolSize(const TPoolParameters& Parameters) noexcept
     return std::int64_t{Parameters.Dice} + Parameters.Hard + Parameters.Wiggle;
 }
 
-// Lowers Dice one at a time until the pool holds at most ten dice, but never
-// below its lowest value: with Hard + Wiggle above 8 the set stays oversize,
-// and rolling it is refused.
+// One step of the pool limit: when the pool holds more than ten dice and
+// Dice is above its lowest value, the set with one die fewer; otherwise
+// nothing. With Hard + Wiggle above 8 the dice give way as far as they can
+// and the set stays oversize; rolling it is refused.
+constexpr std::optional<TPoolParameters> LowerDiceOnce(TPoolParameters Parameters) noexcept
+{
+    if (PoolSize(Parameters) <= kMaxPoolSize || Parameters.Dice <= kDiceRange.Lowest)
+        return std::nullopt;
+    --Parameters.Dice;
+    return Parameters;
+}
+
+// Lowers Dice one step at a time until the pool holds at most ten dice, or
+// until Dice reaches its lowest value.
 constexpr TPoolParameters LimitDice(TPoolParameters Parameters) noexcept
 {
-    while (PoolSize(Parameters) > kMaxPoolSize && Parameters.Dice > kDiceRange.Lowest)
-        --Parameters.Dice;
+    while (const std::optional<TPoolParameters> Lowered = LowerDiceOnce(Parameters))
+        Parameters = *Lowered;
     return Parameters;
 }
 

@@ -1,6 +1,7 @@
 #include "estimate/IdlePriority.h"
 
 #if defined(_WIN32)
+#include <pthread.h>
 #include <windows.h>
 #else
 #include <pthread.h>
@@ -12,34 +13,24 @@ namespace vorlane
 
 #if defined(_WIN32)
 
-std::error_code SetCurrentThreadIdlePriority() noexcept
+std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept
 {
-    if (SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE))
+    // std::thread sits on winpthreads here; the priority is the Win32 thread's.
+    const auto Handle = static_cast<HANDLE>(pthread_gethandle(Thread.native_handle()));
+    if (SetThreadPriority(Handle, THREAD_PRIORITY_IDLE))
         return {};
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
-bool CurrentThreadHasIdlePriority() noexcept
-{
-    return GetThreadPriority(GetCurrentThread()) == THREAD_PRIORITY_IDLE;
-}
-
 #else
 
-std::error_code SetCurrentThreadIdlePriority() noexcept
+std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept
 {
     sched_param Parameter{};
     Parameter.sched_priority = 0;
-    if (const int Error = pthread_setschedparam(pthread_self(), SCHED_IDLE, &Parameter))
+    if (const int Error = pthread_setschedparam(Thread.native_handle(), SCHED_IDLE, &Parameter))
         return {Error, std::generic_category()};
     return {};
-}
-
-bool CurrentThreadHasIdlePriority() noexcept
-{
-    int Policy = 0;
-    sched_param Parameter{};
-    return pthread_getschedparam(pthread_self(), &Policy, &Parameter) == 0 && Policy == SCHED_IDLE;
 }
 
 #endif

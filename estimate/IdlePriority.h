@@ -1,16 +1,16 @@
 #pragma once
 
 #include <system_error>
+#include <thread>
 
 namespace vorlane
 {
 
-// Moves the calling thread to the lowest scheduling class open to an ordinary
-// process: SCHED_IDLE on Linux, THREAD_PRIORITY_IDLE on Windows. It applies
-// to the calling thread alone, and threads it creates later inherit it.
-std::error_code SetCurrentThreadIdlePriority() noexcept;
-
-// True when the calling thread runs in that idle class.
-bool CurrentThreadHasIdlePriority() noexcept;
+// Moves Thread, and only it, to the lowest scheduling class open to an
+// ordinary process: SCHED_IDLE on Linux, THREAD_PRIORITY_IDLE on Windows.
+// Called by the thread's creator, so the creator learns at once whether it
+// worked instead of waiting for a thread that has just lost its claim to the
+// processor to say so.
+std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept;
 
 } // namespace vorlane

@@ -3,35 +3,41 @@
 // priority it rolls the current pool without end, counts trials and hits and
 // keeps the estimate text up to date.
 //
-// Life: construction creates the thread, already at idle priority, parked so
-// that no trial runs before Start (a thread that cannot be made or moved to
-// idle priority fails the construction with std::system_error). Start lets it
-// run, once; RequestStop asks it to end before its next trial; WaitUntilEnded
-// joins it. The owner calls RequestStop, then WaitUntilEnded without holding
-// the lock, then destroys the worker. Destroying a worker that never started
-// runs no trial and does not wait for one; destroying a running one stops and
-// joins it first. Not copyable or movable.
+// Life: construction creates the thread and moves it to idle priority, parked
+// so that no trial runs before Start (a thread that cannot be made or moved
+// to idle priority fails the construction with std::system_error). Start lets
+// it run, once; RequestStop asks it to end before its next trial;
+// WaitUntilEnded joins it. Destroying a worker that never started runs no
+// trial and does not wait for one; destroying a running one stops and joins
+// it first. Not copyable or movable.
 //
-// Sharing: the lock belongs to the owner, who may hold it around reads of the
-// estimate; the worker takes it once before its first trial and once per
-// trial to count, rebuild the text and copy the parameters, never while
-// rolling. Everything below marked "guarded by Lock" is read and written only
-// with the lock held; the readers take the caller's lock guard as proof. The
-// stop flag and the thread's phase are the only state shared outside it; a
-// doorbell with its own small mutex wakes the thread when either changes or
-// a new set arrives, whether or not the caller holds Lock.
+// Sharing: the lock belongs to the owner. The worker takes it once before
+// its first trial and once per trial to count, rebuild the text and copy the
+// parameters, never while rolling. Everything below marked "guarded by Lock"
+// is read and written only with the lock held; the readers take the caller's
+// lock guard as proof.
 //
-// Counting: the counts start at 0 trials when the body begins. SetParameters
-// restarts them at 1 trial and 0 hits, and a roll that was in flight when it
-// came is dropped, so the counts only ever hold rolls of the current set.
-// A set above ten dice cannot be rolled: the worker then empties the text,
-// counts nothing and sleeps until SetParameters or RequestStop.
+// The owner never has to wait for the worker. At idle priority on a busy
+// machine the worker can be preempted while it holds the lock and stay off
+// the processor for seconds, so nothing the owner does needs the lock except
+// its reads of the estimate, and those can try the lock for a moment
+// (TryLockFor) and give up. SetParameters posts the set to a lock-free
+// mailbox, RequestStop sets an atomic flag, and a doorbell that never blocks
+// its ringer wakes the thread when it sleeps.
+//
+// Counting: the counts start at 0 trials when the body begins. A set handed
+// over by SetParameters is taken up under the lock before the next count: the
+// counts restart at 1 trial and 0 hits and the roll in flight, of the old set,
+// is dropped, so the counts only ever hold rolls of the set they are read
+// with. Until then readers see the old set's counts and text. A set above ten
+// dice cannot be rolled: the worker then empties the text, counts nothing and
+// sleeps until SetParameters or RequestStop.
 
 #include <atomic>
+#include <cassert>
+#include <chrono>
 #include <cstdint>
-#include <exception>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -42,6 +48,7 @@
 #include "dice/RandomSource.h"
 #include "estimate/EstimateTally.h"
 #include "estimate/IdlePriority.h"
+#include "estimate/ParameterMailbox.h"
 #include "estimate/WakeSignal.h"
 
 namespace vorlane
@@ -66,19 +73,23 @@ template <typename TTrialRoller> class TBasicRollerThread
 public:
     using TGuard = std::unique_lock<std::mutex>;
 
+    // How long a reader of the estimate tries the lock before it gives up
+    // (TryLockFor): hundreds of the worker's holds, each a few nanoseconds.
+    static constexpr std::chrono::microseconds kReadPatience{50};
+
     // Lock is the owner's and must outlive the worker. DecimalSeparator is
     // the one of the user's regional settings, read once by the owner.
     TBasicRollerThread(std::mutex& Lock, TPoolParameters Parameters,
                        std::string DecimalSeparator = ".", TTrialRoller Roller = {})
-        : Lock(Lock), FParameters(Parameters), FDecimalSeparator(std::move(DecimalSeparator)),
-          FRoller(std::move(Roller))
+        : Lock(Lock), FMailbox(Parameters), FParameters(Parameters),
+          FDecimalSeparator(std::move(DecimalSeparator)), FRoller(std::move(Roller))
     {
         FThread = std::thread([this] { ThreadMain(); });
-        FWakeUp.AwaitUntil([this] { return FPhase.load() != kCreating; });
-        if (FPhase.load() == kPriorityFailed)
+        if (const std::error_code Error = SetThreadIdlePriority(FThread))
         {
+            Release(kCancelled);
             FThread.join();
-            throw std::system_error(FPriorityError, "cannot run the estimator at idle priority");
+            throw std::system_error(Error, "cannot run the estimator at idle priority");
         }
     }
 
@@ -95,7 +106,7 @@ public:
             FThread.join();
     }
 
-    // Lets the trials begin; a further call does nothing.
+    // Lets the trials begin; a further call does nothing. Owner's thread.
     void Start()
     {
         if (FStarted)
@@ -104,21 +115,20 @@ public:
         Release(kStarted);
     }
 
-    // Hands over a new set and restarts the counts at 1 trial and 0 hits.
-    // Takes the lock itself, so the caller must not hold it.
-    void SetParameters(TPoolParameters Parameters)
+    // Hands over a new set; the worker takes it up before its next count and
+    // restarts the counts at 1 trial and 0 hits. Never waits, with or without
+    // the lock held. Owner's thread; every field within 0..63.
+    void SetParameters(TPoolParameters Parameters) noexcept
     {
-        {
-            std::lock_guard Held(Lock);
-            FTally.Reset(0, 1, Parameters.Dice);
-            FParameters = Parameters;
-            FParametersChanged = true;
-        }
+        FMailbox.Post(Parameters);
         FWakeUp.Ring();
     }
 
-    // Safe with or without the lock held, from any thread, any number of times.
-    void RequestStop()
+    // The set handed over last (or the first one), taken up or not. Any thread.
+    TPoolParameters LatestParameters() const noexcept { return FMailbox.Latest(); }
+
+    // Never waits, with or without the lock held; any thread, any number of times.
+    void RequestStop() noexcept
     {
         FStopRequested.store(true);
         FWakeUp.Ring();
@@ -134,22 +144,23 @@ public:
 
     std::string EstimateText(const TGuard& Held) const
     {
-        RequireHeld(Held);
+        AssertHeld(Held);
         return FEstimateText;
     }
     std::int64_t Trials(const TGuard& Held) const
     {
-        RequireHeld(Held);
+        AssertHeld(Held);
         return FTally.Trials();
     }
     std::int64_t Hits(const TGuard& Held) const
     {
-        RequireHeld(Held);
+        AssertHeld(Held);
         return FTally.Hits();
     }
+    // The set that the counts and the text belong to.
     TPoolParameters Parameters(const TGuard& Held) const
     {
-        RequireHeld(Held);
+        AssertHeld(Held);
         return FParameters;
     }
 
@@ -159,17 +170,15 @@ public:
 private:
     enum TPhase : int
     {
-        kCreating,
         kParked,
-        kPriorityFailed,
         kStarted,
         kCancelled
     };
 
-    void RequireHeld(const TGuard& Held) const
+    void AssertHeld([[maybe_unused]] const TGuard& Held) const
     {
-        if (Held.mutex() != &Lock || !Held.owns_lock())
-            throw std::logic_error("the estimator's state is read only under its lock");
+        assert(Held.mutex() == &Lock && Held.owns_lock() &&
+               "the estimator's state is read only under its lock");
     }
 
     void Release(TPhase Phase)
@@ -180,10 +189,6 @@ private:
 
     void ThreadMain()
     {
-        FPriorityError = SetCurrentThreadIdlePriority();
-        Release(FPriorityError ? kPriorityFailed : kParked);
-        if (FPriorityError)
-            return;
         FWakeUp.AwaitUntil([this] { return FPhase.load() != kParked; });
         if (FPhase.load() != kStarted)
             return;
@@ -193,9 +198,8 @@ private:
         }
         catch (...)
         {
-            // Like any thread body's failure, kept and never shown: the
-            // worker just ends and the estimate stays as it was.
-            FFailure = std::current_exception();
+            // Nothing on this thread reaches the user: the worker just ends
+            // and the estimate stays as it was.
         }
     }
 
@@ -207,9 +211,9 @@ private:
         TPoolParameters Rolling;
         {
             std::lock_guard Held(Lock);
+            FMailbox.TakeNew(FParameters);
             FTally.Reset(0, 0, FParameters.Dice);
             Rolling = FParameters;
-            FParametersChanged = false;
         }
         while (!FStopRequested.load(std::memory_order_relaxed))
         {
@@ -225,11 +229,12 @@ private:
                 continue;
             }
             std::lock_guard Held(Lock);
-            if (!FParametersChanged)
+            if (FMailbox.TakeNew(FParameters))
+                FTally.Reset(0, 1, FParameters.Dice); // the roll was of the old set
+            else
                 FTally.Count(Success);
             UpdateEstimate();
             Rolling = FParameters;
-            FParametersChanged = false;
         }
     }
 
@@ -245,7 +250,8 @@ private:
     }
 
     // The set in Rolling cannot be rolled: shows no estimate and sleeps until
-    // a new set comes (true, with Rolling replaced) or a stop (false).
+    // a new set comes (true, with the set taken up into Rolling) or a stop
+    // (false).
     bool AwaitRollableParameters(TPoolParameters& Rolling)
     {
         {
@@ -253,36 +259,28 @@ private:
             FEstimateText.clear();
             FShownUnits = kNothingShown;
         }
-        bool Replaced = false;
-        FWakeUp.AwaitUntil(
-            [&]
-            {
-                std::lock_guard Held(Lock);
-                if (FParametersChanged)
-                {
-                    Rolling = FParameters;
-                    FParametersChanged = false;
-                    Replaced = true;
-                }
-                return Replaced || FStopRequested.load();
-            });
-        return Replaced;
+        FWakeUp.AwaitUntil([this] { return FMailbox.HasNew() || FStopRequested.load(); });
+        if (FStopRequested.load())
+            return false;
+        std::lock_guard Held(Lock);
+        FMailbox.TakeNew(FParameters);
+        FTally.Reset(0, 1, FParameters.Dice);
+        Rolling = FParameters;
+        return true;
     }
 
     static constexpr std::uint64_t kNothingShown = ~std::uint64_t{0};
 
+    TParameterMailbox FMailbox;                // posted by the owner, taken under Lock
     TEstimateTally FTally;                     // guarded by Lock
     TPoolParameters FParameters;               // guarded by Lock
     std::string FEstimateText;                 // guarded by Lock
-    bool FParametersChanged = false;           // guarded by Lock
     std::uint64_t FShownUnits = kNothingShown; // guarded by Lock
     std::int32_t FShownDecimals = 0;           // guarded by Lock
     const std::string FDecimalSeparator;       // fixed at construction
     TTrialRoller FRoller;                      // worker thread only
-    std::exception_ptr FFailure;               // worker thread only
-    std::error_code FPriorityError;            // published by FPhase
     std::atomic<bool> FStopRequested{false};
-    std::atomic<int> FPhase{kCreating};
+    std::atomic<int> FPhase{kParked};
     TWakeSignal FWakeUp;
     bool FStarted = false; // owner thread only
     std::thread FThread;   // last: starts after the rest exists

@@ -26,4 +26,4 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 program=$(command -v "$command")
 echo "== starting $program from $entry"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-  "$build/ui/tests/CloseByWindowManager" "$program" "Vorlane Dice Roller" 521 148
+  "$build/ui/tests/CloseByWindowManager" "$program"

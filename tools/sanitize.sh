@@ -22,7 +22,9 @@ case "$kind" in
 esac
 
 build="build-$kind"
+# Optimised with debug information, and with the assertions left in.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
 cmake --build "$build" --parallel --target "${targets[@]}"
 

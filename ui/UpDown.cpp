@@ -74,6 +74,11 @@ void TUpDown::setBuddy(QLineEdit* Edit)
     connect(FBuddy, &QLineEdit::textChanged, this, &TUpDown::FollowText);
 }
 
+QLineEdit* TUpDown::buddy() const
+{
+    return FBuddy;
+}
+
 void TUpDown::setMinimum(int Minimum)
 {
     setRange(Minimum, std::max(Minimum, FMaximum));

@@ -42,7 +42,7 @@ public:
     // Binds the control to Edit: moves the arrows against the edit's right
     // edge, writes the position into it and from then on follows its text.
     void setBuddy(QLineEdit* Edit);
-    QLineEdit* buddy() const { return FBuddy; }
+    QLineEdit* buddy() const;
 
     int minimum() const { return FMinimum; }
     int maximum() const { return FMaximum; }

@@ -2,22 +2,29 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "dice/PoolRoll.h"
 #include "dice/RollText.h"
+#include "estimate/TryLockFor.h"
 #include "ui/ChanceTip.h"
+#include "ui/UpDown.h"
+#include "ui_unitVorlaneText.h"
 
 namespace vorlane
 {
@@ -28,6 +35,7 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr auto kDisplayInterval = 250ms;
+constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
 
 const char* const kSansFace = "Arial";
@@ -56,10 +64,39 @@ QString WithoutAccelerator(QString Text)
 
 } // namespace
 
-TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, QWidget* Parent)
-    : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay))
+std::unique_ptr<TRollerThread> MakeRollerThread(std::mutex& Lock, TPoolParameters First,
+                                                std::string DecimalSeparator)
 {
-    setupUi(this);
+    return std::make_unique<TRollerThread>(Lock, First, std::move(DecimalSeparator));
+}
+
+TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory RollerFactory,
+                                 QWidget* Parent)
+    : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay)),
+      FRollerFactory(std::move(RollerFactory))
+{
+    Ui::frmVorlaneText Form;
+    Form.setupUi(this);
+    edtDice = Form.edtDice;
+    udDice = Form.udDice;
+    btnRoll = Form.btnRoll;
+    edtWidth = Form.edtWidth;
+    udWidth = Form.udWidth;
+    edtHard = Form.edtHard;
+    udHard = Form.udHard;
+    edtWiggle = Form.edtWiggle;
+    udWiggle = Form.udWiggle;
+    edtDifficulty = Form.edtDifficulty;
+    udDifficulty = Form.udDifficulty;
+    Label1 = Form.Label1;
+    Label2 = Form.Label2;
+    Label3 = Form.Label3;
+    Label4 = Form.Label4;
+    Label5 = Form.Label5;
+    lblEstimate = Form.lblEstimate;
+    Panel1 = Form.Panel1;
+    lblRoll = Form.lblRoll;
+
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vorlane.DiceRoller"),
@@ -81,7 +118,12 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, QWidget* Parent)
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
     for (const TNumberField& Field : NumberFields())
+    {
         Field.Edit->installEventFilter(this);
+        // No entry needs more than two digits; a pasted megabyte would make
+        // every keystroke crawl.
+        Field.Edit->setMaxLength(kEditMaxLength);
+    }
 
     Guarded(&TfrmVorlaneText::FormCreate);
 
@@ -171,12 +213,20 @@ void TfrmVorlaneText::FormCreate()
     lblEstimate->setText(QString());
     lblEstimate->adjustSize();
     FLock = std::make_unique<std::mutex>();
-    // No lock needed: the worker's thread is parked until Start, which
-    // publishes these values to it.
-    FRoller = std::make_unique<TRollerThread>(*FLock, ParametersFromSpinControls(),
-                                              FLocale.decimalPoint().toStdString());
     UpdateExactChance();
     ShowChanceTip(std::nullopt);
+    try
+    {
+        // No lock needed: the worker's thread is parked until Start, which
+        // publishes these values to it.
+        FRoller = FRollerFactory(*FLock, ParametersFromSpinControls(),
+                                 FLocale.decimalPoint().toStdString());
+    }
+    catch (const std::system_error& Error)
+    {
+        // The window goes on without an estimate; say which part is missing.
+        throw std::runtime_error("The estimator could not be started: " + Error.code().message());
+    }
 }
 
 void TfrmVorlaneText::FormShow()
@@ -191,20 +241,18 @@ void TfrmVorlaneText::FormClose()
 {
     // From here on no action runs: the lock and the worker are going away.
     FClosing = true;
-    if (!FRoller)
-    {
-        tmrDisplay->stop(); // FormCreate failed: there is no worker to stop
-        FLock.reset();
-        return;
-    }
-    {
-        std::lock_guard Held(*FLock);
-        tmrDisplay->stop();
+    // Neither step needs the lock, which a preempted worker may be holding.
+    tmrDisplay->stop();
+    if (FRoller)
         FRoller->RequestStop();
+    // Off the screen before the wait: at idle priority on a busy machine the
+    // worker can take a while to be given the processor to end its trial.
+    hide();
+    if (FRoller)
+    {
+        FRoller->WaitUntilEnded(); // the trial in flight needs the lock to finish
+        FRoller.reset();
     }
-    // Without the lock: the trial in flight needs it to finish.
-    FRoller->WaitUntilEnded();
-    FRoller.reset();
     FLock.reset();
 }
 
@@ -221,14 +269,16 @@ void TfrmVorlaneText::btnRollClick()
 
 void TfrmVorlaneText::edtDiceChange()
 {
-    // LimitDice, one step at a time on the controls. Lowering udDice
-    // rewrites edtDice, which runs this action again, nested: each step
-    // hands over its own set, and the last hand-over carries the final one.
-    while (PoolSize(ParametersFromSpinControls()) > kMaxPoolSize &&
-           udDice->position() > udDice->minimum())
+    // Lowering udDice rewrites edtDice, whose change runs this action again,
+    // nested; the run that lowers the dice hands the final set over itself.
+    if (FLimiting)
+        return;
     {
-        udDice->setPosition(udDice->position() - 1);
-        edtDice->setText(QString::number(udDice->position()));
+        const QScopedValueRollback Limiting(FLimiting, true);
+        // A step at a time, so that the edit shows each lowered value.
+        while (const std::optional<TPoolParameters> Lowered =
+                   LowerDiceOnce(ParametersFromSpinControls()))
+            udDice->setPosition(Lowered->Dice);
     }
     if (FRoller)
         FRoller->SetParameters(ParametersFromSpinControls());
@@ -254,16 +304,21 @@ void TfrmVorlaneText::ShowChanceTip(const std::optional<std::int64_t>& Trials)
 void TfrmVorlaneText::tmrDisplayTimer()
 {
     tmrDisplay->stop();
-    std::optional<std::int64_t> Trials; // behind the estimate, copied with its text
+    // The worker holds the lock a few nanoseconds per trial, but at idle
+    // priority on a busy machine it can be preempted holding it for seconds.
+    // Then this tick leaves the label as it is: a stuck worker changes nothing.
+    std::unique_lock Held(*FLock, std::defer_lock);
+    if (TryLockFor(Held, TRollerThread::kReadPatience))
     {
-        std::unique_lock Held(*FLock);
+        std::optional<std::int64_t> Trials; // behind the estimate, copied with its text
         const std::string Text = FRoller->EstimateText(Held);
         lblEstimate->setText(QString::fromStdString(Text));
         lblEstimate->adjustSize();
         if (!Text.empty())
             Trials = FRoller->Trials(Held);
+        Held.unlock();
+        ShowChanceTip(Trials);
     }
-    ShowChanceTip(Trials);
     // Not reached after an error: the estimate then stops refreshing.
     tmrDisplay->start();
 }

@@ -9,26 +9,29 @@
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
-// what both touch: the worker's parameters, counts and estimate text. The
-// window holds it only inside FRoller->SetParameters and while copying the
-// estimate text into lblEstimate; nothing waits for the worker or takes the
-// lock again while holding it.
+// the worker's counts and estimate text. The worker runs at idle priority and
+// may be preempted while it holds FLock, so the window never waits for it:
+// the display tick only tries FLock for a moment and otherwise leaves the
+// estimate as it is, a change hands its set over through the worker's
+// lock-free mailbox, and the close stops the worker through an atomic flag.
 //
 // Life: FormCreate (from the constructor) creates FLock, then a parked
 // FRoller with the spin positions. FormShow (every show) starts the worker,
 // which only happens once, and the display timer. FormClose (on close) stops
-// the timer and asks the worker to stop while holding FLock, waits for the
-// worker's end without it, then frees the worker and last the lock. Once the
-// close has begun, nothing the window still receives runs an action.
+// the timer, asks the worker to stop and takes the window off the screen,
+// then waits for the worker's end, frees it and last the lock. Once the close
+// has begun, nothing the window still receives runs an action.
 //
 // Errors: every action runs inside Guarded, the one place that catches what
 // escapes and hands it to the error display; nothing unwinds through Qt.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include <QDialog>
 #include <QLocale>
@@ -39,30 +42,41 @@
 #include "dice/RandomSource.h"
 #include "estimate/RollerThread.h"
 #include "ui/ErrorDisplay.h"
-#include "ui_unitVorlaneText.h"
 
+class QFrame;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTimer;
 
 namespace vorlane
 {
 
+class TUpDown;
+
 // Colours of the result line.
 inline constexpr QRgb kSuccessColour = qRgb(0, 0, 128); // navy
 inline constexpr QRgb kFailureColour = qRgb(255, 0, 0); // red
 
-class TfrmVorlaneText : public QDialog, private Ui::frmVorlaneText
+// Makes the estimator worker: its lock, its first set and the decimal
+// separator of the estimate. The window takes one at construction, so that
+// tests can keep the worker in sight or make its creation fail.
+using TRollerFactory = std::function<std::unique_ptr<TRollerThread>(
+    std::mutex& Lock, TPoolParameters First, std::string DecimalSeparator)>;
+
+std::unique_ptr<TRollerThread> MakeRollerThread(std::mutex& Lock, TPoolParameters First,
+                                                std::string DecimalSeparator);
+
+class TfrmVorlaneText : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmVorlaneText(TErrorDisplay ErrorDisplay = ShowErrorBox, QWidget* Parent = nullptr);
+    explicit TfrmVorlaneText(TErrorDisplay ErrorDisplay = ShowErrorBox,
+                             TRollerFactory RollerFactory = MakeRollerThread,
+                             QWidget* Parent = nullptr);
     ~TfrmVorlaneText() override;
-
-    // The worker, read-only, for tests and diagnostics: read its guarded
-    // state holding its Lock. Null once FormClose has run, or when FormCreate
-    // failed.
-    const TRollerThread* Worker() const noexcept { return FRoller.get(); }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -101,13 +115,36 @@ private:
     void UpdateExactChance();
     void ShowChanceTip(const std::optional<std::int64_t>& Trials);
 
+    // The controls, laid out in unitVorlaneText.ui; children of the window.
+    QLineEdit* edtDice;
+    TUpDown* udDice;
+    QPushButton* btnRoll;
+    QLineEdit* edtWidth;
+    TUpDown* udWidth;
+    QLineEdit* edtHard;
+    TUpDown* udHard;
+    QLineEdit* edtWiggle;
+    TUpDown* udWiggle;
+    QLineEdit* edtDifficulty;
+    TUpDown* udDifficulty;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* lblEstimate;
     QTimer* tmrDisplay;
+    QFrame* Panel1;
+    QLabel* lblRoll;
+
     TErrorDisplay FErrorDisplay;
+    TRollerFactory FRollerFactory;
     TRandomSource FRandom;                     // Roll's alone, never the worker's
     const QLocale FLocale = QLocale::system(); // the user's regional number format
     std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
     std::unique_ptr<std::mutex> FLock;         // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;    // uses *FLock
+    bool FLimiting = false;                    // edtDiceChange is lowering udDice
     bool FClosing = false;
 };
 

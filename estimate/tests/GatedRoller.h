@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dice/PoolRoll.h"
-#include "estimate/IdlePriority.h"
+#include "estimate/tests/ThreadPriority.h"
 
 namespace vorlane::testing
 {

@@ -1,6 +1,7 @@
 #include "estimate/RollerThread.h"
 
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GatedRoller.h"
+#include "estimate/TryLockFor.h"
 
 namespace vorlane
 {
@@ -118,17 +120,24 @@ TEST_F(RollerThreadTest, NewParametersRestartTheCountAndDropTheRollInFlight)
 
         const TPoolParameters Next{Case.Dice, 0, 0, 2, 1};
         Worker.SetParameters(Next); // roll 2 of the old set is in flight
+        EXPECT_EQ(Worker.LatestParameters(), Next);
         {
+            // Not taken up yet: the counts and the text are still the old set's.
             TGuard Held(Lock);
+            EXPECT_EQ(Worker.Parameters(Held), kDefaultPool);
             EXPECT_EQ(Worker.Trials(Held), 1);
-            EXPECT_EQ(Worker.Hits(Held), 0);
-            EXPECT_EQ(Worker.Parameters(Held), Next);
+            EXPECT_EQ(Worker.Hits(Held), 1);
+            EXPECT_EQ(Worker.EstimateText(Held), "100%");
         }
         Fresh.Release(true);
         ASSERT_TRUE(Fresh.AwaitRolls(3));
         EXPECT_EQ(Counts(Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
         EXPECT_EQ(Text(Worker), Case.Dropped);
         EXPECT_EQ(Fresh.Rolled()[2], Next);
+        {
+            TGuard Held(Lock);
+            EXPECT_EQ(Worker.Parameters(Held), Next);
+        }
 
         for (std::size_t Index = 0; Index < Case.After.size(); ++Index)
         {
@@ -217,21 +226,74 @@ TEST_F(RollerThreadTest, ParametersBeforeStartAreSimulatedFromZero)
 TEST_F(RollerThreadTest, RunsAtIdlePriorityAndLeavesItsCreatorAlone)
 {
     auto Worker = MakeWorker();
-    EXPECT_FALSE(CurrentThreadHasIdlePriority());
+    EXPECT_FALSE(testing::CurrentThreadHasIdlePriority());
     Worker->Start();
     ASSERT_TRUE(Gate.AwaitRolls(1));
     EXPECT_TRUE(Gate.RolledAtIdlePriority());
     Stop(*Worker);
 }
 
-TEST_F(RollerThreadTest, ReadsRefuseAGuardOfAnotherLock)
+// The owner never waits for the worker: here the worker is stuck in the
+// middle of a roll and the lock is held elsewhere, as when the scheduler has
+// preempted the idle worker while it counts. The hand-over still returns at
+// once, and the worker takes the set up when it resumes.
+TEST_F(RollerThreadTest, OwnerCallsReturnWhileTheWorkerIsStuck)
 {
     auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 is in flight
+    const TPoolParameters Next{6, 2, 1, 3, 4};
+    {
+        std::promise<void> Holding, Done;
+        std::thread Holder(
+            [&]
+            {
+                TGuard Held(Lock);
+                Holding.set_value();
+                Done.get_future().wait();
+            });
+        Holding.get_future().wait();
+        auto Returned = std::async(std::launch::async, [&] { Worker->SetParameters(Next); });
+        EXPECT_EQ(Returned.wait_for(TRollGate::kPatience), std::future_status::ready);
+        TGuard Tried(Lock, std::defer_lock);
+        EXPECT_FALSE(TryLockFor(Tried, TGatedWorker::kReadPatience)) << "the holder still has it";
+        Done.set_value();
+        Holder.join();
+    }
+    EXPECT_EQ(Worker->LatestParameters(), Next);
+    EXPECT_EQ(Text(*Worker), "100%") << "the old text until the worker's next trial";
+
+    Gate.Release(true); // the stuck roll, of the old set, ends and is dropped
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_EQ(Gate.Rolled()[2], Next);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
+    EXPECT_EQ(Text(*Worker), " 0%");
+    Stop(*Worker);
+}
+
+// A read under the wrong lock is a programming error, stopped where
+// assertions are compiled in (the sanitizer builds).
+TEST_F(RollerThreadTest, ReadsOutsideItsLockAreCaught)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto Worker = MakeWorker();
     std::mutex Other;
-    TGuard Wrong(Other);
-    EXPECT_THROW(Worker->EstimateText(Wrong), std::logic_error);
-    TGuard Unlocked(Lock, std::defer_lock);
-    EXPECT_THROW(Worker->Trials(Unlocked), std::logic_error);
+    EXPECT_DEATH(
+        {
+            TGuard Wrong(Other);
+            (void)Worker->EstimateText(Wrong);
+        },
+        "under its lock");
+    EXPECT_DEATH(
+        {
+            TGuard Unlocked(Lock, std::defer_lock);
+            (void)Worker->Trials(Unlocked);
+        },
+        "under its lock");
+#endif
 }
 
 // A set above ten dice cannot be rolled: the estimate empties, the worker

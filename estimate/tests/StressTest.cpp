@@ -1,6 +1,7 @@
 // The real worker, rolling without pause, while its owner hands over new sets
-// as fast as it can: at every read the counts hold rolls of the latest set
-// only, which two sets with opposite but certain verdicts make visible.
+// as fast as it can: at every read the counts hold rolls of the set they are
+// read with only, which two sets with opposite but certain verdicts make
+// visible, and the worker keeps taking up the latest set.
 
 #include <algorithm>
 #include <chrono>
@@ -43,66 +44,65 @@ constexpr auto kPatience = std::chrono::seconds(20);
 
 struct TReadings
 {
-    std::int64_t Restart = 0; // trials the counts began at: 0 at the start, 1 after a hand-over
     std::int64_t Reads = 0;
-    std::int64_t ReadsPastReset = 0; // reads that saw counted trials of the set
     std::int64_t MostTrials = 0;
-    std::int64_t Trials = 0; // of the latest read
-    std::string Text;        // of the latest read
+    std::int64_t Trials = 0;   // of the latest read
+    TPoolParameters Counted{}; // the set the latest read's counts belong to
 };
 
-// One read of what the lock guards. The counts restart at 1 trial and 0
-// hits, so with Current certain to fail there can be no hit, and certain to
-// succeed every trial but that first one is a hit: a counted roll of any
-// earlier set breaks the equation. Before the first hand-over they begin at
-// 0 trials instead.
+// One read of what the lock guards, checked against the set the counts
+// belong to. The counts restart at 1 trial and 0 hits when a set is taken up,
+// so for the set certain to fail there can be no hit, and for the one certain
+// to succeed every trial but that first one is a hit: a counted roll of any
+// other set breaks the equation. The text is rebuilt in the same hold of the
+// lock as the counts, so it always matches them. Latest is the set the owner
+// handed over last, which the worker may not have taken up yet.
 ::testing::AssertionResult ReadCounts(const TRollerThread& Worker, std::mutex& Lock,
-                                      const TPoolParameters& Current, TReadings& Readings)
+                                      const TPoolParameters& Latest, TReadings& Readings)
 {
     std::int64_t Hits = 0, Trials = 0;
-    TPoolParameters Held;
+    TPoolParameters Counted;
+    std::string Text;
     {
         // Copied out and checked after, so that the lock is free again at
         // once: a reader that keeps it shuts the worker out.
         TGuard Guard(Lock);
         Hits = Worker.Hits(Guard);
         Trials = Worker.Trials(Guard);
-        Held = Worker.Parameters(Guard);
-        Readings.Text = Worker.EstimateText(Guard);
+        Counted = Worker.Parameters(Guard);
+        Text = Worker.EstimateText(Guard);
     }
     ++Readings.Reads;
     Readings.Trials = Trials;
+    Readings.Counted = Counted;
     Readings.MostTrials = std::max(Readings.MostTrials, Trials);
-    const bool Succeeds = Current == kAlwaysSucceeds;
-    if (Held != Current)
-        return ::testing::AssertionFailure() << "the worker holds a set other than the latest";
-    if (Trials < Readings.Restart || Hits < 0 || Hits > Trials)
+    if (Worker.LatestParameters() != Latest)
+        return ::testing::AssertionFailure() << "the hand-over is not visible to its owner";
+    if (Counted != kNeverSucceeds && Counted != kAlwaysSucceeds)
+        return ::testing::AssertionFailure() << "the worker counts a set never handed over";
+    if (Trials < 1 || Hits < 0 || Hits > Trials)
         return ::testing::AssertionFailure() << Hits << " hits in " << Trials << " trials";
-    if (Hits != (Succeeds ? Trials - Readings.Restart : 0))
+    const bool Succeeds = Counted == kAlwaysSucceeds;
+    if (Hits != (Succeeds ? Trials - 1 : 0))
         return ::testing::AssertionFailure()
                << Hits << " hits in " << Trials << " trials of a set that "
                << (Succeeds ? "always" : "never") << " succeeds: a roll of another set counted";
-    if (Trials > Readings.Restart)
-    {
-        // A counted trial rebuilt the text in the same hold of the lock.
-        ++Readings.ReadsPastReset;
-        const std::string Expected = FormatEstimateText(Hits, Trials, Current.Dice);
-        if (Readings.Text != Expected)
-            return ::testing::AssertionFailure()
-                   << "text \"" << Readings.Text << "\" instead of \"" << Expected << "\"";
-    }
+    const std::string Expected = FormatEstimateText(Hits, Trials, Counted.Dice);
+    if (Text != Expected)
+        return ::testing::AssertionFailure()
+               << "text \"" << Text << "\" instead of \"" << Expected << "\"";
     return ::testing::AssertionSuccess();
 }
 
-// Reads until Done holds for the readings of Current.
+// Reads until Done holds.
 template <typename TDone>
 ::testing::AssertionResult Await(const TRollerThread& Worker, std::mutex& Lock,
-                                 const TPoolParameters& Current, TReadings& Readings, TDone Done)
+                                 const TPoolParameters& Latest, TReadings& Readings, TDone Done)
 {
     const auto Deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;)
     {
-        if (auto Read = ReadCounts(Worker, Lock, Current, Readings); !Read)
+        if (auto Read = ReadCounts(Worker, Lock, Latest, Readings); !Read)
             return Read;
         if (Done(Readings))
             return ::testing::AssertionSuccess();
@@ -120,11 +120,17 @@ TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
     TReadings Readings;
     const auto Began = std::chrono::steady_clock::now();
     Worker.Start();
-    // The body sets the counts to 0 trials before its first roll, so the
-    // hand-overs begin once it has counted one.
-    ASSERT_TRUE(Await(Worker, Lock, kNeverSucceeds, Readings,
-                      [](const TReadings& Seen) { return Seen.Trials >= 1; }));
-    Readings.Restart = 1;
+    // Before its first count the worker shows nothing and holds 0 trials.
+    for (;;)
+    {
+        TGuard Guard(Lock);
+        if (Worker.Trials(Guard) >= 1)
+            break;
+        ASSERT_EQ(Worker.EstimateText(Guard), "");
+        Guard.unlock();
+        ASSERT_LT(std::chrono::steady_clock::now() - Began, kPatience) << "the worker did not come";
+        std::this_thread::yield();
+    }
 
     std::minstd_rand Bursts(2026);
     int Change = 0, Turns = 0, Pauses = 0;
@@ -144,13 +150,10 @@ TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
             ASSERT_TRUE(ReadCounts(Worker, Lock, *Current, Readings)) << "after change " << Change;
         }
 
-        // Back to back, the hand-overs keep the worker waiting for the lock
-        // with a finished roll of a replaced set. Let it take its turn: the
-        // text of the other set, left by the previous turn, gives way.
-        const bool ShowsDecimals = Current == &kNeverSucceeds;
+        // Back to back, the hand-overs keep the worker dropping rolls of
+        // replaced sets. Let it take its turn: it takes up the latest set.
         ASSERT_TRUE(Await(Worker, Lock, *Current, Readings,
-                          [&](const TReadings& Seen)
-                          { return (Seen.Text.find('.') != std::string::npos) == ShowsDecimals; }))
+                          [&](const TReadings& Seen) { return Seen.Counted == *Current; }))
             << "after change " << Change;
         ++Turns;
 
@@ -158,7 +161,8 @@ TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
         {
             // Hold the set so that the worker's counting is seen too.
             ASSERT_TRUE(Await(Worker, Lock, *Current, Readings,
-                              [](const TReadings& Seen) { return Seen.Trials >= kPauseTrials; }))
+                              [&](const TReadings& Seen)
+                              { return Seen.Counted == *Current && Seen.Trials >= kPauseTrials; }))
                 << "after change " << Change;
             ++Pauses;
         }
@@ -168,10 +172,8 @@ TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
     Worker.WaitUntilEnded();
     EXPECT_TRUE(ReadCounts(Worker, Lock, *Current, Readings));
     const std::chrono::duration<double> Taken = std::chrono::steady_clock::now() - Began;
-    std::printf("%d changes in %d bursts, %d pauses, %lld reads, %lld of them past a counted "
-                "trial, at most %lld trials, %.2f s\n",
+    std::printf("%d changes in %d bursts, %d pauses, %lld reads, at most %lld trials, %.2f s\n",
                 Change, Turns, Pauses, static_cast<long long>(Readings.Reads),
-                static_cast<long long>(Readings.ReadsPastReset),
                 static_cast<long long>(Readings.MostTrials), Taken.count());
 }
 

@@ -1,20 +1,27 @@
-// Starts a program on the X display in DISPLAY, waits until its window with
-// the given title is on the screen, asks it to close the way a window
-// manager does (a WM_DELETE_WINDOW client message, what the close box sends)
-// and expects the program to end with exit code 0.
+// Starts a program on the X display in DISPLAY, waits until its window is on
+// the screen, then acts as a window manager would: pings it (_NET_WM_PING)
+// and asks it to close (WM_DELETE_WINDOW, what the close box sends). Expects
+// the window to be of fixed size, to answer every ping, to leave the screen
+// after the close request and the program to end with exit code 0.
 //
-//     CloseByWindowManager PROGRAM TITLE [WIDTH HEIGHT]
+//     CloseByWindowManager [--pings COUNT] [--ping-interval-ms MS] PROGRAM
 //
-// With WIDTH and HEIGHT the window's client area must have that size. Once
-// the window is on the screen the program must also answer a window
-// manager's ping (_NET_WM_PING), which proves its event loop is running past
-// the first paint. It prints how long the window took to appear and to
-// answer, how long the program took to end after the close request, and its
-// peak resident memory: figures for measurement, never judged here. Exit code
-// 0 when every check passed.
+// The window is the program's own, found by _NET_WM_PID. With --pings it is
+// pinged COUNT times, a ping every MS milliseconds (20 by default) or right
+// after the answer to the one before when that comes later; without, once.
+//
+// It prints its figures as key=value lines, for scripts to read: how long the
+// window took to appear (shown_ms), the ping answers (ping_count,
+// ping_median_ms, ping_p99_ms, ping_max_ms), how long after the close request
+// the window left the screen (close_to_hidden_ms) and the program ended
+// (close_to_exit_ms), the program's peak resident memory (peak_rss_kib) and
+// its exit code (exit_code). Figures are for measurement and never judged
+// here. Exit code 0 when every check passed.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -23,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -40,7 +48,8 @@ using namespace std::chrono_literals;
 constexpr auto kConnectLimit = 5s;
 constexpr auto kAppearLimit = 30s;
 constexpr auto kPingLimit = 10s;
-constexpr auto kExitLimit = 10s;
+constexpr auto kHideLimit = 10s;
+constexpr auto kExitLimit = 30s;
 constexpr auto kPollInterval = 1ms;
 
 template <typename T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
@@ -76,16 +85,18 @@ xcb_atom_t Atom(xcb_connection_t* Connection, std::string_view Name)
     return Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::string TextProperty(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Property)
+// The 32-bit words of a property; none when it is missing or of other words.
+std::vector<std::uint32_t> Words(xcb_connection_t* Connection, xcb_window_t Window,
+                                 xcb_atom_t Property)
 {
     const auto Reply = Owned(xcb_get_property_reply(
         Connection,
-        xcb_get_property(Connection, 0, Window, Property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        xcb_get_property(Connection, 0, Window, Property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
         nullptr));
-    if (!Reply || Reply->format != 8)
+    if (!Reply || Reply->format != 32)
         return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(Reply.get())),
-                       static_cast<std::size_t>(xcb_get_property_value_length(Reply.get())));
+    const auto* First = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
+    return {First, First + xcb_get_property_value_length(Reply.get()) / 4};
 }
 
 bool IsViewable(xcb_connection_t* Connection, xcb_window_t Window)
@@ -95,10 +106,10 @@ bool IsViewable(xcb_connection_t* Connection, xcb_window_t Window)
     return Reply && Reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-// A viewable top-level window titled Title; with no window manager, top-level
-// windows are the root's own children.
-std::optional<xcb_window_t> FindWindow(xcb_connection_t* Connection, xcb_window_t Root,
-                                       const std::string& Title, xcb_atom_t NetWmName)
+// A viewable top-level window of process Pid; with no window manager,
+// top-level windows are the root's own children.
+std::optional<xcb_window_t> FindWindow(xcb_connection_t* Connection, xcb_window_t Root, pid_t Pid,
+                                       xcb_atom_t NetWmPid)
 {
     const auto Tree =
         Owned(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
@@ -108,34 +119,41 @@ std::optional<xcb_window_t> FindWindow(xcb_connection_t* Connection, xcb_window_
     for (int Index = 0; Index < xcb_query_tree_children_length(Tree.get()); ++Index)
     {
         const xcb_window_t Child = Children[Index];
-        if ((TextProperty(Connection, Child, NetWmName) == Title ||
-             TextProperty(Connection, Child, XCB_ATOM_WM_NAME) == Title) &&
+        const std::vector<std::uint32_t> Owner = Words(Connection, Child, NetWmPid);
+        if (!Owner.empty() && Owner[0] == static_cast<std::uint32_t>(Pid) &&
             IsViewable(Connection, Child))
             return Child;
     }
     return std::nullopt;
 }
 
+// Whether the window's size hints pin it to the size it has: its minimum and
+// its maximum both equal to its geometry.
+bool HasFixedSize(xcb_connection_t* Connection, xcb_window_t Window)
+{
+    constexpr std::uint32_t kMinSize = 1u << 4, kMaxSize = 1u << 5;
+    const std::vector<std::uint32_t> Hints = Words(Connection, Window, XCB_ATOM_WM_NORMAL_HINTS);
+    const auto Geometry =
+        Owned(xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Window), nullptr));
+    if (Hints.size() < 9 || !Geometry ||
+        (Hints[0] & (kMinSize | kMaxSize)) != (kMinSize | kMaxSize))
+        return false;
+    return Hints[5] == Geometry->width && Hints[6] == Geometry->height &&
+           Hints[7] == Geometry->width && Hints[8] == Geometry->height;
+}
+
 bool SupportsProtocol(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Protocols,
                       xcb_atom_t Protocol)
 {
-    const auto Reply = Owned(xcb_get_property_reply(
-        Connection, xcb_get_property(Connection, 0, Window, Protocols, XCB_ATOM_ATOM, 0, 32),
-        nullptr));
-    if (!Reply || Reply->format != 32)
-        return false;
-    const auto* Atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(Reply.get()));
-    const int Count = xcb_get_property_value_length(Reply.get()) / 4;
-    for (int Index = 0; Index < Count; ++Index)
-        if (Atoms[Index] == Protocol)
-            return true;
-    return false;
+    const std::vector<std::uint32_t> Atoms = Words(Connection, Window, Protocols);
+    return std::find(Atoms.begin(), Atoms.end(), Protocol) != Atoms.end();
 }
 
 // A WM_PROTOCOLS message as a window manager sends it: Protocol names the
-// request (WM_DELETE_WINDOW, _NET_WM_PING), the third word the window.
+// request (WM_DELETE_WINDOW, _NET_WM_PING), Stamp tells pings apart, the
+// third word names the window.
 void SendProtocol(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Protocols,
-                  xcb_atom_t Protocol)
+                  xcb_atom_t Protocol, std::uint32_t Stamp = XCB_CURRENT_TIME)
 {
     xcb_client_message_event_t Message;
     std::memset(&Message, 0, sizeof Message);
@@ -144,7 +162,7 @@ void SendProtocol(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t 
     Message.window = Window;
     Message.type = Protocols;
     Message.data.data32[0] = Protocol;
-    Message.data.data32[1] = XCB_CURRENT_TIME;
+    Message.data.data32[1] = Stamp;
     Message.data.data32[2] = Window;
     xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&Message));
@@ -154,7 +172,7 @@ void SendProtocol(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t 
 // The answer to a ping comes back to the root window, where this client
 // listens for substructure events.
 bool AwaitPong(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Ping,
-               TClock::time_point Deadline)
+               std::uint32_t Stamp, TClock::time_point Deadline)
 {
     while (TClock::now() < Deadline)
     {
@@ -163,13 +181,14 @@ bool AwaitPong(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Pin
         {
             if (xcb_connection_has_error(Connection))
                 return false;
-            std::this_thread::sleep_for(kPollInterval);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
             continue;
         }
         if ((Event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
             continue;
         const auto* Message = reinterpret_cast<const xcb_client_message_event_t*>(Event.get());
-        if (Message->data.data32[0] == Ping && Message->data.data32[2] == Window)
+        if (Message->data.data32[0] == Ping && Message->data.data32[1] == Stamp &&
+            Message->data.data32[2] == Window)
             return true;
     }
     return false;
@@ -178,6 +197,15 @@ bool AwaitPong(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Pin
 double Milliseconds(TClock::duration Span)
 {
     return std::chrono::duration<double, std::milli>(Span).count();
+}
+
+// The value at fraction Rank (0..1) of the sorted values, nearest rank.
+double Percentile(std::vector<double> Values, double Rank)
+{
+    std::sort(Values.begin(), Values.end());
+    const auto Index =
+        static_cast<std::size_t>(Rank * static_cast<double>(Values.size() - 1) + 0.5);
+    return Values[std::min(Index, Values.size() - 1)];
 }
 
 // The child's status once it has ended, or nothing when it is still running
@@ -207,81 +235,124 @@ int Fail(pid_t Child, const std::string& Why)
     return 1;
 }
 
+struct TOptions
+{
+    int Pings = 1;
+    std::chrono::milliseconds PingInterval{20};
+    const char* Program = nullptr;
+};
+
+std::optional<TOptions> ReadOptions(int argc, char* argv[])
+{
+    TOptions Options;
+    for (int Index = 1; Index < argc; ++Index)
+    {
+        const std::string_view Word = argv[Index];
+        const bool HasValue = Index + 1 < argc;
+        if (Word == "--pings" && HasValue)
+            Options.Pings = std::atoi(argv[++Index]);
+        else if (Word == "--ping-interval-ms" && HasValue)
+            Options.PingInterval = std::chrono::milliseconds(std::atoi(argv[++Index]));
+        else if (!Options.Program && !Word.starts_with("--"))
+            Options.Program = argv[Index];
+        else
+            return std::nullopt;
+    }
+    if (!Options.Program || Options.Pings < 1 || Options.PingInterval.count() < 0)
+        return std::nullopt;
+    return Options;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3 && argc != 5)
+    const std::optional<TOptions> Options = ReadOptions(argc, argv);
+    if (!Options)
     {
-        std::cerr << "usage: " << argv[0] << " PROGRAM TITLE [WIDTH HEIGHT]\n";
+        std::cerr << "usage: " << argv[0] << " [--pings COUNT] [--ping-interval-ms MS] PROGRAM\n";
         return 2;
     }
-    const std::string Title = argv[2];
 
     const TConnection Connection = Connect(TClock::now() + kConnectLimit);
     if (!Connection)
         return Fail(0, "no X display in DISPLAY");
-    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection.get())).data->root;
-    const xcb_atom_t NetWmName = Atom(Connection.get(), "_NET_WM_NAME");
-    const xcb_atom_t Protocols = Atom(Connection.get(), "WM_PROTOCOLS");
-    const xcb_atom_t DeleteWindow = Atom(Connection.get(), "WM_DELETE_WINDOW");
-    const xcb_atom_t Ping = Atom(Connection.get(), "_NET_WM_PING");
+    xcb_connection_t* const X = Connection.get();
+    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(X)).data->root;
+    const xcb_atom_t NetWmPid = Atom(X, "_NET_WM_PID");
+    const xcb_atom_t Protocols = Atom(X, "WM_PROTOCOLS");
+    const xcb_atom_t DeleteWindow = Atom(X, "WM_DELETE_WINDOW");
+    const xcb_atom_t Ping = Atom(X, "_NET_WM_PING");
     // Qt versions differ in the mask they answer a ping with: listen to both.
     const std::uint32_t RootEvents =
         XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(Connection.get(), Root, XCB_CW_EVENT_MASK, &RootEvents);
+    xcb_change_window_attributes(X, Root, XCB_CW_EVENT_MASK, &RootEvents);
 
     const TClock::time_point Started = TClock::now();
     pid_t Child = 0;
-    char* ChildArguments[] = {argv[1], nullptr};
-    if (posix_spawn(&Child, argv[1], nullptr, nullptr, ChildArguments, environ) != 0)
-        return Fail(0, std::string("cannot start ") + argv[1]);
+    char* ChildArguments[] = {const_cast<char*>(Options->Program), nullptr};
+    if (posix_spawn(&Child, Options->Program, nullptr, nullptr, ChildArguments, environ) != 0)
+        return Fail(0, std::string("cannot start ") + Options->Program);
 
     std::optional<xcb_window_t> Window;
     rusage Usage{};
-    while (!(Window = FindWindow(Connection.get(), Root, Title, NetWmName)))
+    while (!(Window = FindWindow(X, Root, Child, NetWmPid)))
     {
-        if (const std::optional<int> Status = WaitForExit(Child, TClock::now(), Usage))
+        if (WaitForExit(Child, TClock::now(), Usage))
             return Fail(0, "the program ended before its window appeared");
         if (TClock::now() - Started > kAppearLimit)
-            return Fail(Child, "no window titled \"" + Title + "\" appeared");
+            return Fail(Child, "no window of the program appeared");
         std::this_thread::sleep_for(kPollInterval);
     }
     const TClock::time_point Appeared = TClock::now();
 
-    if (argc == 5)
-    {
-        const auto Geometry = Owned(xcb_get_geometry_reply(
-            Connection.get(), xcb_get_geometry(Connection.get(), *Window), nullptr));
-        const int Width = std::atoi(argv[3]), Height = std::atoi(argv[4]);
-        if (!Geometry || Geometry->width != Width || Geometry->height != Height)
-            return Fail(Child, "the window's client area is not " + std::to_string(Width) + "x" +
-                                   std::to_string(Height));
-    }
-    if (!SupportsProtocol(Connection.get(), *Window, Protocols, DeleteWindow))
+    if (!HasFixedSize(X, *Window))
+        return Fail(Child, "the window's size hints do not fix it to its size");
+    if (!SupportsProtocol(X, *Window, Protocols, DeleteWindow))
         return Fail(Child, "the window does not take WM_DELETE_WINDOW");
-    if (!SupportsProtocol(Connection.get(), *Window, Protocols, Ping))
+    if (!SupportsProtocol(X, *Window, Protocols, Ping))
         return Fail(Child, "the window does not answer _NET_WM_PING");
-    SendProtocol(Connection.get(), *Window, Protocols, Ping);
-    if (!AwaitPong(Connection.get(), *Window, Ping, TClock::now() + kPingLimit))
-        return Fail(Child, "the program does not answer a ping");
-    const TClock::time_point Answered = TClock::now();
+
+    std::vector<double> Answers;
+    TClock::time_point NextPing = TClock::now();
+    for (int Index = 0; Index < Options->Pings; ++Index)
+    {
+        std::this_thread::sleep_until(NextPing);
+        const TClock::time_point Sent = TClock::now();
+        NextPing = Sent + Options->PingInterval;
+        const auto Stamp = static_cast<std::uint32_t>(Index + 1);
+        SendProtocol(X, *Window, Protocols, Ping, Stamp);
+        if (!AwaitPong(X, *Window, Ping, Stamp, Sent + kPingLimit))
+            return Fail(Child, "ping " + std::to_string(Index + 1) + " was not answered");
+        Answers.push_back(Milliseconds(TClock::now() - Sent));
+    }
 
     const TClock::time_point Asked = TClock::now();
-    SendProtocol(Connection.get(), *Window, Protocols, DeleteWindow);
+    SendProtocol(X, *Window, Protocols, DeleteWindow);
+    while (IsViewable(X, *Window))
+    {
+        if (TClock::now() - Asked > kHideLimit)
+            return Fail(Child, "the window stayed on the screen after the close request");
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const TClock::time_point Hidden = TClock::now();
     const std::optional<int> Status = WaitForExit(Child, Asked + kExitLimit, Usage);
     const TClock::time_point Ended = TClock::now();
     if (!Status)
         return Fail(Child, "the program did not end after the close request");
 
-    std::cout << "window shown after " << Milliseconds(Appeared - Started)
-              << " ms; ping answered after " << Milliseconds(Answered - Started) << " ms; ended "
-              << Milliseconds(Ended - Asked) << " ms after the close request; peak resident "
-              << Usage.ru_maxrss << " KiB\n";
+    std::cout << "shown_ms=" << Milliseconds(Appeared - Started) << '\n'
+              << "ping_count=" << Answers.size() << '\n'
+              << "ping_median_ms=" << Percentile(Answers, 0.5) << '\n'
+              << "ping_p99_ms=" << Percentile(Answers, 0.99) << '\n'
+              << "ping_max_ms=" << Percentile(Answers, 1.0) << '\n'
+              << "close_to_hidden_ms=" << Milliseconds(Hidden - Asked) << '\n'
+              << "close_to_exit_ms=" << Milliseconds(Ended - Asked) << '\n'
+              << "peak_rss_kib=" << Usage.ru_maxrss << '\n';
     if (!WIFEXITED(*Status))
         return Fail(0, "the program was ended by signal " + std::to_string(WTERMSIG(*Status)));
+    std::cout << "exit_code=" << WEXITSTATUS(*Status) << '\n';
     if (WEXITSTATUS(*Status) != 0)
         return Fail(0, "exit code " + std::to_string(WEXITSTATUS(*Status)));
-    std::cout << "exit code 0\n";
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -20,10 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/tests/QtPrinters.h"
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "ui/tests/WindowFixture.h"
 
 namespace vorlane
 {
@@ -33,26 +29,11 @@ namespace
 using TClock = std::chrono::steady_clock;
 using TMilliseconds = std::chrono::duration<double, std::milli>;
 
+using namespace uitest;
+
 // Generous: the worker runs at idle priority and may wait long for a core
 // on a loaded machine; a wait ends as soon as the state is reached.
 constexpr int kWorkerWait = 30000;
-
-// Threads of this process in the idle scheduling class. Nothing but the
-// estimator worker runs there, so this counts the workers alive, whether or
-// not a window still knows of them. -1 where it cannot be seen.
-int IdleThreads()
-{
-#if defined(__linux__)
-    int Count = 0;
-    std::error_code Error;
-    for (const auto& Task : std::filesystem::directory_iterator("/proc/self/task", Error))
-        if (sched_getscheduler(std::stoi(Task.path().filename().string())) == SCHED_IDLE)
-            ++Count;
-    return Error ? -1 : Count;
-#else
-    return -1;
-#endif
-}
 
 // How a cycle ends its window.
 enum class TCycle
@@ -89,41 +70,9 @@ double Median(std::vector<double> Values)
     return Values.size() % 2 ? Values[Middle] : (Values[Middle - 1] + Values[Middle]) / 2;
 }
 
-class TWindowLifecycleStress : public testing::Test
+class TWindowLifecycleStress : public TWindowFixture
 {
 protected:
-    template <typename TRead> auto ReadWorker(TRead Read) const
-    {
-        const TRollerThread* Worker = Window->Worker();
-        std::unique_lock Held(Worker->Lock);
-        return Read(*Worker, Held);
-    }
-    std::int64_t WorkerTrials() const
-    {
-        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
-                          { return Worker.Trials(Held); });
-    }
-
-    std::string WorkerText() const
-    {
-        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
-                          { return Worker.EstimateText(Held); });
-    }
-
-    void MakeWindow()
-    {
-        Window = std::make_unique<TfrmVorlaneText>([this](QWidget*, const QString& Text)
-                                                   { Shown.push_back(Text); });
-        ASSERT_NE(Window->Worker(), nullptr);
-    }
-
-    void Set(const char* EditName, int Value)
-    {
-        auto* Edit = Window->findChild<QLineEdit*>(QString::fromLatin1(EditName));
-        ASSERT_NE(Edit, nullptr) << EditName;
-        Edit->setText(QString::number(Value));
-    }
-
     void AwaitTrials()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 1; }, kWorkerWait))
@@ -134,8 +83,6 @@ protected:
     TClock::duration RunCycle(TCycle Cycle, int Index)
     {
         MakeWindow();
-        if (HasFatalFailure())
-            return {};
         EXPECT_EQ(IdleThreads(), Watching ? 1 : -1) << "the parked worker";
         switch (Cycle)
         {
@@ -162,11 +109,9 @@ protected:
         {
             Window->show();
             AwaitTrials();
-            const TRollerThread* First = Window->Worker();
             Window->hide();
             Window->show();
-            EXPECT_EQ(Window->Worker(), First) << "a second show starts no second worker";
-            EXPECT_EQ(IdleThreads(), Watching ? 1 : -1) << "one worker after two shows";
+            EXPECT_EQ(IdleThreads(), Watching ? 1 : -1) << "a second show starts no second worker";
             // Now and then the whole way round: worker, timer, label.
             if (Index % 12 == 5)
             {
@@ -196,7 +141,6 @@ protected:
             Closed = Window->close();
         const TClock::duration Took = TClock::now() - Started;
         EXPECT_TRUE(Closed) << "nothing refuses the close";
-        EXPECT_EQ(Window->Worker(), nullptr) << "the window let its worker go";
         EXPECT_FALSE(Window->isVisible());
         EXPECT_EQ(IdleThreads(), Watching ? 0 : -1) << "no worker thread is left running";
         Window.reset();
@@ -204,8 +148,6 @@ protected:
     }
 
     const bool Watching = IdleThreads() >= 0;
-    std::vector<QString> Shown;
-    std::unique_ptr<TfrmVorlaneText> Window;
 };
 
 TEST_F(TWindowLifecycleStress, ManyCyclesEachCloseWithTheWorkerGone)

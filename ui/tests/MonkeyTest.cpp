@@ -32,14 +32,15 @@
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"
+#include "ui/tests/WindowFixture.h"
 
 namespace vorlane
 {
 namespace
 {
 
+using namespace uitest;
 using TClock = std::chrono::steady_clock;
-using TFields = std::array<int, 5>; // Dice, Hard, Wiggle, Width, Difficulty
 
 // The same events on every run unless VORLANE_MONKEY_SEED names other ones;
 // VORLANE_MONKEY_EVENTS makes a longer (or shorter) run.
@@ -66,17 +67,6 @@ constexpr std::array<TField, 5> kFields{{
     {"edtWidth", "udWidth", kWidthRange, Qt::Key_R},
     {"edtDifficulty", "udDifficulty", kDifficultyRange, Qt::Key_D},
 }};
-
-TPoolParameters ParametersOf(const TFields& Fields)
-{
-    return {Fields[0], Fields[1], Fields[2], Fields[3], Fields[4]};
-}
-
-TFields FieldsOf(const TPoolParameters& Parameters)
-{
-    return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,
-            Parameters.Difficulty};
-}
 
 TFields Limited(const TFields& Fields)
 {
@@ -213,7 +203,7 @@ const char16_t* const kOddNumbers[] = {
 // what it would have shown. Each event is drawn from the seed with a model of
 // the positions it must leave (Expected) and the roll it must make, if any;
 // after it, timers and posted events run and every check below is made.
-class TMonkeyTest : public testing::Test
+class TMonkeyTest : public TWindowFixture
 {
 protected:
     using TEvent = std::function<void()>;
@@ -235,14 +225,6 @@ protected:
         QObject::connect(Display, &QTimer::timeout, [this] { ++Ticks; });
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
-    TFields Positions() const
-    {
-        TFields Fields{};
-        for (std::size_t Index = 0; Index < Fields.size(); ++Index)
-            Fields[Index] = Spins[Index]->position();
-        return Fields;
     }
 
     QWidget* Focused() const
@@ -830,12 +812,10 @@ protected:
 
         ASSERT_TRUE(Window->isVisible());
         ASSERT_TRUE(Window->isActiveWindow());
-        ASSERT_NE(Window->Worker(), nullptr);
         EXPECT_GE(TabIndexOf(Focused()), 0) << NameOf(Focused()) << " has the focus";
+        EXPECT_EQ(HandedOver(), Now) << "the worker's latest set";
         {
-            const TRollerThread* Worker = Window->Worker();
             std::unique_lock Held(Worker->Lock);
-            EXPECT_EQ(FieldsOf(Worker->Parameters(Held)), Now) << "the worker's set";
             const std::int64_t Trials = Worker->Trials(Held);
             const std::int64_t Hits = Worker->Hits(Held);
             EXPECT_TRUE(0 <= Hits && Hits <= Trials) << Hits << " hits in " << Trials;
@@ -870,13 +850,6 @@ protected:
         Figures.Took += TClock::now() - Started;
     }
 
-    std::vector<QString> Shown;
-    std::unique_ptr<TfrmVorlaneText> Window = std::make_unique<TfrmVorlaneText>(
-        [this](QWidget* Parent, const QString& Text)
-        {
-            EXPECT_EQ(Parent, Window.get());
-            Shown.push_back(Text);
-        });
     std::array<QLineEdit*, 5> Edits{};
     std::array<TUpDown*, 5> Spins{};
     QPushButton* RollButton = nullptr;

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <QAccessible>
@@ -26,90 +29,20 @@
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"
+#include "ui/tests/WindowFixture.h"
 
 namespace vorlane
 {
 namespace
 {
 
-using TFields = std::array<int, 5>; // Dice, Hard, Wiggle, Width, Difficulty
+using namespace uitest;
 
-TFields FieldsOf(const TPoolParameters& Parameters)
-{
-    return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,
-            Parameters.Difficulty};
-}
-
-// One window per test, shown only where a test needs it, with the error
-// display replaced by a list of what it would have shown.
-class TWindowTest : public testing::Test
+// One window per test, shown only where a test needs it.
+class TWindowTest : public TWindowFixture
 {
 protected:
-    template <typename T = QWidget> T* Control(const char* Name) const
-    {
-        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(Found, nullptr) << Name;
-        return Found;
-    }
-    QLineEdit* Edit(const char* Name) const { return Control<QLineEdit>(Name); }
-    TUpDown* Spin(const char* Name) const { return Control<TUpDown>(Name); }
-    QLabel* Label(const char* Name) const { return Control<QLabel>(Name); }
-    QPushButton* RollButton() const { return Control<QPushButton>("btnRoll"); }
-
-    void ShowActive()
-    {
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
-    void Focus(QWidget* Widget)
-    {
-        Widget->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Widget->hasFocus(); }));
-    }
-
-    // Writes a parameter the way the program writes an edit.
-    void Set(const char* EditName, int Value) { Edit(EditName)->setText(QString::number(Value)); }
-
-    TFields Positions() const
-    {
-        return {Spin("udDice")->position(), Spin("udHard")->position(),
-                Spin("udWiggle")->position(), Spin("udWidth")->position(),
-                Spin("udDifficulty")->position()};
-    }
-
-    // The worker's guarded state, read as the window reads it: under its lock.
-    template <typename TRead> auto ReadWorker(TRead Read) const
-    {
-        const TRollerThread* Worker = Window->Worker();
-        std::unique_lock Held(Worker->Lock);
-        return Read(*Worker, Held);
-    }
-    TFields WorkerFields() const
-    {
-        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
-                          { return FieldsOf(Worker.Parameters(Held)); });
-    }
-    std::int64_t WorkerTrials() const
-    {
-        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
-                          { return Worker.Trials(Held); });
-    }
-    QString WorkerText() const
-    {
-        return ReadWorker([](const TRollerThread& Worker, const TRollerThread::TGuard& Held)
-                          { return QString::fromStdString(Worker.EstimateText(Held)); });
-    }
-
     QColor RollColour() const { return Label("lblRoll")->palette().color(QPalette::WindowText); }
-
-    std::vector<QString> Shown;
-    std::unique_ptr<TfrmVorlaneText> Window = std::make_unique<TfrmVorlaneText>(
-        [this](QWidget* Parent, const QString& Text)
-        {
-            EXPECT_EQ(Parent, Window.get());
-            Shown.push_back(Text);
-        });
 };
 
 using TWindowLayout = TWindowTest;
@@ -260,7 +193,7 @@ TEST_F(TWindowLifecycle, OpensWithEmptyResultsAndTheFocusOnRoll)
 {
     EXPECT_TRUE(Label("lblRoll")->text().isEmpty());
     EXPECT_TRUE(Label("lblEstimate")->text().isEmpty());
-    EXPECT_EQ(WorkerFields(), (TFields{2, 0, 0, 2, 1}));
+    EXPECT_EQ(HandedOver(), (TFields{2, 0, 0, 2, 1}));
     EXPECT_EQ(WorkerTrials(), 0);
     EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive());
     ShowActive();
@@ -379,7 +312,6 @@ TEST_F(TWindowKeyboard, EscapeLeavesTheWindowOpen)
         Focus(Control(From));
         QTest::keyClick(Control(From), Qt::Key_Escape);
         EXPECT_TRUE(Window->isVisible()) << From;
-        EXPECT_NE(Window->Worker(), nullptr) << From;
     }
 }
 
@@ -402,14 +334,10 @@ TEST_F(TWindowRoll, ShowsTheSortedDiceInNavyOnSuccessAndRedOnFailure)
         {"width above the pool", {2, 0, 0, 10, 1}, 2, 0, false},
         {"a full pool", {6, 2, 2, 10, 1}, 10, 2, std::nullopt},
     };
-    const char* const Edits[] = {"edtDice", "edtHard", "edtWiggle", "edtWidth", "edtDifficulty"};
     ShowActive();
     for (const TCase& Case : Cases)
     {
-        for (const char* EditName : {"edtHard", "edtWiggle"})
-            Set(EditName, 0);
-        for (std::size_t Index = 0; Index < std::size(Edits); ++Index)
-            Set(Edits[Index], Case.Set[Index]);
+        SetAll(Case.Set);
         ASSERT_EQ(Positions(), Case.Set) << Case.Name;
         for (int Press = 0; Press < 20; ++Press)
         {
@@ -497,13 +425,11 @@ TEST_F(TWindowParameters, TypedHardLowersDiceOneStepAtATime)
     Focus(Edit("edtHard"));
     Edit("edtHard")->selectAll();
     QTest::keyClicks(Edit("edtHard"), QStringLiteral("5"));
-    // Each lowering rewrites edtDice, whose change runs the action again,
-    // nested; a recorder connected after the window's own handler therefore
-    // hears the innermost (last) text first: 7, 6 and 5 in reverse.
-    EXPECT_EQ(DiceTexts, (std::vector<QString>{"5", "6", "7"}));
+    // The dice give way one at a time, each step shown in edtDice.
+    EXPECT_EQ(DiceTexts, (std::vector<QString>{"7", "6", "5"}));
     EXPECT_EQ(Positions(), (TFields{5, 5, 0, 2, 1}));
     EXPECT_EQ(Edit("edtDice")->text(), QStringLiteral("5"));
-    EXPECT_EQ(WorkerFields(), (TFields{5, 5, 0, 2, 1})) << "the last hand-over";
+    EXPECT_EQ(HandedOver(), (TFields{5, 5, 0, 2, 1})) << "the last hand-over";
 }
 
 TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
@@ -515,7 +441,9 @@ TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
         const char* Spin;
         bool Up;
         TFields End;
-        std::vector<QString> DiceTexts; // innermost first, as above
+        // What edtDice shows; a step of udDice that is undone is heard
+        // after its undoing, which runs nested inside its own change.
+        std::vector<QString> DiceTexts;
     };
     const TCase Cases[] = {
         {"dice up at the limit is undone",
@@ -538,14 +466,10 @@ TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
         {"difficulty leaves the dice", {8, 2, 0, 2, 1}, "udDifficulty", true, {8, 2, 0, 2, 2}, {}},
         {"hard down frees room", {5, 5, 0, 2, 1}, "udHard", false, {5, 4, 0, 2, 1}, {}},
     };
-    const char* const Edits[] = {"edtDice", "edtHard", "edtWiggle", "edtWidth", "edtDifficulty"};
     ShowActive();
     for (const TCase& Case : Cases)
     {
-        for (const char* EditName : {"edtHard", "edtWiggle"})
-            Set(EditName, 0);
-        for (std::size_t Index = 0; Index < std::size(Edits); ++Index)
-            Set(Edits[Index], Case.Start[Index]);
+        SetAll(Case.Start);
         ASSERT_EQ(Positions(), Case.Start) << Case.Name;
         std::vector<QString> DiceTexts;
         const auto Recording =
@@ -556,7 +480,7 @@ TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
         QObject::disconnect(Recording);
         EXPECT_EQ(Positions(), Case.End) << Case.Name;
         EXPECT_EQ(DiceTexts, Case.DiceTexts) << Case.Name;
-        EXPECT_EQ(WorkerFields(), Case.End) << Case.Name << ": the last hand-over";
+        EXPECT_EQ(HandedOver(), Case.End) << Case.Name << ": the last hand-over";
     }
 }
 
@@ -585,13 +509,13 @@ TEST_F(TWindowParameters, SpinControlsDoNotWrapAtTheirEnds)
         Set(Case.Edit, Case.End);
         TUpDown* AtEnd = Spin(Case.Spin);
         ASSERT_EQ(AtEnd->position(), Case.End);
-        const TFields Before = WorkerFields();
+        const TFields Before = HandedOver();
         QSignalSpy Changes(Edit(Case.Edit), &QLineEdit::textChanged);
         QTest::mouseClick(Case.Up ? AtEnd->upButton() : AtEnd->downButton(), Qt::LeftButton);
         EXPECT_EQ(AtEnd->position(), Case.End) << Case.Spin;
         EXPECT_EQ(Edit(Case.Edit)->text(), QString::number(Case.End)) << Case.Spin;
         EXPECT_EQ(Changes.count(), 0) << Case.Spin;
-        EXPECT_EQ(WorkerFields(), Before) << Case.Spin;
+        EXPECT_EQ(HandedOver(), Before) << Case.Spin;
     }
 }
 
@@ -610,25 +534,34 @@ TEST_F(TWindowParameters, TextThatIsNoNumberInRangeLeavesThePosition)
             QTest::keyClick(Edit("edtWidth"), Qt::Key_Backspace);
         EXPECT_EQ(Edit("edtWidth")->text(), QString::fromLatin1(Typed));
         EXPECT_EQ(Spin("udWidth")->position(), 3) << '"' << Typed << '"';
-        EXPECT_EQ(WorkerFields()[3], 3) << '"' << Typed << '"';
+        EXPECT_EQ(HandedOver()[3], 3) << '"' << Typed << '"';
         QTest::keyClick(Edit("edtWidth"), Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Edit("edtWidth")->hasFocus(); }));
         EXPECT_EQ(Edit("edtWidth")->text(), QStringLiteral("3")) << "leaving shows the position";
     }
 }
 
-// On a window never shown, the worker stays parked with 0 trials until a
-// hand-over sets 1: a clean witness of whether the change action ran.
+// A marker set handed to the worker directly stays the latest hand-over
+// until the window's change action hands over a set of its own.
 TEST_F(TWindowParameters, WritingTheShownTextRunsNoChangeAction)
 {
-    ASSERT_EQ(WorkerTrials(), 0);
+    const TFields Marker{9, 1, 0, 9, 9};
+    Worker->SetParameters(ParametersOf(Marker));
     Set("edtDice", 2);
     Spin("udDice")->setPosition(2);
     Set("edtDifficulty", 1);
-    EXPECT_EQ(WorkerTrials(), 0);
+    EXPECT_EQ(HandedOver(), Marker);
     Set("edtDice", 3);
-    EXPECT_EQ(WorkerTrials(), 1) << "a real change hands the set over";
-    EXPECT_EQ(WorkerFields(), (TFields{3, 0, 0, 2, 1}));
+    EXPECT_EQ(HandedOver(), (TFields{3, 0, 0, 2, 1})) << "a real change hands the set over";
+}
+
+TEST_F(TWindowParameters, EditsTakeNoMoreThanAShortLine)
+{
+    QLineEdit* Dice = Edit("edtDice");
+    Dice->selectAll();
+    Dice->insert(QString(1 << 20, u'7')); // a pasted megabyte
+    EXPECT_LE(Dice->text().size(), 32);
+    EXPECT_EQ(Spin("udDice")->position(), 2);
 }
 
 TEST_F(TWindowEstimate, EachTickCopiesTheWorkersText)
@@ -638,7 +571,7 @@ TEST_F(TWindowEstimate, EachTickCopiesTheWorkersText)
     EXPECT_TRUE(Label("lblEstimate")->text().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Label("lblEstimate")->text().isEmpty(); }));
     EXPECT_EQ(Label("lblEstimate")->text(), QStringLiteral(" 0%"));
-    EXPECT_EQ(WorkerText(), QStringLiteral(" 0%"));
+    EXPECT_EQ(WorkerText(), " 0%");
     EXPECT_EQ(Label("lblEstimate")->size(), Label("lblEstimate")->sizeHint());
     EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "on again after the tick";
 
@@ -658,6 +591,37 @@ TEST_F(TWindowEstimate, FollowsThePoolAgainOnceItIsBackWithinTenDice)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text().isEmpty(); }));
     Set("edtHard", 7); // nine dice cannot show ten of a kind
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
+}
+
+// The worker, preempted at idle priority while it holds the lock, is played
+// here by a thread that holds it. The window neither waits for it nor shows
+// anything but the last estimate, and catches up once the lock is free.
+TEST_F(TWindowEstimate, ALockedOutTickKeepsTheEstimateAndTheWindowGoesOn)
+{
+    Set("edtWidth", 10);
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
+    std::promise<void> Holding, Done;
+    std::thread Holder(
+        [&]
+        {
+            std::lock_guard Held(Worker->Lock);
+            Holding.set_value();
+            Done.get_future().wait();
+        });
+    Holding.get_future().wait();
+    Set("edtDice", 8); // hands over without the lock
+    EXPECT_EQ(HandedOver(), (TFields{8, 0, 0, 10, 1}));
+    QSignalSpy Ticks(Control<QTimer>("tmrDisplay"), &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks.count() >= 3; }));
+    EXPECT_EQ(Label("lblEstimate")->text(), QStringLiteral(" 0%"));
+    EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "the ticks go on";
+    Done.set_value();
+    Holder.join();
+    const QString EightDice =
+        QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("0%");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == EightDice; }))
+        << Label("lblEstimate")->text().toStdString();
 }
 
 // The tooltip pairs the worker's figure with the pool's exact chance and the
@@ -708,12 +672,12 @@ TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
     };
     for (const TWay& Way : Ways)
     {
-        Window = std::make_unique<TfrmVorlaneText>([this](QWidget*, const QString& Text)
-                                                   { Shown.push_back(Text); });
+        MakeWindow();
         ShowActive();
         ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; })) << "worker running";
+        ASSERT_EQ(IdleThreads(), 1);
         Way.Close(*Window);
-        EXPECT_EQ(Window->Worker(), nullptr) << Way.Name;
+        EXPECT_EQ(IdleThreads(), 0) << Way.Name << ": the worker has ended";
         EXPECT_FALSE(Window->isVisible()) << Way.Name;
     }
     EXPECT_TRUE(Shown.empty());
@@ -739,7 +703,7 @@ TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
 {
     ASSERT_EQ(WorkerTrials(), 0);
     EXPECT_TRUE(Window->close());
-    EXPECT_EQ(Window->Worker(), nullptr);
+    EXPECT_EQ(IdleThreads(), 0) << "the parked worker has ended";
     EXPECT_TRUE(Shown.empty());
 }
 
@@ -747,13 +711,32 @@ TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
 {
     ShowActive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }));
-    const TRollerThread* First = Window->Worker();
     Window->hide();
     const std::int64_t TrialsBefore = WorkerTrials();
     ShowActive();
-    EXPECT_EQ(Window->Worker(), First);
+    EXPECT_EQ(IdleThreads(), 1) << "one worker";
     EXPECT_GE(WorkerTrials(), TrialsBefore) << "the counts go on, they do not start again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > TrialsBefore; }));
+}
+
+// Without a worker the window still rolls; the error display says which part
+// is missing and why.
+TEST_F(TWindowLifecycle, AWorkerThatCannotBeMadeIsNamedAndTheWindowGoesOn)
+{
+    MakeWindow(
+        [](std::mutex&, TPoolParameters, std::string) -> std::unique_ptr<TRollerThread> {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        });
+    EXPECT_EQ(Shown, std::vector<QString>{QStringLiteral(
+                         "The estimator could not be started: Resource temporarily unavailable.")});
+    ShowActive();
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    EXPECT_EQ(FacesOf(Label("lblRoll")->text()).size(), 2);
+    QTest::qWait(300);
+    EXPECT_TRUE(Label("lblEstimate")->text().isEmpty());
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(Shown.size(), 1u);
 }
 
 } // namespace

@@ -21,47 +21,22 @@ for binary in "$closer" "$program"; do
   [[ -x $binary ]] || { echo "not an executable: $binary" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-server=
-cleanup() {
-  if [[ -n $server ]]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The server picks a free display itself and writes its number once it takes
-# connections. -noreset: a desktop's server does not reset between programs.
-"${XVFB:-Xvfb}" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for ((tries = 0; tries < 600; tries++)); do
-  [[ -s $work/display ]] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    cat "$work/xvfb.log" >&2
-    echo "Xvfb ended before it took connections" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
-display=$(tr -dc '0-9' <"$work/display")
-[[ -n $display ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$display"
+# shellcheck source=../../tools/lib/xvfb.sh
+source "$(dirname "$0")/../../tools/lib/xvfb.sh"
+start_private_xvfb
 export QT_QPA_PLATFORM=xcb
 
 closes=()
 for ((launch = 1; launch <= count; launch++)); do
-  if ! report=$("$closer" "$program" "Vorlane Dice Roller" 521 148 2>&1); then
+  if ! report=$("$closer" "$program" 2>&1); then
     echo "launch $launch of $count failed:" >&2
     echo "$report" >&2
     exit 1
   fi
-  close=$(sed -n 's/.* ended \([0-9.]*\) ms after the close request.*/\1/p' <<<"$report")
-  [[ -n $close ]] || { echo "launch $launch: no close time in: $report" >&2; exit 1; }
+  close=$(sed -n 's/^close_to_exit_ms=//p' <<<"$report")
+  [[ -n $close ]] || { echo "launch $launch: no close_to_exit_ms in: $report" >&2; exit 1; }
   closes+=("$close")
-  echo "launch $launch: $(grep -m 1 'ms after the close request' <<<"$report")"
+  echo "launch $launch: ended $close ms after the close request"
 done
 
 printf '%s\n' "${closes[@]}" | sort -g | awk -v count="$count" '

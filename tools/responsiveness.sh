@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# How the real window answers on a busy machine: with every core kept busy by
+# a loop of normal priority (as a build or a busy browser would), the window
+# is pinged the way a window manager pings it, every 20 ms for 60 s, then it
+# is started and closed again 20 times. Prints the ping answers' median, 99th
+# percentile and maximum, and for the closes the time from the request to the
+# window leaving the screen and to the program's end.
+#
+#   tools/responsiveness.sh [BUSY_LOOPS [SECONDS [CLOSES]]]
+#
+# BUSY_LOOPS defaults to the number of cores; 0 measures a quiet machine.
+# Builds what it needs in build/ first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+busy=${1:-$(nproc)}
+seconds=${2:-60}
+closes=${3:-20}
+interval_ms=20
+for number in "$busy" "$seconds" "$closes"; do
+  [[ $number =~ ^[0-9]+$ ]] || { echo "usage: $0 [BUSY_LOOPS [SECONDS [CLOSES]]]" >&2; exit 2; }
+done
+
+tools/install-missing.sh xvfb xauth
+[[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/null
+probe=build/ui/tests/CloseByWindowManager
+program=build/ui/VorlaneText
+
+# shellcheck source=lib/xvfb.sh
+source tools/lib/xvfb.sh
+start_private_xvfb
+export QT_QPA_PLATFORM=xcb
+# A runtime folder of its own, as a desktop session has one.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
+loops=()
+stop_loops() {
+  ((${#loops[@]})) && kill "${loops[@]}" 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
+  _stop_private_xvfb
+}
+trap stop_loops EXIT
+for ((index = 0; index < busy; index++)); do
+  bash -c 'while :; do :; done' &
+  loops+=($!)
+done
+echo "$busy busy loops on $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# key=value lines of one run into an associative array.
+declare -A figures
+read_figures() {
+  figures=()
+  local line
+  while IFS='=' read -r key value; do
+    [[ -n $key && -n $value ]] && figures[$key]=$value
+  done <<<"$1"
+}
+
+report=$("$probe" --pings $((seconds * 1000 / interval_ms)) --ping-interval-ms "$interval_ms" \
+  "$program") || { echo "$report" >&2; exit 1; }
+read_figures "$report"
+printf 'pings: %s every %s ms, answered after median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n' \
+  "${figures[ping_count]}" "$interval_ms" "${figures[ping_median_ms]}" \
+  "${figures[ping_p99_ms]}" "${figures[ping_max_ms]}"
+printf 'close after the pings: hidden after %.2f ms, ended after %.2f ms\n' \
+  "${figures[close_to_hidden_ms]}" "${figures[close_to_exit_ms]}"
+
+hidden=() ended=()
+for ((run = 1; run <= closes; run++)); do
+  report=$("$probe" "$program") || { echo "close $run:" >&2; echo "$report" >&2; exit 1; }
+  read_figures "$report"
+  hidden+=("${figures[close_to_hidden_ms]}")
+  ended+=("${figures[close_to_exit_ms]}")
+done
+
+summary() {
+  printf '%s\n' "$@" | sort -g | awk '
+    { value[NR] = $1 }
+    END {
+      middle = int((NR + 1) / 2)
+      median = NR % 2 ? value[middle] : (value[middle] + value[middle + 1]) / 2
+      printf "median %.2f ms, max %.2f ms", median, value[NR]
+    }'
+}
+echo "$closes closes, request to window off the screen: $(summary "${hidden[@]}")"
+echo "$closes closes, request to program end (exit code 0): $(summary "${ended[@]}")"
