@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -93,12 +94,13 @@ void TUpDown::setRange(int Minimum, int Maximum)
 {
     FMinimum = Minimum;
     FMaximum = std::max(Minimum, Maximum);
+    FShownUsed.reset(); // a note about an unused text names the range
     setPosition(FPosition);
 }
 
 void TUpDown::setPosition(int Position)
 {
-    FPosition = std::clamp(Position, FMinimum, FMaximum);
+    MovePosition(std::clamp(Position, FMinimum, FMaximum));
     ShowPosition();
 }
 
@@ -156,14 +158,100 @@ void TUpDown::PlaceButtons()
 void TUpDown::FollowText(const QString& Text)
 {
     if (const std::optional<int> Typed = PositionFromText(Text, FMinimum, FMaximum))
-        FPosition = *Typed;
+        MovePosition(*Typed);
+    ShowWhetherTextIsUsed();
     emit buddyTextChanged();
 }
 
 void TUpDown::ShowPosition()
 {
-    if (FBuddy)
-        FBuddy->setText(QString::number(FPosition));
+    if (!FBuddy)
+        return;
+    FBuddy->setText(QString::number(FPosition));
+    ShowWhetherTextIsUsed();
+}
+
+void TUpDown::MovePosition(int Position)
+{
+    if (Position == FPosition)
+        return;
+    FPosition = Position;
+    if (FBuddy && QAccessible::isActive())
+    {
+        QAccessibleInterface* Announced = QAccessible::queryAccessibleInterface(FBuddy);
+        if (Announced && Announced->valueInterface())
+        {
+            QAccessibleValueChangeEvent Moved(FBuddy, FPosition);
+            QAccessible::updateAccessibility(&Moved);
+        }
+    }
+}
+
+void TUpDown::setField(const QString& Name, const QString& Description)
+{
+    setAccessibleName(Name + QStringLiteral(" up-down"));
+    FUp->setAccessibleName(QStringLiteral("Increase ") + Name);
+    FDown->setAccessibleName(QStringLiteral("Decrease ") + Name);
+    FDescription = Description;
+    FShownUsed.reset();
+    ShowWhetherTextIsUsed();
+}
+
+bool TUpDown::textIsUsed() const
+{
+    return !FBuddy || PositionFromText(FBuddy->text(), FMinimum, FMaximum) == FPosition;
+}
+
+void TUpDown::ShowWhetherTextIsUsed()
+{
+    if (!FBuddy)
+        return;
+    const bool Used = textIsUsed();
+    if (Used && FShownUsed == true)
+        return; // a note about an unused text names the text, so it is always rewritten
+    FShownUsed = Used;
+
+    // The inherited palette, then the tint mixed into its own background.
+    FBuddy->setPalette(QPalette());
+    QString Note;
+    if (!Used)
+    {
+        QPalette Marked = FBuddy->palette();
+        const QColor Base = Marked.color(QPalette::Base);
+        const QColor Red(255, 0, 0);
+        constexpr double kTint = 0.3;
+        Marked.setColor(QPalette::Base,
+                        QColor::fromRgbF(Base.redF() + (Red.redF() - Base.redF()) * kTint,
+                                         Base.greenF() * (1 - kTint), Base.blueF() * (1 - kTint)));
+        FBuddy->setPalette(Marked);
+        Note = QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 is "
+                              "used.")
+                   .arg(FBuddy->text())
+                   .arg(FMinimum)
+                   .arg(FMaximum)
+                   .arg(FPosition);
+    }
+    const QString Told = Note.isEmpty()
+                             ? FDescription
+                             : (FDescription.isEmpty() ? Note : Note + u'\n' + FDescription);
+    FBuddy->setToolTip(Told);
+    if (FBuddy->accessibleDescription() != Told)
+    {
+        FBuddy->setAccessibleDescription(Told);
+        QAccessibleEvent Changed(FBuddy, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&Changed);
+    }
+}
+
+void TUpDown::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    // A new scheme: the mark takes its tint from the new background.
+    if (Event->type() == QEvent::PaletteChange && FShownUsed == false)
+    {
+        FShownUsed.reset();
+        ShowWhetherTextIsUsed();
+    }
 }
 
 } // namespace vorlane

@@ -13,6 +13,13 @@
 // position has followed the text, so a handler always reads the position
 // that belongs to the text. Writing the text the edit already shows is no
 // change and passes nothing on.
+//
+// A text that is not the position's number is shown for what it is: while
+// the edit shows one, the edit's background takes a red tint of the current
+// colour scheme's, and its tooltip and accessible description begin with
+// "Invalid entry" and say the range and the number in use. The mark goes as
+// soon as text and position agree again. Assistive technology hears of each
+// change of the position as a change of the edit's value.
 
 #include <optional>
 
@@ -60,17 +67,28 @@ public:
     QToolButton* upButton() const { return FUp; }
     QToolButton* downButton() const { return FDown; }
 
+    // Names the field for assistive technology (the arrows become "Increase
+    // Name" and "Decrease Name") and gives the sentence that explains it,
+    // which the edit shows as its tooltip and accessible description.
+    void setField(const QString& Name, const QString& Description);
+
+    // Whether the edit's text stands for the position; true without an edit.
+    bool textIsUsed() const;
+
 signals:
     void buddyTextChanged();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FollowText(const QString& Text);
     void PlaceButtons();
     void ShowPosition();
+    void MovePosition(int Position);
+    void ShowWhetherTextIsUsed();
 
     QToolButton* FUp;
     QToolButton* FDown;
@@ -78,6 +96,8 @@ private:
     int FMinimum = 0;
     int FMaximum = 100;
     int FPosition = 0;
+    QString FDescription;
+    std::optional<bool> FShownUsed; // what the edit shows now; none before the first look
 };
 
 } // namespace vorlane

@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFont>
-#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -23,6 +22,8 @@
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
 #include "ui/ChanceTip.h"
+#include "ui/NumberEdit.h"
+#include "ui/ResultStrip.h"
 #include "ui/UpDown.h"
 #include "ui_unitVorlaneText.h"
 
@@ -159,17 +160,22 @@ void TfrmVorlaneText::ApplyDesignFonts()
     setFont(DesignFont(kSansFace, 13, QFont::SansSerif));
     btnRoll->setFont(DesignFont(kSansFace, 21, QFont::SansSerif));
     lblEstimate->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
-    lblRoll->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+    lblRoll->setDesignedFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
 }
 
 std::array<TfrmVorlaneText::TNumberField, 5> TfrmVorlaneText::NumberFields() const
 {
     return {{
-        {Label1, edtDice, udDice, kDiceRange},
-        {Label3, edtHard, udHard, kHardRange},
-        {Label4, edtWiggle, udWiggle, kWiggleRange},
-        {Label2, edtWidth, udWidth, kWidthRange},
-        {Label5, edtDifficulty, udDifficulty, kDifficultyRange},
+        {Label1, edtDice, udDice, kDiceRange,
+         "Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in "
+         "all."},
+        {Label3, edtHard, udHard, kHardRange, "Dice that always count as 10, %1 to %2."},
+        {Label4, edtWiggle, udWiggle, kWiggleRange,
+         "Dice that match whichever value is being counted, %1 to %2."},
+        {Label2, edtWidth, udWidth, kWidthRange,
+         "How many dice must show the same value for a success, %1 to %2."},
+        {Label5, edtDifficulty, udDifficulty, kDifficultyRange,
+         "The lowest value that counts toward a success, %1 to %2."},
     }};
 }
 
@@ -188,8 +194,11 @@ void TfrmVorlaneText::NameFieldsForAccessibility()
     for (const TNumberField& Field : NumberFields())
     {
         const QString Name = WithoutAccelerator(Field.Label->text());
+        const QString Explanation =
+            QString::fromUtf8(Field.Explanation).arg(Field.Range.Lowest).arg(Field.Range.Highest);
         Field.Edit->setAccessibleName(Name);
-        Field.Spin->setAccessibleName(Name + QStringLiteral(" up-down"));
+        Field.Spin->setField(Name, Explanation);
+        Field.Label->setToolTip(Explanation);
     }
     lblEstimate->setAccessibleDescription(EstimateDescription());
     lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
@@ -260,11 +269,7 @@ void TfrmVorlaneText::btnRollClick()
 {
     FRandom.SeedFromClock();
     const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
-    lblRoll->setText(QString::fromStdString(FormatRollText(Roll.Faces)));
-    lblRoll->adjustSize();
-    QPalette Palette = lblRoll->palette();
-    Palette.setColor(QPalette::WindowText, QColor(Roll.Success ? kSuccessColour : kFailureColour));
-    lblRoll->setPalette(Palette);
+    lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
 }
 
 void TfrmVorlaneText::edtDiceChange()

@@ -35,7 +35,6 @@
 
 #include <QDialog>
 #include <QLocale>
-#include <QRgb>
 
 #include "dice/ExactChance.h"
 #include "dice/PoolParameters.h"
@@ -43,7 +42,6 @@
 #include "estimate/RollerThread.h"
 #include "ui/ErrorDisplay.h"
 
-class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -53,11 +51,10 @@ class QTimer;
 namespace vorlane
 {
 
+class TNumberEdit;
+class TResultLine;
+class TResultStrip;
 class TUpDown;
-
-// Colours of the result line.
-inline constexpr QRgb kSuccessColour = qRgb(0, 0, 128); // navy
-inline constexpr QRgb kFailureColour = qRgb(255, 0, 0); // red
 
 // Makes the estimator worker: its lock, its first set and the decimal
 // separator of the estimate. The window takes one at construction, so that
@@ -91,9 +88,10 @@ private:
     struct TNumberField
     {
         QLabel* Label;
-        QLineEdit* Edit;
+        TNumberEdit* Edit;
         TUpDown* Spin;
         TParameterRange Range;
+        const char* Explanation; // a sentence with %1 to %2 for the range
     };
     std::array<TNumberField, 5> NumberFields() const;
 
@@ -116,16 +114,16 @@ private:
     void ShowChanceTip(const std::optional<std::int64_t>& Trials);
 
     // The controls, laid out in unitVorlaneText.ui; children of the window.
-    QLineEdit* edtDice;
+    TNumberEdit* edtDice;
     TUpDown* udDice;
     QPushButton* btnRoll;
-    QLineEdit* edtWidth;
+    TNumberEdit* edtWidth;
     TUpDown* udWidth;
-    QLineEdit* edtHard;
+    TNumberEdit* edtHard;
     TUpDown* udHard;
-    QLineEdit* edtWiggle;
+    TNumberEdit* edtWiggle;
     TUpDown* udWiggle;
-    QLineEdit* edtDifficulty;
+    TNumberEdit* edtDifficulty;
     TUpDown* udDifficulty;
     QLabel* Label1;
     QLabel* Label2;
@@ -134,8 +132,8 @@ private:
     QLabel* Label5;
     QLabel* lblEstimate;
     QTimer* tmrDisplay;
-    QFrame* Panel1;
-    QLabel* lblRoll;
+    TResultStrip* Panel1;
+    TResultLine* lblRoll;
 
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ResultStrip.h"
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -226,6 +227,78 @@ TEST_F(TUpDownTest, EveryTextChangeIsPassedOnAndAnEqualTextIsNoChange)
         Cases[Row].Write();
         EXPECT_EQ(Passed.count(), Cases[Row].Reports) << "row " << Row;
     }
+}
+
+// While the edit shows a text that is not the position's number, the edit
+// says so in its background, its tooltip and its accessible description;
+// once they agree again, only the field's explanation is left.
+TEST_F(TUpDownTest, AnUnusedTextIsMarkedUntilTextAndPositionAgree)
+{
+    struct TCase
+    {
+        const char* Typed; // a key at a time, over the whole text
+        bool Used;
+        int InUse; // the first 9 of "99" is a number in range
+    };
+    const TCase Cases[] = {
+        {"5", true, 5}, {"99", false, 9}, {"abc", false, 7}, {"-3", false, 7}, {"0x5", false, 7},
+        {"", false, 7}, {" 5 ", true, 5}, {"05", true, 5},   {"11", false, 7},
+    };
+    const QString Explanation = QStringLiteral("What the number means, 2 to 10.");
+    Spin->setField(QStringLiteral("Width"), Explanation);
+    const QColor Unmarked = Edit->palette().color(QPalette::Base);
+    ShowWithFocusOnEdit();
+    for (const TCase& Case : Cases)
+    {
+        Spin->setPosition(7);
+        ASSERT_TRUE(Spin->textIsUsed());
+        Edit->selectAll();
+        if (*Case.Typed)
+            QTest::keyClicks(Edit, QString::fromLatin1(Case.Typed));
+        else
+            QTest::keyClick(Edit, Qt::Key_Backspace);
+        SCOPED_TRACE(Case.Typed);
+        EXPECT_EQ(Spin->textIsUsed(), Case.Used);
+        EXPECT_EQ(Spin->position(), Case.InUse);
+        EXPECT_EQ(Edit->toolTip(), Edit->accessibleDescription());
+        if (Case.Used)
+        {
+            EXPECT_EQ(Edit->toolTip(), Explanation);
+            EXPECT_EQ(Edit->palette().color(QPalette::Base), Unmarked);
+            continue;
+        }
+        EXPECT_EQ(Edit->toolTip(), QStringLiteral("Invalid entry: \"%1\" is not a whole number "
+                                                  "from 2 to 10, so %2 is used.\n")
+                                           .arg(QString::fromLatin1(Case.Typed))
+                                           .arg(Case.InUse) +
+                                       Explanation);
+        EXPECT_NE(Edit->palette().color(QPalette::Base), Unmarked);
+        Spin->setPosition(Spin->position()); // shows the position: the two agree again
+        EXPECT_TRUE(Spin->textIsUsed());
+        EXPECT_EQ(Edit->toolTip(), Explanation);
+        EXPECT_EQ(Edit->palette().color(QPalette::Base), Unmarked);
+    }
+}
+
+// The mark is a tint of whatever background the scheme gives the edit, so it
+// follows a change of scheme while it is shown.
+TEST_F(TUpDownTest, TheMarkFollowsTheColourScheme)
+{
+    ShowWithFocusOnEdit();
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QStringLiteral("x"));
+    const QColor LightMark = Edit->palette().color(QPalette::Base);
+    QPalette Dark = Window.palette();
+    Dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    Dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    Window.setPalette(Dark);
+    const QColor DarkMark = Edit->palette().color(QPalette::Base);
+    EXPECT_NE(DarkMark, LightMark);
+    EXPECT_GT(DarkMark.red(), DarkMark.green()) << "still a red tint";
+    EXPECT_LT(DarkMark.lightness(), 128) << "of the dark background";
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Spin->textIsUsed(); }));
+    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(30, 30, 30));
 }
 
 } // namespace

@@ -1,0 +1,313 @@
+// The window as every reader meets it: the whole result line in the strip,
+// outcome colours that stand out on any colour scheme, the outcome in words,
+// and number fields that say what they hold.
+
+#include <cmath>
+#include <vector>
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "ui/Contrast.h"
+#include "ui/NumberEdit.h"
+#include "ui/ResultStrip.h"
+#include "ui/tests/QtPrinters.h"
+#include "ui/tests/ResultLine.h"
+#include "ui/tests/WindowFixture.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using namespace uitest;
+
+constexpr int kDesignedPixels = 19;
+constexpr int kStripMargin = 8;
+
+class TResultLineFit : public TWindowFixture
+{
+protected:
+    TResultLine* Line() const { return Control<TResultLine>("lblRoll"); }
+};
+
+// The longest line there is, ten tens, and lines of two dice with eight hard
+// ones, shown at both the designed face and a fallback of other metrics. Run
+// again under QT_SCALE_FACTOR 1.5 and 2 (see CMakeLists.txt).
+TEST_F(TResultLineFit, EveryLineShowsWholeWithinTheStripsMargins)
+{
+    const QString Tens = QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ");
+    ASSERT_EQ(Tens.size(), 48);
+    const QString Lines[] = {
+        Tens,
+        QStringLiteral("1 / 8 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 "),
+        QStringLiteral("9 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 "),
+        QStringLiteral("1 / 5 "),
+        QStringLiteral("3 / 3 / 7 / 10 / W "),
+    };
+    const char* const Faces[] = {"Lucida Console", "DejaVu Sans Mono"};
+    ShowActive();
+    const QWidget* Strip = Control("Panel1");
+    const int Room = Strip->width() - 2 * kStripMargin;
+    for (const char* Face : Faces)
+    {
+        QFont Designed{QString::fromLatin1(Face)};
+        Designed.setStyleHint(QFont::Monospace);
+        Designed.setPixelSize(kDesignedPixels);
+        Designed.setBold(true);
+        Line()->setDesignedFont(Designed);
+        for (const QString& Text : Lines)
+        {
+            SCOPED_TRACE(testing::Message() << Face << ": \"" << Text.toStdString() << '"');
+            Line()->ShowRoll(Text, true);
+            EXPECT_EQ(Line()->text(), Text) << "never elided";
+            EXPECT_EQ(Line()->size(), Line()->sizeHint()) << "never cut";
+            EXPECT_EQ(Line()->x(), kStripMargin);
+            EXPECT_LE(Line()->geometry().right() + 1, Strip->width() - kStripMargin);
+            EXPECT_GE(Line()->y(), 0);
+            EXPECT_LE(Line()->geometry().bottom() + 1, Strip->height());
+            const QFont Shown = Line()->font();
+            EXPECT_EQ(Shown.family(), Designed.family());
+            EXPECT_TRUE(Shown.bold());
+            EXPECT_LE(Shown.pixelSize(), kDesignedPixels);
+            if (Shown.pixelSize() < kDesignedPixels)
+            {
+                QFont Larger = Shown;
+                Larger.setPixelSize(Shown.pixelSize() + 1);
+                EXPECT_GT(QFontMetrics(Larger).horizontalAdvance(Text), Room)
+                    << "shown at " << Shown.pixelSize() << " px, the largest size that fits";
+            }
+        }
+        EXPECT_EQ(Line()->font().pixelSize(), kDesignedPixels)
+            << "a short line is shown as designed";
+    }
+    EXPECT_EQ(Window->size(), QSize(521, 148)) << "the window keeps its size";
+    EXPECT_EQ(Strip->width(), 521);
+}
+
+// A roll of two dice and eight hard ones through the Roll button.
+TEST_F(TResultLineFit, ARollOfManyTensFits)
+{
+    SetAll({2, 8, 0, 2, 1});
+    ShowActive();
+    const QWidget* Strip = Control("Panel1");
+    for (int Press = 0; Press < 10; ++Press)
+    {
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        ASSERT_EQ(FacesOf(Line()->text()).size(), 10) << Line()->text().toStdString();
+        EXPECT_LE(Line()->geometry().right() + 1, Strip->width() - kStripMargin);
+        EXPECT_EQ(Line()->size(), Line()->sizeHint());
+    }
+}
+
+TEST(ContrastRatio, MatchesKnownPairs)
+{
+    struct TCase
+    {
+        QColor First, Second;
+        double Ratio;
+    };
+    const TCase Cases[] = {
+        {Qt::black, Qt::white, 21.0},          {Qt::white, Qt::white, 1.0},
+        {QColor(0, 0, 128), Qt::white, 16.01}, {QColor(255, 0, 0), Qt::white, 4.00},
+        {Qt::white, QColor(255, 0, 0), 4.00},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_NEAR(ContrastRatio(Case.First, Case.Second), Case.Ratio, 0.01)
+            << Case.First.name().toStdString() << " on " << Case.Second.name().toStdString();
+}
+
+QPalette DarkPalette()
+{
+    QPalette Dark;
+    Dark.setColor(QPalette::Window, QColor(49, 49, 49));
+    Dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    Dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    Dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    Dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    Dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+    return Dark;
+}
+
+QPalette LightPalette()
+{
+    QPalette Light;
+    Light.setColor(QPalette::Window, QColor(239, 239, 239));
+    Light.setColor(QPalette::WindowText, Qt::black);
+    return Light;
+}
+
+using TOutcomeColours = TWindowFixture;
+
+// Measured on the strip as it is drawn: the background taken from the
+// rendered pixels, the line's colour from the colour it is drawn in.
+TEST_F(TOutcomeColours, StandOutOnALightAndADarkScheme)
+{
+    struct TCase
+    {
+        const char* Scheme;
+        QPalette Palette;
+        TFields Set; // certain to succeed or to fail
+        bool Success;
+    };
+    const TCase Cases[] = {
+        {"light", LightPalette(), {2, 2, 0, 2, 1}, true},
+        {"light", LightPalette(), {2, 0, 0, 10, 1}, false},
+        {"dark", DarkPalette(), {2, 2, 0, 2, 1}, true},
+        {"dark", DarkPalette(), {2, 0, 0, 10, 1}, false},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Scheme << (Case.Success ? " success" : " failure"));
+        Window->setPalette(Case.Palette);
+        SetAll(Case.Set);
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        const QLabel* Line = Label("lblRoll");
+        const QColor Drawn = Line->palette().color(QPalette::WindowText);
+        EXPECT_EQ(Drawn, QColor(Case.Success ? kSuccessColour : kFailureColour))
+            << "the designed colours stay";
+        QWidget* Strip = Control("Panel1");
+        const QImage Picture = Strip->grab().toImage();
+        // Inside the frame, in the right margin, which the line never reaches;
+        // the picture counts device pixels.
+        const auto Inset = static_cast<int>(std::ceil(3 * Picture.devicePixelRatio()));
+        const QColor Background =
+            Picture.pixelColor(Picture.width() - 1 - Inset, Picture.height() / 2);
+        EXPECT_GE(ContrastRatio(Drawn, Background), kLeastOutcomeContrast)
+            << Drawn.name().toStdString() << " on " << Background.name().toStdString();
+        if (Case.Palette.color(QPalette::Window) == LightPalette().color(QPalette::Window))
+        {
+            EXPECT_EQ(Background, Case.Palette.color(QPalette::Window))
+                << "a light scheme's strip is left as it is";
+        }
+    }
+    EXPECT_EQ(Control("edtDice")->palette().color(QPalette::Base), QColor(35, 35, 35))
+        << "the rest of the window follows the scheme";
+}
+
+using TOutcomeWords = TWindowFixture;
+
+TEST_F(TOutcomeWords, TheLineSaysSuccessOrFailureAfterEveryRoll)
+{
+    struct TCase
+    {
+        TFields Set;
+        const char* Word;
+    };
+    const TCase Cases[] = {
+        {{2, 2, 0, 2, 1}, "Success"}, {{2, 2, 0, 2, 1}, "Success"},  {{2, 0, 0, 10, 1}, "Failure"},
+        {{3, 0, 4, 4, 1}, "Success"}, {{2, 0, 0, 10, 1}, "Failure"},
+    };
+    ShowActive();
+    QLabel* Line = Label("lblRoll");
+    QAccessibleInterface* Announced = QAccessible::queryAccessibleInterface(Line);
+    for (const TCase& Case : Cases)
+    {
+        SetAll(Case.Set);
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        const QString Word = QString::fromLatin1(Case.Word);
+        EXPECT_EQ(Announced->text(QAccessible::Description), Word);
+        EXPECT_EQ(Line->toolTip(), Word);
+        EXPECT_FALSE(FacesOf(Line->text()).isEmpty()) << "the line itself stays the dice";
+    }
+}
+
+using TNumberFields = TWindowFixture;
+
+// Each field is announced as a spin button with its value and range, under
+// its label's name; its arrows say what they do to which field; the field, its
+// label and its description explain the number with its range.
+TEST_F(TNumberFields, AnnounceTheirValueRangeAndMeaning)
+{
+    const char* const Labels[] = {"Label1", "Label3", "Label4", "Label2", "Label5"};
+    SetAll({4, 2, 1, 3, 5});
+    for (std::size_t Index = 0; Index < kEditNames.size(); ++Index)
+    {
+        SCOPED_TRACE(kEditNames[Index]);
+        TNumberEdit* Field = Control<TNumberEdit>(kEditNames[Index]);
+        const TUpDown* UpDown = Spin(kSpinNames[Index]);
+        QAccessibleInterface* Announced = QAccessible::queryAccessibleInterface(Field);
+        ASSERT_NE(Announced, nullptr);
+        EXPECT_EQ(Announced->role(), QAccessible::SpinBox);
+        const QString Name = Announced->text(QAccessible::Name);
+        EXPECT_FALSE(Name.isEmpty());
+        QAccessibleValueInterface* Value = Announced->valueInterface();
+        ASSERT_NE(Value, nullptr);
+        EXPECT_EQ(Value->currentValue().toInt(), UpDown->position());
+        EXPECT_EQ(Value->minimumValue().toInt(), UpDown->minimum());
+        EXPECT_EQ(Value->maximumValue().toInt(), UpDown->maximum());
+        ASSERT_NE(Announced->textInterface(), nullptr);
+        EXPECT_EQ(Announced->textInterface()->text(0, 2), Field->text());
+
+        EXPECT_EQ(UpDown->upButton()->accessibleName(), QStringLiteral("Increase ") + Name);
+        EXPECT_EQ(UpDown->downButton()->accessibleName(), QStringLiteral("Decrease ") + Name);
+
+        const QString Explanation = Announced->text(QAccessible::Description);
+        EXPECT_TRUE(Explanation.contains(
+            QStringLiteral("%1 to %2").arg(UpDown->minimum()).arg(UpDown->maximum())))
+            << Explanation.toStdString();
+        EXPECT_TRUE(Explanation.endsWith(u'.'));
+        EXPECT_EQ(Field->toolTip(), Explanation);
+        EXPECT_EQ(Label(Labels[Index])->toolTip(), Explanation);
+    }
+    // The value can be set as a screen reader sets it.
+    QAccessibleInterface* Width = QAccessible::queryAccessibleInterface(Edit("edtWidth"));
+    Width->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(Spin("udWidth")->position(), 7);
+    EXPECT_EQ(Edit("edtWidth")->text(), QStringLiteral("7"));
+    EXPECT_EQ(HandedOver()[3], 7);
+}
+
+// Typed into the real window: the field is marked while its text is not in
+// use and says which number is; leaving the field shows the number again.
+TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
+{
+    struct TCase
+    {
+        const char* Edit;
+        const char* Typed;
+        int InUse;
+    };
+    const TCase Cases[] = {
+        {"edtDice", "99", 9},  {"edtWidth", "abc", 2}, {"edtDifficulty", "-3", 1},
+        {"edtHard", "0x5", 0}, {"edtHard", "99", 9},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Edit << " \"" << Case.Typed << '"');
+        SetAll({2, 0, 0, 2, 1});
+        QLineEdit* Field = Edit(Case.Edit);
+        const QString Explanation = Field->toolTip();
+        const QColor Unmarked = Field->palette().color(QPalette::Base);
+        Focus(Field);
+        Field->selectAll();
+        QTest::keyClicks(Field, QString::fromLatin1(Case.Typed));
+        EXPECT_EQ(Field->text(), QString::fromLatin1(Case.Typed));
+        EXPECT_NE(Field->palette().color(QPalette::Base), Unmarked);
+        const QString Told =
+            QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description);
+        EXPECT_TRUE(Told.startsWith(
+            QStringLiteral("Invalid entry: \"%1\"").arg(QString::fromLatin1(Case.Typed))))
+            << Told.toStdString();
+        EXPECT_TRUE(Told.contains(QStringLiteral("so %1 is used").arg(Case.InUse)))
+            << Told.toStdString();
+        EXPECT_EQ(Field->toolTip(), Told);
+
+        QTest::keyClick(Field, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Field->hasFocus(); }));
+        EXPECT_EQ(Field->text(), QString::number(Case.InUse));
+        EXPECT_EQ(Field->palette().color(QPalette::Base), Unmarked);
+        EXPECT_EQ(Field->toolTip(), Explanation);
+    }
+}
+
+} // namespace
+} // namespace vorlane
