@@ -17,6 +17,7 @@ packages=(
   fonts-liberation fonts-dejavu-core libqt6svg6
   desktop-file-utils appstream
   xvfb xauth libxcb1-dev
+  at-spi2-core python3-pyatspi dbus-bin dbus-daemon
 )
 tools/install-missing.sh "${packages[@]}"
 

@@ -66,11 +66,16 @@ void TResultLine::ShowRoll(const QString& Line, bool Success)
     FSuccess = Success;
     const QString Word = OutcomeWord(Success);
     setToolTip(Word);
-    setAccessibleDescription(Word);
-    // Told after every roll, also when the word is the same as before: the
-    // line itself has changed.
-    QAccessibleEvent Told(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Told);
+    if (accessibleDescription() != Word)
+    {
+        setAccessibleDescription(Word); // which tells assistive technology itself
+    }
+    else
+    {
+        // The same word as after the roll before, but a new roll: told all the same.
+        QAccessibleEvent Told(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&Told);
+    }
 }
 
 void TResultLine::FitFont()

@@ -235,12 +235,7 @@ void TUpDown::ShowWhetherTextIsUsed()
                              ? FDescription
                              : (FDescription.isEmpty() ? Note : Note + u'\n' + FDescription);
     FBuddy->setToolTip(Told);
-    if (FBuddy->accessibleDescription() != Told)
-    {
-        FBuddy->setAccessibleDescription(Told);
-        QAccessibleEvent Changed(FBuddy, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&Changed);
-    }
+    FBuddy->setAccessibleDescription(Told); // tells assistive technology of a change itself
 }
 
 void TUpDown::changeEvent(QEvent* Event)
