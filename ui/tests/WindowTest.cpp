@@ -325,14 +325,14 @@ TEST_F(TWindowRoll, ShowsTheSortedDiceInNavyOnSuccessAndRedOnFailure)
         TFields Set; // Dice, Hard, Wiggle, Width, Difficulty
         int Faces;
         int Wiggles;
-        std::optional<bool> Success; // none: depends on the dice
+        std::optional<bool> Success; // none: the two dice decide it
     };
     const TCase Cases[] = {
         {"the starting set", {2, 0, 0, 2, 1}, 2, 0, std::nullopt},
         {"wiggle dice reach the width", {2, 0, 2, 2, 1}, 4, 2, true},
         {"hard dice count as ten", {3, 2, 0, 2, 10}, 5, 0, true},
         {"width above the pool", {2, 0, 0, 10, 1}, 2, 0, false},
-        {"a full pool", {6, 2, 2, 10, 1}, 10, 2, std::nullopt},
+        {"a full pool", {6, 2, 2, 4, 10}, 10, 2, true}, // two tens and two wiggles make four
     };
     ShowActive();
     for (const TCase& Case : Cases)
@@ -350,10 +350,8 @@ TEST_F(TWindowRoll, ShowsTheSortedDiceInNavyOnSuccessAndRedOnFailure)
                 EXPECT_EQ(Faces[Index], QStringLiteral("W")) << Line.toStdString();
             for (qsizetype Index = 1; Index < Faces.size() - Case.Wiggles; ++Index)
                 EXPECT_LE(Faces[Index - 1].toInt(), Faces[Index].toInt()) << Line.toStdString();
-            // With one rolled pair and nothing else, success is a matching pair.
-            const bool Success = Case.Success.value_or(
-                Case.Set[0] == 2 && Case.Set[1] == 0 && Case.Set[2] == 0 ? Faces[0] == Faces[1]
-                                                                         : RollColour() == kNavy);
+            // The starting set's two dice succeed exactly when they match.
+            const bool Success = Case.Success.value_or(Faces[0] == Faces[1]);
             EXPECT_EQ(RollColour(), Success ? kNavy : kRed)
                 << Case.Name << ": " << Line.toStdString();
             EXPECT_EQ(Label("lblRoll")->size(), Label("lblRoll")->sizeHint());
