@@ -9,7 +9,8 @@
 #   tools/responsiveness.sh [BUSY_LOOPS [SECONDS [CLOSES]]]
 #
 # BUSY_LOOPS defaults to the number of cores; 0 measures a quiet machine.
-# Builds what it needs in build/ first.
+# Builds what it needs in build/ first; VORLANE_PROGRAM names another build of
+# the program to measure, for a comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ tools/install-missing.sh xvfb xauth
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/null
 probe=build/ui/tests/CloseByWindowManager
-program=build/ui/VorlaneText
+program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
 
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh
