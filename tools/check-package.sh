@@ -16,10 +16,10 @@ dpkg-deb --field "$deb" Depends Recommends
 
 apt-get install -y -qq -o DPkg::Lock::Timeout=600 "./$deb" >/dev/null
 trap 'apt-get remove -y -qq vorlane-dice-roller >/dev/null' EXIT
-entry=/usr/share/applications/org.vorlane.DiceRoller.desktop
+entry=/usr/share/applications/org.vorlane.diceroller.desktop
 desktop-file-validate "$entry"
-appstreamcli validate --no-net /usr/share/metainfo/org.vorlane.DiceRoller.metainfo.xml
-test -f /usr/share/icons/hicolor/scalable/apps/org.vorlane.DiceRoller.svg
+appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.vorlane.diceroller.metainfo.xml
+test -f /usr/share/icons/hicolor/scalable/apps/org.vorlane.diceroller.svg
 
 # What the menu runs: the entry's Exec line, found on the PATH.
 command=$(sed -n 's/^Exec=//p' "$entry")

@@ -62,8 +62,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, QWidget* Parent)
     setupUi(this);
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vorlane.DiceRoller"),
-                                   QIcon(QStringLiteral(":/org.vorlane.DiceRoller.svg"))));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vorlane.diceroller"),
+                                   QIcon(QStringLiteral(":/org.vorlane.diceroller.svg"))));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);
