@@ -38,7 +38,10 @@ desktop-file-validate "$entry"
 # The validator exits 0 on infos and pedantic hints: any of them fails here.
 report=$(appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml")
 echo "$report"
-! grep -qE '^[EWIP]: ' <<<"$report"
+if grep -qE '^[EWIP]: ' <<<"$report"; then
+  echo "the metainfo is not clean" >&2
+  exit 1
+fi
 for icon in scalable/apps/$id.svg {16x16,22x22,24x24,32x32,48x48}/apps/$id.png; do
   test -f "/usr/share/icons/hicolor/$icon"
 done

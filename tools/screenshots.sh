@@ -37,7 +37,8 @@ for ((tries = 0; tries < 200; tries++)); do
   kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
   sleep 0.05
 done
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 
