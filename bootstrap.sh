@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core libqt6svg6
-  desktop-file-utils appstream
+  desktop-file-utils appstream librsvg2-bin
   xvfb xauth libxcb1-dev
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon
 )

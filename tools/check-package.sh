@@ -1,29 +1,62 @@
 #!/usr/bin/env bash
-# Builds the .deb, installs it on this machine, starts the program the way
-# the desktop's menu entry does under Xvfb, closes it as a window manager
-# would and expects a clean exit; then removes the package again.
+# Builds the .deb and has Debian's lintian check it, installs it on this
+# machine, starts the program the way the desktop's menu entry does under
+# Xvfb, closes it as a window manager would and expects a clean exit; then
+# removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-missing.sh dpkg-dev desktop-file-utils appstream xvfb xauth
+tools/install-missing.sh dpkg-dev desktop-file-utils appstream xvfb xauth lintian
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+
 build=build
 [[ -f "$build/CMakeCache.txt" ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel --target VorlaneText CloseByWindowManager
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/vorlane-dice-roller_*.deb)
+# The file CPack names as made now: an older version's .deb may lie beside it.
+deb=$(cd "$build" && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
+if [[ -z $deb || $deb == *$'\n'* || ! -f $deb ]]; then
+  echo "CPack reported no single package: '$deb'" >&2
+  exit 1
+fi
 echo "== $deb: $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Depends Recommends
+dpkg-deb --field "$deb" Version Section Depends Recommends
 
-apt-get install -y -qq -o DPkg::Lock::Timeout=600 "./$deb" >/dev/null
-trap 'apt-get remove -y -qq vorlane-dice-roller >/dev/null' EXIT
-entry=/usr/share/applications/org.vorlane.DiceRoller.desktop
+# Errors and warnings fail; informational tags are shown and allowed. Each
+# override carries its reason (not --show-overrides: with it, lintian fails
+# on the overridden tags as well).
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb"
+echo "== lintian overrides in the package"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vorlane-dice-roller
+
+"${sudo[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$deb" >/dev/null
+trap '"${sudo[@]}" apt-get remove -y -qq vorlane-dice-roller >/dev/null' EXIT
+id=org.vorlane.diceroller
+entry=/usr/share/applications/$id.desktop
 desktop-file-validate "$entry"
-appstreamcli validate --no-net /usr/share/metainfo/org.vorlane.DiceRoller.metainfo.xml
-test -f /usr/share/icons/hicolor/scalable/apps/org.vorlane.DiceRoller.svg
+# The validator exits 0 on infos and pedantic hints: any of them fails here.
+report=$(appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml")
+echo "$report"
+if grep -qE '^[EWIP]: ' <<<"$report"; then
+  echo "the metainfo is not clean" >&2
+  exit 1
+fi
+for icon in scalable/apps/$id.svg {16x16,22x22,24x24,32x32,48x48}/apps/$id.png; do
+  test -f "/usr/share/icons/hicolor/$icon"
+done
 
-# What the menu runs: the entry's Exec line, found on the PATH.
+# What the menu runs: the entry's Exec line, found on the PATH that Debian
+# gives a user's session, which has /usr/games (root's has not).
+session_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+[[ -n $session_path ]] || { echo "no ENV_PATH in /etc/login.defs" >&2; exit 1; }
 command=$(sed -n 's/^Exec=//p' "$entry")
-program=$(command -v "$command")
+program=$(PATH=$session_path command -v "$command")
+lowercase=$(PATH=$session_path command -v vorlane-dice-roller)
+if [[ $(readlink -f "$lowercase") != $(readlink -f "$program") ]]; then
+  echo "vorlane-dice-roller ($lowercase) is not $program" >&2
+  exit 1
+fi
 echo "== starting $program from $entry"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   "$build/ui/tests/CloseByWindowManager" "$program"

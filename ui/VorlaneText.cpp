@@ -11,6 +11,9 @@ int main(int, char* argv[])
     const QString Title = QString::fromUtf8(vorlane::kApplicationTitle);
     QApplication::setApplicationName(Title);
     QApplication::setApplicationDisplayName(Title);
+    // Ties the window to its menu entry, and so to its icon, where the desktop
+    // goes by the entry's name (the app id on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vorlane.diceroller"));
 
     vorlane::TfrmVorlaneText frmVorlaneText;
     frmVorlaneText.show();

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -39,12 +40,27 @@ constexpr auto kDisplayInterval = 250ms;
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
 
+const char* const kIconName = "org.vorlane.diceroller";
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
 
 QString EstimateDescription()
 {
     return QStringLiteral("Estimated chance of success");
+}
+
+// The icon as the build carries it: the PNGs drawn for the small sizes go in
+// first, so that each size keeps its own pixels rather than a scaled drawing,
+// then the scalable drawing for the larger sizes.
+QIcon BuiltInIcon()
+{
+    QIcon Icon;
+    QDirIterator Pngs(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (Pngs.hasNext())
+        Icon.addFile(Pngs.next());
+    Icon.addFile(QStringLiteral(":/icons/scalable/apps/%1.svg").arg(QLatin1String(kIconName)));
+    return Icon;
 }
 
 QFont DesignFont(const char* Family, int PixelSize, QFont::StyleHint Hint)
@@ -100,8 +116,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
 
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vorlane.DiceRoller"),
-                                   QIcon(QStringLiteral(":/org.vorlane.DiceRoller.svg"))));
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kIconName), BuiltInIcon()));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);

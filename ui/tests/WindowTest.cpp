@@ -64,6 +64,9 @@ TEST_F(TWindowLayout, IsAFixedDialogAtItsDesignedPlace)
     EXPECT_EQ(Window->maximumSize(), QSize(521, 148));
     EXPECT_EQ(Window->pos(), QPoint(190, 103));
     EXPECT_FALSE(Window->windowIcon().pixmap(32, 32).isNull()) << "the die icon draws";
+    for (const int Side : {16, 22, 24, 32, 48})
+        EXPECT_TRUE(Window->windowIcon().availableSizes().contains(QSize(Side, Side)))
+            << "no drawing of the icon made for " << Side << " px";
     const Qt::WindowFlags Flags = Window->windowFlags();
     EXPECT_EQ(Window->windowType(), Qt::Window);
     EXPECT_TRUE(Flags.testFlag(Qt::CustomizeWindowHint));
