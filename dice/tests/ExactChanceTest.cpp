@@ -57,6 +57,7 @@ TEST(ExactChance, HandCheckedPools)
     const TCase Cases[] = {
         {{2, 0, 0, 2, 1}, 10, 0.1},                    // the default pool: a pair of anything
         {{2, 0, 0, 2, 10}, 1, 0.01},                   // a pair of 10s
+        {{2, 0, 0, 2, 6}, 5, 0.05},                    // a pair of 6s or more
         {{3, 0, 0, 3, 1}, 10, 0.01},                   // three of a kind
         {{10, 0, 0, 2, 1}, 9'996'371'200, 0.99963712}, // all but the 10! all-different rolls
         {{2, 1, 0, 2, 10}, 19, 0.19},                  // one rolled 10 joins the hard die
