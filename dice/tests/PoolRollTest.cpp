@@ -72,6 +72,8 @@ TEST(RollPool, WorkedExamples)
     }
 }
 
+// Refused with ERangeError "Too Large", which a caller may catch as the
+// standard std::out_of_range, and without a draw.
 TEST(RollPool, RefusesAnOversizePoolBeforeDrawing)
 {
     const TPoolParameters Oversize[] = {
@@ -85,21 +87,15 @@ TEST(RollPool, RefusesAnOversizePoolBeforeDrawing)
             RollPool(Parameters, Random);
             ADD_FAILURE() << "an oversize pool was rolled";
         }
-        catch (const ERangeError& Error)
+        catch (const std::out_of_range& Error)
         {
+            EXPECT_NE(dynamic_cast<const ERangeError*>(&Error), nullptr);
             EXPECT_STREQ(Error.what(), "Too Large");
         }
         TRandomSource Fresh = Untouched;
         for (int Index = 0; Index < 8; ++Index)
             EXPECT_EQ(Random.RandomBelow(10), Fresh.RandomBelow(10));
     }
-}
-
-TEST(RollPool, TooLargeIsAStandardRangeError)
-{
-    TScriptedDraws Draws;
-    EXPECT_THROW(RollPool({2, 9, 0, 2, 1}, Draws), std::out_of_range);
-    EXPECT_EQ(Draws.Taken, 0u);
 }
 
 // Every field combination within range, rolled many times: the layout of
