@@ -26,10 +26,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel
 
 if [[ "$mode" == run ]]; then
-  if [[ -x "$build/ui/VorlaneText" ]]; then
-    exec "$build/ui/VorlaneText"
-  fi
-  echo "The window is not built yet; the engine and its tests are." >&2
-  exit 0
+  exec "$build/ui/VorlaneText"
 fi
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -1,5 +1,6 @@
-// Trials per second: the bare roll, the real worker on its thread, and a
-// straightforward trial for comparison. Run on a quiet machine:
+// Trials per second: the bare roll, the real worker on its thread, a
+// straightforward trial for comparison, and the worker's trial with each
+// speed trick against its plain form. Run on a quiet machine:
 //   build/bench/vorlane_bench --benchmark_filter='Trial|RollPool'
 
 #include <chrono>
@@ -12,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/IncrementalTally.h"
 #include "dice/PoolRoll.h"
+#include "dice/SuccessRule.h"
 #include "estimate/RollerThread.h"
 
 namespace vorlane
@@ -107,6 +110,77 @@ void BM_NaiveTrial(benchmark::State& State)
     SetRate(State, double(State.iterations()));
 }
 BENCHMARK(BM_NaiveTrial)->Arg(2)->Arg(5)->Arg(10);
+
+// The roll as the worker makes it: one call that returns the whole roll.
+// Both forms of the counts are rolled through it, so that no inlining
+// decision tilts their comparison.
+template <typename TCounts>
+[[gnu::noinline, gnu::flatten]] TPoolRoll RollOutOfLine(const TPoolParameters& Parameters,
+                                                        TRandomSource& Random)
+{
+    return RollPool<TCounts>(Parameters, Random);
+}
+
+// The worker's trial on one thread: the roll, then under the lock the count,
+// the estimate (text rebuilt when the figure moves) and the copy of the
+// parameters. TCounts judges the roll (TLaneCounts packed, TFaceCounts
+// plain); TTally keeps the figure (TEstimateTally divides once a trial,
+// TIncrementalTally by additions). The worker runs TLaneCounts and
+// TEstimateTally.
+template <typename TCounts, typename TTally> void BM_Trial(benchmark::State& State)
+{
+    struct TShared
+    {
+        std::mutex Lock;
+        TTally Tally;
+        TPoolParameters Parameters;
+        bool ParametersChanged = false;
+        std::string Text;
+        std::uint64_t ShownUnits = ~std::uint64_t{0};
+        std::int32_t ShownDecimals = 0;
+    } Shared;
+    // Kept in memory as the worker's members are, not in registers.
+    benchmark::DoNotOptimize(&Shared);
+    Shared.Parameters = {static_cast<std::int32_t>(State.range(0)), 0, 0,
+                         static_cast<std::int32_t>(State.range(1)),
+                         static_cast<std::int32_t>(State.range(2))};
+    Shared.Tally.Reset(0, 0, Shared.Parameters.Dice);
+    TPoolParameters Rolling = Shared.Parameters;
+    TRandomSource Random(1);
+    for (auto _ : State)
+    {
+        const bool Success = RollOutOfLine<TCounts>(Rolling, Random).Success;
+        std::lock_guard Held(Shared.Lock);
+        if (!Shared.ParametersChanged)
+            Shared.Tally.Count(Success);
+        if (Shared.Tally.Units() != Shared.ShownUnits ||
+            Shared.Tally.Decimals() != Shared.ShownDecimals)
+        {
+            Shared.ShownUnits = Shared.Tally.Units();
+            Shared.ShownDecimals = Shared.Tally.Decimals();
+            detail::RenderEstimateText(Shared.ShownUnits, Shared.ShownDecimals, ".", Shared.Text);
+        }
+        Rolling = Shared.Parameters;
+        Shared.ParametersChanged = false;
+    }
+    // A fast figure is worth nothing if it is the wrong one.
+    TEstimateTally Divided;
+    Divided.Reset(Shared.Tally.Hits(), Shared.Tally.Trials(), Shared.Parameters.Dice);
+    if (Shared.Tally.Units() != Divided.Units())
+        State.SkipWithError("the tallies disagree");
+    SetRate(State, double(State.iterations()));
+}
+
+// The pools of the benchmarks above, then the window's starting pool and a
+// full pool at difficulty 1, where the plain counts have every value to test.
+void TrialPools(benchmark::internal::Benchmark* Bench)
+{
+    Bench->ArgNames({"Dice", "Width", "Difficulty"});
+    Bench->Args({2, 3, 5})->Args({5, 3, 5})->Args({10, 3, 5})->Args({2, 2, 1})->Args({10, 2, 1});
+}
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TFaceCounts, TEstimateTally)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TIncrementalTally)->Apply(TrialPools);
 
 } // namespace
 } // namespace vorlane

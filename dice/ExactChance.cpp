@@ -25,18 +25,20 @@ constexpr TBinomials MakeBinomials() noexcept
 
 constexpr TBinomials kBinomials = MakeBinomials();
 
-// Whether Count rolled dice showing Value would make the roll a success by
-// that value alone, hard dice joining the count of 10s.
+// Whether Count rolled dice showing Value, with no other rolled die, make
+// the roll a success; the test itself adds the hard dice to the 10s.
 bool SucceedsAlone(std::int32_t Value, std::int32_t Count, const TPoolParameters& Parameters)
 {
-    const std::int32_t Shown = Count + (Value == kHighestFace ? Parameters.Hard : 0);
-    return detail::IsSuccess(detail::LaneOf(Value) * static_cast<std::uint64_t>(Shown), Parameters);
+    TLaneCounts Counts;
+    Counts.Add(Value, Count);
+    return Counts.Succeeds(Parameters);
 }
 
 } // namespace
 
-// The success test judges each value's lane on its own and succeeds when any
-// lane does, so a roll fails exactly when every value's count fails alone.
+// The success test judges each value's count on its own and succeeds when
+// any does, so a roll fails exactly when every value's count fails alone
+// (when the hard dice alone succeed, every count does, and so every roll).
 // The failing rolls are then the face counts c1..c10 with each ci failing,
 // each weighted by its Dice! / (c1! ... c10!) sequences. Summing those value
 // by value, Ways[n] holds the sequences of n dice over the values taken so

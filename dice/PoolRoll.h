@@ -1,13 +1,12 @@
 #pragma once
-// Rolling one pool and judging it: a roll succeeds when some value from the
-// difficulty up to 10 is shown by at least Width dice, hard dice counting as
-// 10 and wiggle dice counting toward whichever value is tested.
+// Rolling one pool and judging it by the success rule (dice/SuccessRule.h).
 
 #include <concepts>
 #include <cstdint>
 #include <stdexcept>
 
 #include "dice/FaceList.h"
+#include "dice/LaneCounts.h"
 #include "dice/PoolParameters.h"
 #include "dice/RandomSource.h"
 
@@ -57,66 +56,31 @@ inline void RequireRollable(const TPoolParameters& Parameters)
         ThrowNegativeCount();
 }
 
-// The success test counts faces in 6-bit lanes of one word, lane V - 1 for
-// value V: ten lanes fit in 60 bits and no count exceeds 10, so adding up to
-// 31 to a lane never carries into the next. Bit 5 of a lane is then set
-// exactly when its count reached the number still needed.
-inline constexpr unsigned kLaneBits = 6;
-inline constexpr std::uint64_t kLaneOnes = 0x041041041041041ULL; // 1 in every lane
-inline constexpr std::uint64_t kLaneTops = kLaneOnes << 5;
-
-constexpr std::uint64_t LaneOf(std::int32_t Value) noexcept
-{
-    return std::uint64_t{1} << (kLaneBits * static_cast<unsigned>(Value - 1));
-}
-
-// Bit 5 of the lanes for the values Difficulty .. 10.
-constexpr std::uint64_t TestedLanes(std::int32_t Difficulty) noexcept
-{
-    if (Difficulty > kHighestFace)
-        return 0;
-    if (Difficulty < 1)
-        Difficulty = 1;
-    return kLaneTops & ~(LaneOf(Difficulty) - 1);
-}
-
-constexpr bool IsSuccess(std::uint64_t Counts, const TPoolParameters& Parameters) noexcept
-{
-    const std::uint64_t Tested = TestedLanes(Parameters.Difficulty);
-    const std::int64_t Needed = std::int64_t{Parameters.Width} - Parameters.Wiggle;
-    if (Needed <= 0)
-        return Tested != 0; // the wiggle dice alone reach the width
-    if (Needed > kMaxPoolSize)
-        return false;
-    const std::uint64_t Raised = Counts + kLaneOnes * static_cast<std::uint64_t>(32 - Needed);
-    return (Raised & Tested) != 0;
-}
-
 } // namespace detail
 
 // Rolls Dice dice with exactly Dice draws of Random.RandomBelow(10), in the
 // order of Faces. A pool above ten dice is refused with ERangeError
-// "Too Large" before any draw.
-template <CDiceGenerator TGenerator>
+// "Too Large" before any draw. The verdict comes from TCounts: the packed
+// TLaneCounts, or TFaceCounts for the plain form of the rule.
+template <typename TCounts = TLaneCounts, CDiceGenerator TGenerator>
 TPoolRoll RollPool(TPoolParameters Parameters, TGenerator& Random)
 {
     detail::RequireRollable(Parameters);
 
     TPoolRoll Roll;
-    std::uint64_t Counts = 0;
+    TCounts Counts;
     for (std::int32_t Index = 0; Index < Parameters.Dice; ++Index)
     {
         const auto Face = static_cast<std::int32_t>(1 + Random.RandomBelow(kHighestFace));
         Roll.Faces.push_back(Face);
-        Counts += detail::LaneOf(Face);
+        Counts.Add(Face);
     }
     for (std::int32_t Index = 0; Index < Parameters.Hard; ++Index)
         Roll.Faces.push_back(kHighestFace);
     for (std::int32_t Index = 0; Index < Parameters.Wiggle; ++Index)
         Roll.Faces.push_back(kWiggleMarker);
 
-    Counts += detail::LaneOf(kHighestFace) * static_cast<std::uint64_t>(Parameters.Hard);
-    Roll.Success = detail::IsSuccess(Counts, Parameters);
+    Roll.Success = Counts.Succeeds(Parameters);
     return Roll;
 }
 

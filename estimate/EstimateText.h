@@ -28,6 +28,15 @@ std::string FormatEstimateText(std::int64_t Hits, std::int64_t Trials, std::int3
 namespace detail
 {
 
+// Units of 10^-Decimals percent in a whole: 100 * 10^Decimals.
+constexpr std::uint64_t PercentScale(std::int32_t Decimals) noexcept
+{
+    std::uint64_t Scale = 100;
+    for (std::int32_t Index = 0; Index < Decimals; ++Index)
+        Scale *= 10;
+    return Scale;
+}
+
 // round(100 * 10^Decimals * Hits / Trials), halves up, exact for every
 // 0 <= Hits <= Trials.
 std::uint64_t RoundedPercentUnits(std::uint64_t Hits, std::uint64_t Trials,

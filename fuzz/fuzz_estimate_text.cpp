@@ -24,9 +24,9 @@ __extension__ using TWide = unsigned __int128;
 
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
-// Trials the tally is driven up to: its remainder arithmetic needs four times
-// the trials within 64 bits, and a worker, adding one per trial, would take
-// decades at a billion trials a second to come near.
+// Trials the tally is driven up to: far past the 9 * 10^13 where its one
+// division stops being exact and the long division takes over, with room
+// left for the trials counted after a reset.
 constexpr std::int64_t kTallyTrials = std::int64_t{1} << 60;
 
 std::int32_t DecimalsOf(std::int32_t Dice)

@@ -1,6 +1,6 @@
 // RollPool with a scripted generator: the refusal of an oversize pool, the
-// layout of Faces, the number of draws and the verdict, held against a plain
-// reading of the success rule.
+// layout of Faces, the number of draws and the packed verdict, held against
+// the plain form of the success rule.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "dice/PoolRoll.h"
+#include "dice/SuccessRule.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace vorlane
@@ -38,25 +39,6 @@ public:
 private:
     std::vector<std::uint8_t> FScript;
 };
-
-// Some value from Difficulty to 10 is shown by at least Width dice: each
-// rolled die by its draw plus one, every hard die as 10, and every wiggle die
-// as whichever value is being tried.
-bool ReferenceSuccess(const TPoolParameters& Parameters, const std::vector<std::int32_t>& Draws)
-{
-    for (std::int32_t Value = Parameters.Difficulty; Value <= 10; ++Value)
-    {
-        std::int32_t Showing = Parameters.Wiggle;
-        if (Value == 10)
-            Showing += Parameters.Hard;
-        for (const std::int32_t Draw : Draws)
-            if (Draw + 1 == Value)
-                ++Showing;
-        if (Showing >= Parameters.Width)
-            return true;
-    }
-    return false;
-}
 
 template <typename TRange> std::int32_t TakeField(FuzzedDataProvider& Input, const TRange& Range)
 {
@@ -106,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         VORLANE_REQUIRE(Faces[Position++] == 10);
     for (std::int32_t Index = 0; Index < Parameters.Wiggle; ++Index)
         VORLANE_REQUIRE(Faces[Position++] == 11);
-    VORLANE_REQUIRE(Roll.Success == ReferenceSuccess(Parameters, Generator.Draws));
+    TFaceCounts Rolled;
+    for (const std::int32_t Draw : Generator.Draws)
+        Rolled.Add(Draw + 1);
+    VORLANE_REQUIRE(Roll.Success == Rolled.Succeeds(Parameters));
     return 0;
 }

@@ -13,13 +13,17 @@ Root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 Build=${2:-$Root/build-fuzz}
 Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice)
 
-"$Root/tools/install-missing.sh" clang libclang-rt-14-dev cmake
+# The compiler and its fuzzer and sanitizer runtimes come from one clang
+# release; an unversioned clang may name another once more are installed.
+ClangVersion=14
+"$Root/tools/install-missing.sh" "clang-$ClangVersion" "libclang-rt-$ClangVersion-dev" cmake
 
 Generator=()
 if command -v ninja >/dev/null; then
     Generator=(-G Ninja)
 fi
-CC=clang CXX=clang++ cmake -S "$Root" -B "$Build" "${Generator[@]}" \
+cmake -S "$Root" -B "$Build" "${Generator[@]}" \
+    -DCMAKE_CXX_COMPILER="clang++-$ClangVersion" \
     -DCMAKE_BUILD_TYPE=Release \
     -DVORLANE_BUILD_FUZZERS=ON -DVORLANE_BUILD_UI=OFF \
     -DVORLANE_BUILD_BENCH=OFF -DVORLANE_BUILD_TESTS=OFF

@@ -14,8 +14,7 @@ case "$kind" in
     ;;
   thread)
     flags="-fsanitize=thread"
-    targets=(vorlane_estimate_tests)
-    [[ -d ui ]] && grep -q vorlane_ui_tests ui/tests/CMakeLists.txt 2>/dev/null && targets+=(vorlane_ui_tests)
+    targets=(vorlane_estimate_tests vorlane_ui_tests)
     tests='RollerThread|Stress|Window|Lifecycle'
     ;;
   *) echo "usage: $0 address|thread" >&2; exit 2 ;;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dice/PoolRoll.h"
+#include "dice/SuccessRule.h"
 
 namespace vorlane
 {
@@ -56,6 +57,7 @@ TEST(ExactChance, HandCheckedPools)
     const TCase Cases[] = {
         {{2, 0, 0, 2, 1}, 10, 0.1},                    // the default pool: a pair of anything
         {{2, 0, 0, 2, 10}, 1, 0.01},                   // a pair of 10s
+        {{2, 0, 0, 2, 6}, 5, 0.05},                    // a pair of 6s or more
         {{3, 0, 0, 3, 1}, 10, 0.01},                   // three of a kind
         {{10, 0, 0, 2, 1}, 9'996'371'200, 0.99963712}, // all but the 10! all-different rolls
         {{2, 1, 0, 2, 10}, 19, 0.19},                  // one rolled 10 joins the hard die
@@ -142,7 +144,7 @@ TEST(ExactChance, MatchesEveryFaceSequenceOfSmallPools)
 }
 
 // Larger pools, where walking sequences is out of reach: every set of face
-// counts with its multinomial weight, judged whole by the engine's test.
+// counts with its multinomial weight, judged whole by the plain rule.
 struct TCountEnumeration
 {
     const TPoolParameters& Parameters;
@@ -154,27 +156,26 @@ struct TCountEnumeration
         Factorials[0] = 1;
         for (std::size_t Index = 1; Index < Factorials.size(); ++Index)
             Factorials[Index] = Factorials[Index - 1] * Index;
-        const std::uint64_t HardTens =
-            detail::LaneOf(kHighestFace) * static_cast<std::uint64_t>(Parameters.Hard);
-        Visit(1, Parameters.Dice, HardTens, 1);
+        Visit(1, Parameters.Dice, TFaceCounts{}, 1);
     }
 
     // Denominator: the product of the factorials of the counts chosen so far.
-    void Visit(std::int32_t Value, std::int32_t Left, std::uint64_t Counts,
-               std::uint64_t Denominator)
+    void Visit(std::int32_t Value, std::int32_t Left, TFaceCounts Counts, std::uint64_t Denominator)
     {
         if (Value == kHighestFace)
         {
-            Counts += detail::LaneOf(Value) * static_cast<std::uint64_t>(Left);
+            Counts.Add(Value, Left);
             Denominator *= Factorials[Left];
-            if (detail::IsSuccess(Counts, Parameters))
+            if (Counts.Succeeds(Parameters))
                 Successes += Factorials[Parameters.Dice] / Denominator;
             return;
         }
         for (std::int32_t Count = 0; Count <= Left; ++Count)
-            Visit(Value + 1, Left - Count,
-                  Counts + detail::LaneOf(Value) * static_cast<std::uint64_t>(Count),
-                  Denominator * Factorials[Count]);
+        {
+            TFaceCounts Chosen = Counts;
+            Chosen.Add(Value, Count);
+            Visit(Value + 1, Left - Count, Chosen, Denominator * Factorials[Count]);
+        }
     }
 };
 

@@ -1,10 +1,11 @@
 #include "dice/PoolRoll.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "dice/SuccessRule.h"
 
 namespace vorlane
 {
@@ -24,17 +25,14 @@ struct TScriptedDraws
     }
 };
 
-// The success test written the plain way, to hold the packed one against.
-bool ReferenceSuccess(const TFaceList& Faces, const TPoolParameters& Parameters)
+// The plain rule's verdict on the rolled faces of a roll, to hold the packed
+// one against.
+bool PlainVerdict(const TPoolRoll& Roll, const TPoolParameters& Parameters)
 {
-    const auto Counted = static_cast<std::ptrdiff_t>(Parameters.Dice + Parameters.Hard);
-    for (std::int32_t Value = Parameters.Difficulty; Value <= 10; ++Value)
-    {
-        const auto Count = std::count(Faces.begin(), Faces.begin() + Counted, Value);
-        if (Count + Parameters.Wiggle >= Parameters.Width)
-            return true;
-    }
-    return false;
+    TFaceCounts Rolled;
+    for (std::int32_t Index = 0; Index < Parameters.Dice; ++Index)
+        Rolled.Add(Roll.Faces[static_cast<std::size_t>(Index)]);
+    return Rolled.Succeeds(Parameters);
 }
 
 TEST(RollPool, WorkedExamples)
@@ -68,9 +66,14 @@ TEST(RollPool, WorkedExamples)
         EXPECT_EQ(Roll.Faces, Case.Faces);
         EXPECT_EQ(Roll.Success, Case.Success);
         EXPECT_EQ(Draws.Taken, Case.Draws.size());
+        TScriptedDraws Again{Case.Draws};
+        EXPECT_EQ(RollPool<TFaceCounts>(Case.Parameters, Again).Success, Case.Success)
+            << "the plain form";
     }
 }
 
+// Refused with ERangeError "Too Large", which a caller may catch as the
+// standard std::out_of_range, and without a draw.
 TEST(RollPool, RefusesAnOversizePoolBeforeDrawing)
 {
     const TPoolParameters Oversize[] = {
@@ -84,8 +87,9 @@ TEST(RollPool, RefusesAnOversizePoolBeforeDrawing)
             RollPool(Parameters, Random);
             ADD_FAILURE() << "an oversize pool was rolled";
         }
-        catch (const ERangeError& Error)
+        catch (const std::out_of_range& Error)
         {
+            EXPECT_NE(dynamic_cast<const ERangeError*>(&Error), nullptr);
             EXPECT_STREQ(Error.what(), "Too Large");
         }
         TRandomSource Fresh = Untouched;
@@ -94,15 +98,8 @@ TEST(RollPool, RefusesAnOversizePoolBeforeDrawing)
     }
 }
 
-TEST(RollPool, TooLargeIsAStandardRangeError)
-{
-    TScriptedDraws Draws;
-    EXPECT_THROW(RollPool({2, 9, 0, 2, 1}, Draws), std::out_of_range);
-    EXPECT_EQ(Draws.Taken, 0u);
-}
-
 // Every field combination within range, rolled many times: the layout of
-// Faces, the number of draws and the verdict against the plain reference.
+// Faces, the number of draws and the verdict against the plain rule.
 TEST(RollPool, LayoutDrawsAndVerdictHoldForEveryValidPool)
 {
     TRandomSource Random(2026);
@@ -138,7 +135,7 @@ TEST(RollPool, LayoutDrawsAndVerdictHoldForEveryValidPool)
                             for (std::int32_t Index = Dice + Hard; Index < Dice + Hard + Wiggle;
                                  ++Index)
                                 ASSERT_EQ(Roll.Faces[Index], kWiggleMarker);
-                            ASSERT_EQ(Roll.Success, ReferenceSuccess(Roll.Faces, Parameters))
+                            ASSERT_EQ(Roll.Success, PlainVerdict(Roll, Parameters))
                                 << Dice << " " << Hard << " " << Wiggle << " " << Width << " "
                                 << Difficulty;
                             if (Wiggle >= Width || Hard >= Width)
@@ -165,7 +162,7 @@ TEST(RollPool, VerdictHoldsForTheFullestCounts)
                     const TPoolParameters Parameters{10 - Wiggle, 0, Wiggle, Width, Difficulty};
                     TScriptedDraws Draws{std::vector<std::int32_t>(10, Value)};
                     const TPoolRoll Roll = RollPool(Parameters, Draws);
-                    ASSERT_EQ(Roll.Success, ReferenceSuccess(Roll.Faces, Parameters));
+                    ASSERT_EQ(Roll.Success, PlainVerdict(Roll, Parameters));
                     ASSERT_EQ(Roll.Success, Value + 1 >= Difficulty || Wiggle >= Width);
                 }
 }

@@ -15,7 +15,7 @@ TEST(FormatRollText, SortsAndJoinsTheFaces)
 {
     struct TCase
     {
-        std::vector<std::int32_t> Faces;
+        TFaceList Faces;
         const char* Text;
     };
     const TCase Cases[] = {
@@ -26,17 +26,12 @@ TEST(FormatRollText, SortsAndJoinsTheFaces)
         {{7}, "7 "},
         {{}, ""},
         {{11, 1}, "1 / W "},
+        // The longest line a pool can give: 48 characters.
         {{10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
          "10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 "},
     };
     for (const TCase& Case : Cases)
         EXPECT_EQ(FormatRollText(Case.Faces), Case.Text);
-}
-
-TEST(FormatRollText, LongestLineIsFortyEightCharacters)
-{
-    const TFaceList Tens{10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
-    EXPECT_EQ(FormatRollText(Tens).size(), 48u);
 }
 
 TEST(FormatRollText, LeavesTheCallersFacesAlone)

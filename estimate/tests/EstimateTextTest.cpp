@@ -1,5 +1,6 @@
 #include "estimate/EstimateText.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -90,19 +91,38 @@ TEST(EstimateTally, AgreesWithAFreshComputationAfterEveryTrial)
         }
 }
 
+// Large counts, and the trials where one division stops being exact: at
+// three decimals Hits * 200,000 + Trials outgrows 64 bits there, soonest when
+// every trial is a hit.
 TEST(EstimateTally, ResumesFromLargeCounts)
 {
-    TEstimateTally Tally;
-    const std::int64_t Trials = 3'000'000'000'000'000'000;
-    Tally.Reset(Trials / 3, Trials, 10);
-    for (int Trial = 0; Trial < 1000; ++Trial)
+    const auto DivisionEnd =
+        static_cast<std::int64_t>(std::numeric_limits<std::uint64_t>::max() / 200'001);
+    struct TCase
     {
-        Tally.Count(Trial % 3 == 0);
-        ASSERT_EQ(Tally.Units(),
-                  detail::RoundedPercentUnits(static_cast<std::uint64_t>(Tally.Hits()),
-                                              static_cast<std::uint64_t>(Tally.Trials()), 3));
+        std::int64_t Hits;
+        std::int64_t Trials;
+        int HitEvery;
+        std::uint64_t Units;
+    };
+    const TCase Cases[] = {
+        {1'000'000'000'000'000'000, 3'000'000'000'000'000'000, 3, 33'333},
+        {DivisionEnd - 500, DivisionEnd - 500, 1, 100'000},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TEstimateTally Tally;
+        Tally.Reset(Case.Hits, Case.Trials, 10);
+        for (int Trial = 0; Trial < 1000; ++Trial)
+        {
+            Tally.Count(Trial % Case.HitEvery == 0);
+            ASSERT_EQ(Tally.Units(),
+                      detail::RoundedPercentUnits(static_cast<std::uint64_t>(Tally.Hits()),
+                                                  static_cast<std::uint64_t>(Tally.Trials()), 3))
+                << Tally.Hits() << " in " << Tally.Trials();
+        }
+        EXPECT_EQ(Tally.Units(), Case.Units);
     }
-    EXPECT_EQ(Tally.Units(), 33'333u);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dice/SuccessRule.h"
 #include "ui/ResultStrip.h"
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
@@ -109,15 +110,16 @@ TFields Followed(TFields Fields, std::size_t Index, const QString& Text)
 
 using uitest::FacesOf;
 
-// Some value from the difficulty up is shown by enough dice, the wiggle dice
-// counting for any value.
-bool ShowsSuccess(const QStringList& Faces, const TPoolParameters& Parameters)
+// The plain rule's verdict on the faces a line shows. The line shows the
+// hard dice among its 10s, so they are counted there and not again.
+bool ShowsSuccess(const QStringList& Faces, TPoolParameters Parameters)
 {
-    const auto Wiggles = Faces.count(QStringLiteral("W"));
-    for (int Value = Parameters.Difficulty; Value <= kHighestFace; ++Value)
-        if (Faces.count(QString::number(Value)) + Wiggles >= Parameters.Width)
-            return true;
-    return false;
+    TFaceCounts Shown;
+    for (const QString& Face : Faces)
+        if (Face != QStringLiteral("W"))
+            Shown.Add(Face.toInt());
+    Parameters.Hard = 0;
+    return Shown.Succeeds(Parameters);
 }
 
 std::string Quoted(const QString& Text)
