@@ -114,6 +114,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     tmrDisplay = new QTimer(this);
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
     tmrDisplay->setInterval(kDisplayInterval);
+    // A coarse timer may fire up to 5% early; each tick waits the full interval.
+    tmrDisplay->setTimerType(Qt::PreciseTimer);
 
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
