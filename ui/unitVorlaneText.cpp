@@ -298,9 +298,10 @@ void TfrmVorlaneText::UpdateExactChance()
 
 void TfrmVorlaneText::ShowChanceTip(const std::optional<std::int64_t>& Trials)
 {
-    const QString Tip = ChanceTipText(FExactChance, Trials, FLocale);
+    const QString Tip =
+        ChanceTipText(FExactChance, Trials, PoolSize(ParametersFromSpinControls()), FLocale);
     lblEstimate->setToolTip(Tip);
-    lblEstimate->setAccessibleDescription(Tip.isEmpty() ? EstimateDescription() : Tip);
+    lblEstimate->setAccessibleDescription(Tip);
 }
 
 void TfrmVorlaneText::tmrDisplayTimer()
