@@ -647,7 +647,9 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
     const QLocale Locale = QLocale::system(); // read by the window at its construction
     if (const QString Run = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
         !Run.isEmpty() && Run != u"C")
+    {
         ASSERT_EQ(Locale.name(), Run) << "the run's locale reaches the window";
+    }
     const QString Separator = Locale.decimalPoint();
     const auto InLabelDigits = [&](const char* Text)
     { return QString::fromLatin1(Text).replace(u'.', Separator); };
