@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
@@ -117,6 +118,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     // A coarse timer may fire up to 5% early; each tick waits the full interval.
     tmrDisplay->setTimerType(Qt::PreciseTimer);
 
+    FActions = MakeDesktopActions(*this, *Panel1);
+
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
     for (const TNumberField& Field : NumberFields())
@@ -137,6 +140,11 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
                 [this] { Guarded(&TfrmVorlaneText::edtDiceChange); });
     connect(tmrDisplay, &QTimer::timeout, this,
             [this] { Guarded(&TfrmVorlaneText::tmrDisplayTimer); });
+    connect(FActions.Copy, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
+    // As the close box: through the close event, so FormClose runs.
+    connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
 }
 
 TfrmVorlaneText::~TfrmVorlaneText()
@@ -267,6 +275,7 @@ void TfrmVorlaneText::btnRollClick()
     QPalette Palette = lblRoll->palette();
     Palette.setColor(QPalette::WindowText, QColor(Roll.Success ? kSuccessColour : kFailureColour));
     lblRoll->setPalette(Palette);
+    OfferResultCopy(*FActions.Copy, lblRoll->text(), Roll.Success);
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -324,6 +333,11 @@ void TfrmVorlaneText::tmrDisplayTimer()
     }
     // Not reached after an error: the estimate then stops refreshing.
     tmrDisplay->start();
+}
+
+void TfrmVorlaneText::actCopyExecute()
+{
+    CopyOfferedResult(*FActions.Copy);
 }
 
 void TfrmVorlaneText::Guarded(TAction Action)
@@ -393,6 +407,12 @@ bool TfrmVorlaneText::eventFilter(QObject* Watched, QEvent* Event)
     if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress)
         return QDialog::eventFilter(Watched, Event);
     const auto& Key = *static_cast<const QKeyEvent*>(Event);
+    // An edit with nothing selected has nothing of its own to copy: left
+    // unclaimed, Copy reaches the window's action and copies the result.
+    if (Type == QEvent::ShortcutOverride && Key.matches(QKeySequence::Copy))
+        if (const auto* Edit = qobject_cast<const QLineEdit*>(Watched);
+            Edit && !Edit->hasSelectedText())
+            return true;
     // A focused push button clicks on Enter whatever the modifiers; with
     // Shift, Ctrl or Alt held, Enter presses Roll from nowhere in the window.
     if (Watched == btnRoll && Type == QEvent::KeyPress &&

@@ -41,6 +41,7 @@
 #include "dice/PoolParameters.h"
 #include "dice/RandomSource.h"
 #include "estimate/RollerThread.h"
+#include "ui/DesktopActions.h"
 #include "ui/ErrorDisplay.h"
 
 class QFrame;
@@ -103,6 +104,7 @@ private:
     void btnRollClick();
     void edtDiceChange();
     void tmrDisplayTimer();
+    void actCopyExecute();
 
     void Guarded(TAction Action);
     void ShowError(const QString& Message);
@@ -137,6 +139,7 @@ private:
     QFrame* Panel1;
     QLabel* lblRoll;
 
+    TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
     TRandomSource FRandom;                     // Roll's alone, never the worker's
