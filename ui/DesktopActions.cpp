@@ -40,6 +40,8 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.Copy =
         AddAction(Window, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     Actions.Copy->setEnabled(false);
+    Actions.Help = AddAction(Window, QStringLiteral("&Help"),
+                             QKeySequence::keyBindings(QKeySequence::HelpContents));
     Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
                              KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Actions.Close = AddAction(Window, QStringLiteral("&Close"),

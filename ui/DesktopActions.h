@@ -1,8 +1,8 @@
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
-// latest result (the Copy keys, and the result strip's context menu), and
-// Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close box
-// does. The actions carry the keys, the texts and the result to
+// latest result (the Copy keys, and the result strip's context menu), Help
+// (F1), and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
+// close box does. The actions carry the keys, the texts and the result to
 // copy; the window connects each to what it does.
 
 #include <QString>
@@ -16,6 +16,7 @@ namespace vorlane
 struct TDesktopActions
 {
     QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Help = nullptr;
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
 };

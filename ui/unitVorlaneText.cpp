@@ -24,6 +24,7 @@
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
 #include "ui/ChanceTip.h"
+#include "ui/HelpBox.h"
 #include "ui/UpDown.h"
 #include "ui_unitVorlaneText.h"
 
@@ -142,6 +143,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::tmrDisplayTimer); });
     connect(FActions.Copy, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
+    connect(FActions.Help, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHelpExecute); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -338,6 +341,12 @@ void TfrmVorlaneText::tmrDisplayTimer()
 void TfrmVorlaneText::actCopyExecute()
 {
     CopyOfferedResult(*FActions.Copy);
+}
+
+void TfrmVorlaneText::actHelpExecute()
+{
+    // Modal, in a nested event loop: the timer and the worker go on meanwhile.
+    ShowHelpBox(this);
 }
 
 void TfrmVorlaneText::Guarded(TAction Action)

@@ -105,6 +105,7 @@ private:
     void edtDiceChange();
     void tmrDisplayTimer();
     void actCopyExecute();
+    void actHelpExecute();
 
     void Guarded(TAction Action);
     void ShowError(const QString& Message);

@@ -248,5 +248,74 @@ TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
     EXPECT_TRUE(Shown.empty());
 }
 
+// The box runs a nested event loop, so the estimate goes on behind it.
+TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
+{
+    struct TCase
+    {
+        const char* From;
+        Qt::Key CloseKey;
+    };
+    const TCase Cases[] = {
+        {"btnRoll", Qt::Key_Escape},
+        {"btnRoll", Qt::Key_Return},
+        {"edtDice", Qt::Key_Enter},
+        {"edtWidth", Qt::Key_Escape},
+    };
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"))
+                    .match(QStringLiteral(VORLANE_VERSION))
+                    .hasMatch())
+        << "the build passes its project version: " << VORLANE_VERSION;
+    ShowActive();
+    auto* Timer = Control<QTimer>("tmrDisplay");
+    for (const TCase& Case : Cases)
+    {
+        Focus(Control(Case.From));
+        QString Title, Text;
+        int TicksWhileOpen = 0;
+        bool WorkerWentOn = false, LeftOpen = false;
+        WhileModal([&] { QTest::keyClick(Control(Case.From), Qt::Key_F1); },
+                   [&](QWidget* Modal)
+                   {
+                       auto* Box = qobject_cast<QMessageBox*>(Modal);
+                       if (!Box)
+                           return;
+                       // Ends the box should the key not close it.
+                       QTimer::singleShot(5'000, Box,
+                                          [&LeftOpen, Box]
+                                          {
+                                              LeftOpen = true;
+                                              Box->reject();
+                                          });
+                       Title = Box->windowTitle();
+                       Text = Box->text();
+                       QSignalSpy Ticks(Timer, &QTimer::timeout);
+                       const std::int64_t TrialsAtOpen = WorkerTrials();
+                       const bool Ticked = QTest::qWaitFor([&] { return Ticks.count() >= 2; });
+                       TicksWhileOpen = Ticked ? Ticks.count() : 0;
+                       WorkerWentOn = WorkerTrials() > TrialsAtOpen;
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(Box));
+                       QTest::keyClick(QApplication::focusWidget(), Case.CloseKey);
+                   });
+        EXPECT_EQ(Title, QStringLiteral("Vorlane Dice Roller")) << Case.From;
+        EXPECT_TRUE(
+            Text.startsWith(QStringLiteral("Vorlane Dice Roller, version " VORLANE_VERSION)))
+            << Text.toStdString();
+        for (const char* Named : {"Number of Dice:", "Hard:", "Wiggle:", "Required Width:",
+                                  "Difficulty:", "Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
+            EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
+        EXPECT_GE(TicksWhileOpen, 2) << Case.From << ": the timer went on";
+        EXPECT_TRUE(WorkerWentOn) << Case.From;
+        EXPECT_FALSE(LeftOpen) << Case.From << " closed by key " << Case.CloseKey;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Window->isVisible()) << "closing the box leaves the window";
+        EXPECT_TRUE(Label("lblRoll")->text().isEmpty()) << "Enter in the box rolls nothing";
+        // The offscreen platform gives the activation back to no window.
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
 } // namespace
 } // namespace vorlane
