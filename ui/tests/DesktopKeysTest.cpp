@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -58,20 +57,24 @@ protected:
                (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
     }
 
-    // Runs Inside while the modal widget that Open brings up is shown, then
-    // returns what Open returned after it closed; Inside gets nothing when
-    // none came up.
-    void WhileModal(const std::function<void()>& Open, const std::function<void(QWidget*)>& Inside)
+    // Runs Open, which brings up a box or a menu and returns once it is
+    // closed, and meanwhile Inside, from the box's own event loop, with the
+    // modal widget (none for a menu, or when nothing came up).
+    static void WhileModal(const std::function<void()>& Open,
+                           const std::function<void(QWidget*)>& Inside)
     {
         bool Ran = false;
-        QTimer::singleShot(0, Window.get(),
-                           [&]
-                           {
-                               Ran = true;
-                               Inside(QApplication::activeModalWidget());
-                           });
+        QTimer Meanwhile; // on the stack: gone with this call if nothing came up
+        Meanwhile.setSingleShot(true);
+        QObject::connect(&Meanwhile, &QTimer::timeout,
+                         [&]
+                         {
+                             Ran = true;
+                             Inside(QApplication::activeModalWidget());
+                         });
+        Meanwhile.start(0);
         Open();
-        EXPECT_TRUE(Ran);
+        EXPECT_TRUE(Ran) << "nothing came up";
     }
 };
 
@@ -169,7 +172,7 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
                        for (const QAction* Action : Menu->actions())
                        {
                            Seen->Texts << Action->text();
-                           Seen->CopyEnabled = Action->text() == u"&Copy" && Action->isEnabled();
+                           Seen->CopyEnabled |= Action->text() == u"&Copy" && Action->isEnabled();
                        }
                        if (Seen->CopyEnabled)
                        {
