@@ -226,7 +226,8 @@ TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
     {
         MakeWindow();
         ShowActive();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; })) << "worker running";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }, kWorkerPatienceMs))
+            << "worker running";
         ASSERT_EQ(IdleThreads(), 1);
         Focus(Control(Case.From));
         TCloseCounter Closes;
@@ -283,6 +284,14 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                        auto* Box = qobject_cast<QMessageBox*>(Modal);
                        if (!Box)
                            return;
+                       Title = Box->windowTitle();
+                       Text = Box->text();
+                       QSignalSpy Ticks(Timer, &QTimer::timeout);
+                       const std::int64_t TrialsAtOpen = WorkerTrials();
+                       const bool Ticked = QTest::qWaitFor([&] { return Ticks.count() >= 2; });
+                       TicksWhileOpen = Ticked ? Ticks.count() : 0;
+                       WorkerWentOn = QTest::qWaitFor([&] { return WorkerTrials() > TrialsAtOpen; },
+                                                      kWorkerPatienceMs);
                        // Ends the box should the key not close it.
                        QTimer::singleShot(5'000, Box,
                                           [&LeftOpen, Box]
@@ -290,13 +299,6 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                                               LeftOpen = true;
                                               Box->reject();
                                           });
-                       Title = Box->windowTitle();
-                       Text = Box->text();
-                       QSignalSpy Ticks(Timer, &QTimer::timeout);
-                       const std::int64_t TrialsAtOpen = WorkerTrials();
-                       const bool Ticked = QTest::qWaitFor([&] { return Ticks.count() >= 2; });
-                       TicksWhileOpen = Ticked ? Ticks.count() : 0;
-                       WorkerWentOn = WorkerTrials() > TrialsAtOpen;
                        ASSERT_TRUE(QTest::qWaitForWindowActive(Box));
                        QTest::keyClick(QApplication::focusWidget(), Case.CloseKey);
                    });

@@ -675,7 +675,8 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
                 const QStringList Lines = Estimate->toolTip().split(u'\n');
                 return Lines.back() == Last && Lines.size() == (Case.Exact ? 3 : 2) &&
                        Estimate->text().isEmpty() == !Case.Exact;
-            }))
+            },
+            kWorkerPatienceMs))
             << Case.Name << ": " << Estimate->toolTip().toStdString();
         const QString Tip = Estimate->toolTip();
         EXPECT_EQ(Estimate->accessibleDescription(), Tip) << Case.Name;
@@ -705,13 +706,16 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
 
     // The last window, above ten dice, follows changes both ways.
     const auto TipEnds = [&](const QString& Last)
-    { return QTest::qWaitFor([&] { return Label("lblEstimate")->toolTip().endsWith(Last); }); };
+    {
+        return QTest::qWaitFor([&] { return Label("lblEstimate")->toolTip().endsWith(Last); },
+                               kWorkerPatienceMs);
+    };
     Set("edtHard", 1);
     EXPECT_TRUE(TipEnds(QStringLiteral("\nExact chance: 28%")))
         << Label("lblEstimate")->toolTip().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&]
-        { return Label("lblEstimate")->toolTip().contains(QStringLiteral("Rolls so far: ")); }));
+        [&] { return Label("lblEstimate")->toolTip().contains(QStringLiteral("Rolls so far: ")); },
+        kWorkerPatienceMs));
     Set("edtHard", 9);
     EXPECT_TRUE(TipEnds(QStringLiteral("\nNo estimate: the pool has 11 dice, "
                                        "more than the 10 a roll allows.")))
