@@ -1,7 +1,17 @@
 #pragma once
-// The estimate's tooltip: the pool's exact chance beside the number of rolls
-// behind the estimate, e.g. "Exact chance 14.2857%, estimate from 52,113,004
-// rolls", so the reader can tell how far the running figure can be trusted.
+// The estimate's tooltip: what the running figure is and how often it is
+// refreshed, the number of rolls behind it and the pool's exact chance, so
+// the reader can tell how far the figure can be trusted; while the pool
+// holds more than ten dice, why there is no figure. For example:
+//
+//     Running estimate of the chance of success, refreshed four times a second.
+//     Rolls so far: 52,113,004
+//     Exact chance: 14.2857%
+//
+// Its numbers are written as the estimate label writes its own: ASCII
+// digits, the locale's decimal separator and a trailing "%", whatever digits
+// and percent sign the locale itself would use; the locale's group separator
+// stays.
 
 #include <cstdint>
 #include <optional>
@@ -14,9 +24,10 @@
 namespace vorlane
 {
 
-// Chance is empty for a pool that cannot be rolled, Trials when there is no
-// estimate to speak of; with neither the tip is empty.
+// Chance is empty for a pool that cannot be rolled, Trials when the estimate
+// is blank; PoolSize is the pool's number of dice in all.
 QString ChanceTipText(const std::optional<TExactChance>& Chance,
-                      const std::optional<std::int64_t>& Trials, const QLocale& Locale);
+                      const std::optional<std::int64_t>& Trials, std::int64_t PoolSize,
+                      const QLocale& Locale);
 
 } // namespace vorlane

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QFont>
@@ -23,6 +24,7 @@
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
 #include "ui/ChanceTip.h"
+#include "ui/HelpBox.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
 #include "ui/UpDown.h"
@@ -130,6 +132,10 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     tmrDisplay = new QTimer(this);
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
     tmrDisplay->setInterval(kDisplayInterval);
+    // A coarse timer may fire up to 5% early; each tick waits the full interval.
+    tmrDisplay->setTimerType(Qt::PreciseTimer);
+
+    FActions = MakeDesktopActions(*this, *Panel1);
 
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
@@ -151,6 +157,13 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
                 [this] { Guarded(&TfrmVorlaneText::edtDiceChange); });
     connect(tmrDisplay, &QTimer::timeout, this,
             [this] { Guarded(&TfrmVorlaneText::tmrDisplayTimer); });
+    connect(FActions.Copy, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
+    connect(FActions.Help, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHelpExecute); });
+    // As the close box: through the close event, so FormClose runs.
+    connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
 }
 
 TfrmVorlaneText::~TfrmVorlaneText()
@@ -285,6 +298,7 @@ void TfrmVorlaneText::btnRollClick()
     FRandom.SeedFromClock();
     const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
     lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
+    OfferResultCopy(*FActions.Copy, lblRoll->text(), Roll.Success);
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -316,9 +330,10 @@ void TfrmVorlaneText::UpdateExactChance()
 
 void TfrmVorlaneText::ShowChanceTip(const std::optional<std::int64_t>& Trials)
 {
-    const QString Tip = ChanceTipText(FExactChance, Trials, FLocale);
+    const QString Tip =
+        ChanceTipText(FExactChance, Trials, PoolSize(ParametersFromSpinControls()), FLocale);
     lblEstimate->setToolTip(Tip);
-    lblEstimate->setAccessibleDescription(Tip.isEmpty() ? EstimateDescription() : Tip);
+    lblEstimate->setAccessibleDescription(Tip);
 }
 
 void TfrmVorlaneText::tmrDisplayTimer()
@@ -341,6 +356,17 @@ void TfrmVorlaneText::tmrDisplayTimer()
     }
     // Not reached after an error: the estimate then stops refreshing.
     tmrDisplay->start();
+}
+
+void TfrmVorlaneText::actCopyExecute()
+{
+    CopyOfferedResult(*FActions.Copy);
+}
+
+void TfrmVorlaneText::actHelpExecute()
+{
+    // Modal, in a nested event loop: the timer and the worker go on meanwhile.
+    ShowHelpBox(this);
 }
 
 void TfrmVorlaneText::Guarded(TAction Action)
@@ -410,6 +436,12 @@ bool TfrmVorlaneText::eventFilter(QObject* Watched, QEvent* Event)
     if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress)
         return QDialog::eventFilter(Watched, Event);
     const auto& Key = *static_cast<const QKeyEvent*>(Event);
+    // An edit with nothing selected has nothing of its own to copy: left
+    // unclaimed, Copy reaches the window's action and copies the result.
+    if (Type == QEvent::ShortcutOverride && Key.matches(QKeySequence::Copy))
+        if (const auto* Edit = qobject_cast<const QLineEdit*>(Watched);
+            Edit && !Edit->hasSelectedText())
+            return true;
     // A focused push button clicks on Enter whatever the modifiers; with
     // Shift, Ctrl or Alt held, Enter presses Roll from nowhere in the window.
     if (Watched == btnRoll && Type == QEvent::KeyPress &&

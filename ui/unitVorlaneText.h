@@ -40,6 +40,7 @@
 #include "dice/PoolParameters.h"
 #include "dice/RandomSource.h"
 #include "estimate/RollerThread.h"
+#include "ui/DesktopActions.h"
 #include "ui/ErrorDisplay.h"
 
 class QKeyEvent;
@@ -101,6 +102,8 @@ private:
     void btnRollClick();
     void edtDiceChange();
     void tmrDisplayTimer();
+    void actCopyExecute();
+    void actHelpExecute();
 
     void Guarded(TAction Action);
     void ShowError(const QString& Message);
@@ -135,6 +138,7 @@ private:
     TResultStrip* Panel1;
     TResultLine* lblRoll;
 
+    TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
     TRandomSource FRandom;                     // Roll's alone, never the worker's

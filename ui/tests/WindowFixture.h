@@ -37,6 +37,10 @@ inline constexpr std::array<const char*, 5> kEditNames{"edtDice", "edtHard", "ed
 inline constexpr std::array<const char*, 5> kSpinNames{"udDice", "udHard", "udWiggle", "udWidth",
                                                        "udDifficulty"};
 
+// How long a test may wait for the worker: at idle priority on a busy
+// machine it can be kept off the processor for seconds.
+inline constexpr int kWorkerPatienceMs = 30'000;
+
 inline TFields FieldsOf(const TPoolParameters& Parameters)
 {
     return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,

@@ -625,39 +625,102 @@ TEST_F(TWindowEstimate, ALockedOutTickKeepsTheEstimateAndTheWindowGoesOn)
         << Label("lblEstimate")->text().toStdString();
 }
 
-// The tooltip pairs the worker's figure with the pool's exact chance and the
-// number of rolls behind it, counted at the same tick as the text.
+// The tooltip says what the figure is and pairs it with the number of rolls
+// behind it, counted at the same tick as the text, and the pool's exact
+// chance; above ten dice it says why the figure is blank. Its numbers are
+// written as the label writes its own. The suite runs this test once more
+// under LC_ALL=ar_EG.UTF-8, whose own digits are not ASCII.
 TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
 {
-    const QLocale Locale = QLocale::system();
-    QLabel* Estimate = Label("lblEstimate");
-    EXPECT_EQ(Estimate->toolTip(), QStringLiteral("Exact chance 10") + Locale.percent());
-    ShowActive();
-    const QString Prefix =
-        QStringLiteral("Exact chance 10") + Locale.percent() + QStringLiteral(", estimate from ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Estimate->toolTip().startsWith(Prefix); }))
-        << Estimate->toolTip().toStdString();
-    EXPECT_EQ(Estimate->accessibleDescription(), Estimate->toolTip());
-    QString Rolls = Estimate->toolTip().mid(Prefix.size());
-    Rolls.chop(Rolls.endsWith(QStringLiteral(" rolls")) ? 6 : 5);
-    bool IsNumber = false;
-    const qlonglong Counted = Locale.toLongLong(Rolls, &IsNumber);
-    EXPECT_TRUE(IsNumber) << Rolls.toStdString();
-    EXPECT_GE(Counted, 1);
-    EXPECT_LE(Counted, WorkerTrials());
+    struct TCase
+    {
+        const char* Name;
+        TFields Set;
+        const char* Exact; // with "." for the decimal separator; none above ten dice
+        bool LabelDecimals;
+    };
+    const TCase Cases[] = {
+        {"the starting set", {2, 0, 0, 2, 1}, "10%", false},
+        {"a ten pairs up", {2, 1, 0, 2, 1}, "28%", false},                 // 1 - 9 * 8 / 100
+        {"two tens among eight dice", {8, 0, 0, 2, 10}, "18.6895%", true}, // 1 - .9^8 - .8 * .9^7
+        {"eleven dice", {2, 9, 0, 2, 1}, nullptr, false},
+    };
+    const QLocale Locale = QLocale::system(); // read by the window at its construction
+    if (const QString Run = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
+        !Run.isEmpty() && Run != u"C")
+    {
+        ASSERT_EQ(Locale.name(), Run) << "the run's locale reaches the window";
+    }
+    const QString Separator = Locale.decimalPoint();
+    const auto InLabelDigits = [&](const char* Text)
+    { return QString::fromLatin1(Text).replace(u'.', Separator); };
+    const QString Running =
+        QStringLiteral("Running estimate of the chance of success, refreshed four times a second.");
+    EXPECT_EQ(Label("lblEstimate")->toolTip(), Running + QStringLiteral("\nExact chance: 10%"))
+        << "before the first tick";
+    for (const TCase& Case : Cases)
+    {
+        // A window per set: the worker takes the set up before its first
+        // count, so every count it shows is of this set.
+        MakeWindow();
+        SetAll(Case.Set);
+        ShowActive();
+        QLabel* Estimate = Label("lblEstimate");
+        const QString Last = Case.Exact
+                                 ? QStringLiteral("Exact chance: ") + InLabelDigits(Case.Exact)
+                                 : QStringLiteral("No estimate: the pool has 11 dice, "
+                                                  "more than the 10 a roll allows.");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const QStringList Lines = Estimate->toolTip().split(u'\n');
+                return Lines.back() == Last && Lines.size() == (Case.Exact ? 3 : 2) &&
+                       Estimate->text().isEmpty() == !Case.Exact;
+            },
+            kWorkerPatienceMs))
+            << Case.Name << ": " << Estimate->toolTip().toStdString();
+        const QString Tip = Estimate->toolTip();
+        EXPECT_EQ(Estimate->accessibleDescription(), Tip) << Case.Name;
+        EXPECT_TRUE(Tip.startsWith(Running + u'\n')) << Case.Name;
+        for (const QChar Character : Tip)
+            EXPECT_TRUE(!Character.isDigit() || Character.unicode() < 0x80)
+                << Case.Name << ": " << Tip.toStdString();
+        if (!Case.Exact)
+            continue;
 
-    Set("edtHard", 1); // 1 - 9 * 8 / 100 of two dice and a ten pair up
+        const QString RollsLine = Tip.split(u'\n')[1];
+        ASSERT_TRUE(RollsLine.startsWith(QStringLiteral("Rolls so far: "))) << Case.Name;
+        QString Rolls = RollsLine.mid(QStringLiteral("Rolls so far: ").size());
+        bool IsNumber = false;
+        const qlonglong Counted = Rolls.remove(Locale.groupSeparator()).toLongLong(&IsNumber);
+        EXPECT_TRUE(IsNumber) << Case.Name << ": " << Rolls.toStdString();
+        EXPECT_GE(Counted, 1) << Case.Name;
+        EXPECT_LE(Counted, WorkerTrials()) << Case.Name;
+        // The label: ASCII digits and, with decimals, the same separator.
+        const QRegularExpression LabelShape(
+            Case.LabelDecimals
+                ? QStringLiteral("^[0-9]+%1[0-9]%$").arg(QRegularExpression::escape(Separator))
+                : QStringLiteral("^ ?[0-9]+%$"));
+        EXPECT_TRUE(LabelShape.match(Estimate->text()).hasMatch())
+            << Case.Name << ": " << Estimate->text().toStdString();
+    }
+
+    // The last window, above ten dice, follows changes both ways.
+    const auto TipEnds = [&](const QString& Last)
+    {
+        return QTest::qWaitFor([&] { return Label("lblEstimate")->toolTip().endsWith(Last); },
+                               kWorkerPatienceMs);
+    };
+    Set("edtHard", 1);
+    EXPECT_TRUE(TipEnds(QStringLiteral("\nExact chance: 28%")))
+        << Label("lblEstimate")->toolTip().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return Estimate->toolTip().startsWith(QStringLiteral("Exact chance 28") +
-                                                  Locale.percent());
-        }))
-        << Estimate->toolTip().toStdString();
-
-    Set("edtHard", 9); // oversize: no exact chance and no estimate
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Estimate->toolTip().isEmpty(); }))
-        << Estimate->toolTip().toStdString();
-    EXPECT_TRUE(Estimate->text().isEmpty());
+        [&] { return Label("lblEstimate")->toolTip().contains(QStringLiteral("Rolls so far: ")); },
+        kWorkerPatienceMs));
+    Set("edtHard", 9);
+    EXPECT_TRUE(TipEnds(QStringLiteral("\nNo estimate: the pool has 11 dice, "
+                                       "more than the 10 a roll allows.")))
+        << Label("lblEstimate")->toolTip().toStdString();
 }
 
 TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)

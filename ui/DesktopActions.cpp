@@ -1,0 +1,74 @@
+#include "ui/DesktopActions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QList>
+#include <QWidget>
+
+namespace vorlane
+{
+
+namespace
+{
+
+// The platform's keys for Key, and Usual among them: Quit has no key on some
+// platforms (Qt's Windows and plain X11 schemes, and so offscreen), where
+// Ctrl+Q is still what a user tries first.
+QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual)
+{
+    QList<QKeySequence> Keys = QKeySequence::keyBindings(Key);
+    if (!Keys.contains(Usual))
+        Keys.append(Usual);
+    return Keys;
+}
+
+QAction* AddAction(QWidget& Window, const QString& Text, const QList<QKeySequence>& Keys)
+{
+    auto* Action = new QAction(Text, &Window);
+    Action->setShortcuts(Keys);
+    Window.addAction(Action);
+    return Action;
+}
+
+} // namespace
+
+TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
+{
+    TDesktopActions Actions;
+    Actions.Copy =
+        AddAction(Window, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    Actions.Copy->setEnabled(false);
+    Actions.Help = AddAction(Window, QStringLiteral("&Help"),
+                             QKeySequence::keyBindings(QKeySequence::HelpContents));
+    Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
+                             KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    Actions.Close = AddAction(Window, QStringLiteral("&Close"),
+                              KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    ResultStrip.addAction(Actions.Copy);
+    ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);
+    return Actions;
+}
+
+QString ResultCopyText(const QString& Line, bool Success)
+{
+    QString Text = Line;
+    if (Text.endsWith(u' '))
+        Text.chop(1);
+    return Text + (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
+}
+
+void OfferResultCopy(QAction& Copy, const QString& Line, bool Success)
+{
+    Copy.setData(ResultCopyText(Line, Success));
+    Copy.setEnabled(true);
+}
+
+void CopyOfferedResult(const QAction& Copy)
+{
+    if (Copy.isEnabled())
+        QGuiApplication::clipboard()->setText(Copy.data().toString());
+}
+
+} // namespace vorlane

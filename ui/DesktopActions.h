@@ -1,0 +1,38 @@
+#pragma once
+// The keys and the menu a desktop user expects of the window: Copy of the
+// latest result (the Copy keys, and the result strip's context menu), Help
+// (F1), and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
+// close box does. The actions carry the keys, the texts and the result to
+// copy; the window connects each to what it does.
+
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace vorlane
+{
+
+struct TDesktopActions
+{
+    QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Help = nullptr;
+    QAction* Quit = nullptr;
+    QAction* Close = nullptr;
+};
+
+// Makes the actions as children of Window with their keys active anywhere in
+// it, and puts Copy on ResultStrip's context menu.
+TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
+
+// What Copy puts on the clipboard for a result line: the line without its
+// trailing blank, then " (Success)" or " (Failure)".
+QString ResultCopyText(const QString& Line, bool Success);
+
+// From now on Copy copies the result Line; enables it.
+void OfferResultCopy(QAction& Copy, const QString& Line, bool Success);
+
+// Puts the result that Copy offers on the clipboard.
+void CopyOfferedResult(const QAction& Copy);
+
+} // namespace vorlane

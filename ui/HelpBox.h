@@ -1,0 +1,19 @@
+#pragma once
+// The help box F1 opens: the program's version, what the window does, what
+// the five numbers mean and the keys.
+
+#include <QString>
+
+class QWidget;
+
+namespace vorlane
+{
+
+// The version in it is the build's VORLANE_VERSION, CMake's project version.
+QString HelpText();
+
+// The modal box captioned kApplicationTitle with HelpText and a single OK;
+// Enter and Escape close it. Returns once it is closed.
+void ShowHelpBox(QWidget* Parent);
+
+} // namespace vorlane
