@@ -46,11 +46,6 @@ const char* const kIconName = "org.vorlane.diceroller";
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
 
-QString EstimateDescription()
-{
-    return QStringLiteral("Estimated chance of success");
-}
-
 // The icon as the build carries it: the PNGs drawn for the small sizes go in
 // first, so that each size keeps its own pixels rather than a scaled drawing,
 // then the scalable drawing for the larger sizes.
@@ -174,6 +169,8 @@ TfrmVorlaneText::~TfrmVorlaneText()
     disconnect(tmrDisplay, nullptr, this, nullptr);
     for (const TNumberField& Field : NumberFields())
         disconnect(Field.Spin, nullptr, this, nullptr);
+    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.Quit, FActions.Close})
+        disconnect(Action, nullptr, this, nullptr);
 }
 
 void TfrmVorlaneText::ApplyDesignFonts()
@@ -228,7 +225,6 @@ void TfrmVorlaneText::NameFieldsForAccessibility()
         Field.Spin->setField(Name, Explanation);
         Field.Label->setToolTip(Explanation);
     }
-    lblEstimate->setAccessibleDescription(EstimateDescription());
     lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
 }
 
