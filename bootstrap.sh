@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds in Release, then either starts the program
 # (`./bootstrap.sh run`) or runs the whole test suite (`./bootstrap.sh test`).
 set -euo pipefail

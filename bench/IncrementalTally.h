@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The worker's figure as it once was kept: current after each trial with a
 // few additions instead of a division. Against one division per trial

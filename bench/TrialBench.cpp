@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Trials per second: the bare roll, the real worker on its thread, a
 // straightforward trial for comparison, and the worker's trial with each
 // speed trick against its plain form. Run on a quiet machine:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when any tracked C++ source differs from what clang-format makes of it.
 file(GLOB_RECURSE sources
      ${SOURCE_DIR}/dice/*.h ${SOURCE_DIR}/dice/*.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles the engine and the worker for Windows with Debian's
 # mingw-w64 (posix thread model: the win32 model has no std::thread in GCC 12).
 # Choose the target with -DVORLANE_MINGW_ARCH=i686 or x86_64.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exact chance that RollPool succeeds for a parameter set, worked out
 // from the counts of faces instead of estimated from rolls.

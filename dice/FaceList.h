@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The faces of one roll, kept inline: a pool never holds more than ten dice,
 // so a roll never touches the heap.

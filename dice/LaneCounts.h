@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The success rule of dice/SuccessRule.h over face counts packed in one
 // word, 6 bits a value: one addition per die, one addition and one mask per

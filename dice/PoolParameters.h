@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The five numbers that describe a pool of ten-sided dice, their ranges and
 // the rule that keeps a pool within its limit of ten dice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rolling one pool and judging it by the success rule (dice/SuccessRule.h).
 

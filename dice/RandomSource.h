@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pseudo-random generator that dice are drawn from. One instance per
 // thread that rolls; it has no lock and must never be shared.

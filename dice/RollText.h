@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The result line shown after a roll: every die, lowest value first, wiggle
 // dice as "W" at the end, e.g. "3 / 3 / 7 / 10 / W ".

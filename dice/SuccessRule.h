@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The success rule in its plain form: a roll succeeds when some value from
 // Difficulty to 10 is shown by at least Width - Wiggle dice, hard dice

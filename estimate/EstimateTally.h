@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counts trials and hits and keeps their rounded percentage, worked out again
 // with one division after every trial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate/EstimateText.h"
 
 #include <array>

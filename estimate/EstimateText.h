@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The estimate text: 100 * hits / trials as a percentage, e.g. "33%", " 5%",
 // "33.3%" or "14.286%". Pools of up to 7 dice show whole percents and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate/IdlePriority.h"
 
 #if defined(_WIN32)

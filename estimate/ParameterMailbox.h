@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands pool parameters from the owner's thread to the worker's without a
 // lock. A whole set travels in one atomic word, so posting is a single store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TRollerThread, the estimator worker: on a thread of its own at idle
 // priority it rolls the current pool without end, counts trials and hits and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Taking a lock without ever waiting on its holder for long: tries it again
 // and again until Patience has passed. For a thread that must stay

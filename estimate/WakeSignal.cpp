@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate/WakeSignal.h"
 
 #if defined(_WIN32)

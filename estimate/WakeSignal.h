@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A doorbell one thread sleeps on until another rings it.
 //

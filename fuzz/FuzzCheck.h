@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A property that does not hold ends the run: the message names it, and
 // libFuzzer keeps the input that broke it as a crash artifact to replay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The estimate text for any hits and trials, and the tally that the worker
 // keeps it with: shape, separator and padding read back strictly, and the
 // rounded figure held against exact 128-bit arithmetic.

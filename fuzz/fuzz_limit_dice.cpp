@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LimitDice on any set within the fields' ranges: only Dice gives way, never
 // below its lowest value, and only as far as the pool limit needs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RollPool with a scripted generator: the refusal of an oversize pool, the
 // layout of Faces, the number of draws and the packed verdict, held against
 // the plain form of the success rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormatRollText on any list of faces 1..11: the line's shape, its order and
 // its tokens, read back strictly and matched against the faces.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets in a clang build tree of their own and runs each for
 # the given number of seconds; fails when any target finds a fault.
 #   fuzz/run.sh SECONDS [BUILD_DIR]

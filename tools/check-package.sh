@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb and has Debian's lintian check it, installs it on this
 # machine, starts the program the way the desktop's menu entry does under
 # Xvfb, closes it as a window manager would and expects a clean exit; then

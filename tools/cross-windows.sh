@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the engine and the worker with their tests for Windows: the
 # 32-bit build must compile and link, the 64-bit tests run under Wine.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How the real window answers on a busy machine: with every core kept busy by
 # a loop of normal priority (as a build or a busy browser would), the window
 # is pinged the way a window manager pings it, every 20 ms for 60 s, then it

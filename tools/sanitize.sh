@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the suite under a sanitizer and runs it; any report fails the run.
 #   tools/sanitize.sh address   AddressSanitizer + UndefinedBehaviorSanitizer, every test
 #   tools/sanitize.sh thread    ThreadSanitizer, the tests where threads meet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The estimate's tooltip: what the running figure is and how often it is
 // refreshed, the number of rolls behind it and the pool's exact chance, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How far apart two colours are to a reader: the contrast ratio of the Web
 // Content Accessibility Guidelines, (L1 + 0.05) / (L2 + 0.05) with L the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's error display: how an error that escapes one of the
 // window's actions is shown to the user.

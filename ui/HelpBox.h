@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help box F1 opens: the program's version, what the window does, what
 // the five numbers mean and the keys.

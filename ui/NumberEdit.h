@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TNumberEdit, the edit of a number field, and what assistive technology is
 // told of it. To the user it is an ordinary line edit bound to a TUpDown; to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ResultStrip.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sunken strip along the bottom of the window and the result line in it:
 // the sorted dice of the latest roll, navy for a success and red for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TUpDown, the spin control of a number field: a pair of arrow buttons bound
 // to a line edit, holding a whole-number position within a range.

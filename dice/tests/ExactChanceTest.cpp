@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dice/ExactChance.h"
 
 #include <array>

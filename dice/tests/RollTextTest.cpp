@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dice/RollText.h"
 
 #include <vector>

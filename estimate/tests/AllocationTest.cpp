@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker's trial loop must not touch the heap: it runs billions of times
 // and an allocator lock there would tie the worker to every other thread.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real worker, left to run, must approach the pool's true chance.
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A trial roller that the test steers: every roll announces itself and then
 // waits until the test hands it a verdict, so a test can stop the worker in

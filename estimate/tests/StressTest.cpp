@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real worker, rolling without pause, while its owner hands over new sets
 // as fast as it can: at every read the counts hold rolls of the set they are
 // read with only, which two sets with opposite but certain verdicts make

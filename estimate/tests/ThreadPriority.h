@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the calling thread runs in the idle scheduling class, for tests
 // that check where the worker rolls.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by scripts that need an X server of their own:
 #   source tools/lib/xvfb.sh; start_private_xvfb
 # starts Xvfb on a display it picks itself, exports DISPLAY and stops the

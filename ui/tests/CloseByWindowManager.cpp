@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display in DISPLAY, waits until its window is on
 // the screen, then acts as a window manager would: pings it (_NET_WM_PING)
 // and asks it to close (WM_DELETE_WINDOW, what the close box sends). Expects

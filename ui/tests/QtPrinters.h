@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets GoogleTest print Qt's strings in failure messages. QString lives in
 // the global namespace, so its printer must too.

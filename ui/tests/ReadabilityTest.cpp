@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as every reader meets it: the whole result line in the strip,
 // outcome colours that stand out on any colour scheme, the outcome in words,
 // and number fields that say what they hold.

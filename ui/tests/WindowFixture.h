@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window tests share: a real window whose error display records
 // what it would have shown and whose worker stays in sight, and readers of

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The real program read through the desktop's accessibility bus (AT-SPI),
 as a screen reader reads it.
 

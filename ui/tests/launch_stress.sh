@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program COUNT times on one Xvfb server, each time closing it
 # the way a window manager does (CloseByWindowManager, which also requires
 # exit code 0). Stops at the first launch that fails; at the end prints the
