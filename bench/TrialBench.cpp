@@ -52,7 +52,7 @@ void BM_WorkerTrials(benchmark::State& State)
     double Trials = 0;
     for (auto _ : State)
     {
-        std::mutex Lock;
+        TRollerThread::TLock Lock;
         TRollerThread Worker(Lock, Pool);
         Worker.Start();
         auto Count = [&]

@@ -24,7 +24,8 @@
 // its reads of the estimate, and those can try the lock for a moment
 // (TryLockFor) and give up. SetParameters posts the set to a lock-free
 // mailbox, RequestStop sets an atomic flag, and a doorbell that never blocks
-// its ringer wakes the thread when it sleeps.
+// its ringer wakes the thread when it sleeps. Since nobody ever sleeps on the
+// lock, it is a TShortLock, cheaper per trial than a mutex.
 //
 // Counting: the counts start at 0 trials when the body begins. A set handed
 // over by SetParameters is taken up under the lock before the next count: the
@@ -50,6 +51,7 @@
 #include "estimate/EstimateTally.h"
 #include "estimate/IdlePriority.h"
 #include "estimate/ParameterMailbox.h"
+#include "estimate/ShortLock.h"
 #include "estimate/WakeSignal.h"
 
 namespace vorlane
@@ -72,7 +74,8 @@ struct TRandomTrialRoller
 template <typename TTrialRoller> class TBasicRollerThread
 {
 public:
-    using TGuard = std::unique_lock<std::mutex>;
+    using TLock = TShortLock;
+    using TGuard = std::unique_lock<TLock>;
 
     // How long a reader of the estimate tries the lock before it gives up
     // (TryLockFor): hundreds of the worker's holds, each a few nanoseconds.
@@ -80,8 +83,8 @@ public:
 
     // Lock is the owner's and must outlive the worker. DecimalSeparator is
     // the one of the user's regional settings, read once by the owner.
-    TBasicRollerThread(std::mutex& Lock, TPoolParameters Parameters,
-                       std::string DecimalSeparator = ".", TTrialRoller Roller = {})
+    TBasicRollerThread(TLock& Lock, TPoolParameters Parameters, std::string DecimalSeparator = ".",
+                       TTrialRoller Roller = {})
         : Lock(Lock), FMailbox(Parameters), FParameters(Parameters),
           FDecimalSeparator(std::move(DecimalSeparator)), FRoller(std::move(Roller))
     {
@@ -166,7 +169,7 @@ public:
     }
 
     // The shared lock; the owner's, never freed here.
-    std::mutex& Lock;
+    TLock& Lock;
 
 private:
     enum TPhase : int

@@ -16,7 +16,7 @@ case "$kind" in
   thread)
     flags="-fsanitize=thread"
     targets=(vorlane_estimate_tests vorlane_ui_tests)
-    tests='RollerThread|Stress|Window|Lifecycle'
+    tests='RollerThread|ShortLock|Stress|Window|Lifecycle'
     ;;
   *) echo "usage: $0 address|thread" >&2; exit 2 ;;
 esac

@@ -79,7 +79,7 @@ QString WithoutAccelerator(QString Text)
 
 } // namespace
 
-std::unique_ptr<TRollerThread> MakeRollerThread(std::mutex& Lock, TPoolParameters First,
+std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoolParameters First,
                                                 std::string DecimalSeparator)
 {
     return std::make_unique<TRollerThread>(Lock, First, std::move(DecimalSeparator));
@@ -246,7 +246,7 @@ void TfrmVorlaneText::FormCreate()
     lblRoll->adjustSize();
     lblEstimate->setText(QString());
     lblEstimate->adjustSize();
-    FLock = std::make_unique<std::mutex>();
+    FLock = std::make_unique<TRollerThread::TLock>();
     UpdateExactChance();
     ShowChanceTip(std::nullopt);
     try

@@ -62,9 +62,9 @@ class TUpDown;
 // separator of the estimate. The window takes one at construction, so that
 // tests can keep the worker in sight or make its creation fail.
 using TRollerFactory = std::function<std::unique_ptr<TRollerThread>(
-    std::mutex& Lock, TPoolParameters First, std::string DecimalSeparator)>;
+    TRollerThread::TLock& Lock, TPoolParameters First, std::string DecimalSeparator)>;
 
-std::unique_ptr<TRollerThread> MakeRollerThread(std::mutex& Lock, TPoolParameters First,
+std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoolParameters First,
                                                 std::string DecimalSeparator);
 
 class TfrmVorlaneText : public QDialog
@@ -142,12 +142,12 @@ private:
     TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
-    TRandomSource FRandom;                     // Roll's alone, never the worker's
-    const QLocale FLocale = QLocale::system(); // the user's regional number format
-    std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
-    std::unique_ptr<std::mutex> FLock;         // declared before FRoller: freed after it
-    std::unique_ptr<TRollerThread> FRoller;    // uses *FLock
-    bool FLimiting = false;                    // edtDiceChange is lowering udDice
+    TRandomSource FRandom;                       // Roll's alone, never the worker's
+    const QLocale FLocale = QLocale::system();   // the user's regional number format
+    std::optional<TExactChance> FExactChance;    // of the current set; empty when oversize
+    std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
+    std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
+    bool FLimiting = false;                      // edtDiceChange is lowering udDice
     bool FClosing = false;
 };
 

@@ -61,7 +61,7 @@ TEST(RollerThread, TrialLoopAllocatesNothing)
 {
     std::atomic<long> Rolls{0};
     std::atomic<std::size_t> AtStart{0}, AtEnd{~std::size_t{0}};
-    std::mutex Lock;
+    TRollerThread::TLock Lock;
     {
         TBasicRollerThread<TCountingRoller> Worker(Lock, {10, 0, 0, 3, 8}, ",",
                                                    TCountingRoller{{}, &Rolls, &AtStart, &AtEnd});

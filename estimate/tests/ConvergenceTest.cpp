@@ -21,7 +21,7 @@ TEST(RollerThread, EstimateConvergesToTheExactChance)
         {2, 0, 0, 2, 1}, {5, 0, 0, 3, 6}, {3, 1, 1, 3, 5}, {10, 0, 0, 4, 8}, {6, 2, 1, 4, 7}};
     for (const TPoolParameters& Pool : Pools)
     {
-        std::mutex Lock;
+        TRollerThread::TLock Lock;
         TRollerThread Worker(Lock, Pool);
         Worker.Start();
         constexpr std::int64_t kWanted = 400'000;

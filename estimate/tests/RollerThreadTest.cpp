@@ -20,7 +20,7 @@ namespace
 using testing::TGatedRoller;
 using testing::TRollGate;
 using TGatedWorker = TBasicRollerThread<TGatedRoller>;
-using TGuard = std::unique_lock<std::mutex>;
+using TGuard = TGatedWorker::TGuard;
 
 constexpr TPoolParameters kDefaultPool{};
 
@@ -28,7 +28,7 @@ constexpr TPoolParameters kDefaultPool{};
 class RollerThreadTest : public ::testing::Test
 {
 protected:
-    std::mutex Lock;
+    TGatedWorker::TLock Lock;
     TRollGate Gate;
 
     std::unique_ptr<TGatedWorker> MakeWorker(TPoolParameters First = kDefaultPool,
@@ -281,7 +281,7 @@ TEST_F(RollerThreadTest, ReadsOutsideItsLockAreCaught)
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto Worker = MakeWorker();
-    std::mutex Other;
+    TGatedWorker::TLock Other;
     EXPECT_DEATH(
         {
             TGuard Wrong(Other);

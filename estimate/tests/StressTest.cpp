@@ -23,7 +23,8 @@ namespace vorlane
 namespace
 {
 
-using TGuard = std::unique_lock<std::mutex>;
+using TGuard = TRollerThread::TGuard;
+using TLock = TRollerThread::TLock;
 
 // Width above the pool: no roll can succeed. Nine dice show two decimals.
 constexpr TPoolParameters kNeverSucceeds{9, 0, 0, 10, 1};
@@ -58,7 +59,7 @@ struct TReadings
 // other set breaks the equation. The text is rebuilt in the same hold of the
 // lock as the counts, so it always matches them. Latest is the set the owner
 // handed over last, which the worker may not have taken up yet.
-::testing::AssertionResult ReadCounts(const TRollerThread& Worker, std::mutex& Lock,
+::testing::AssertionResult ReadCounts(const TRollerThread& Worker, TLock& Lock,
                                       const TPoolParameters& Latest, TReadings& Readings)
 {
     std::int64_t Hits = 0, Trials = 0;
@@ -97,7 +98,7 @@ struct TReadings
 
 // Reads until Done holds.
 template <typename TDone>
-::testing::AssertionResult Await(const TRollerThread& Worker, std::mutex& Lock,
+::testing::AssertionResult Await(const TRollerThread& Worker, TLock& Lock,
                                  const TPoolParameters& Latest, TReadings& Readings, TDone Done)
 {
     const auto Deadline = std::chrono::steady_clock::now() + kPatience;
@@ -116,7 +117,7 @@ template <typename TDone>
 
 TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
 {
-    std::mutex Lock;
+    TLock Lock;
     TRollerThread Worker(Lock, kNeverSucceeds);
     TReadings Readings;
     const auto Began = std::chrono::steady_clock::now();

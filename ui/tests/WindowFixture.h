@@ -87,7 +87,8 @@ protected:
                 EXPECT_EQ(Parent->objectName(), QStringLiteral("frmVorlaneText"));
                 Shown.push_back(Text);
             },
-            [this, Factory](std::mutex& Lock, TPoolParameters First, std::string Separator)
+            [this, Factory](TRollerThread::TLock& Lock, TPoolParameters First,
+                            std::string Separator)
             {
                 std::unique_ptr<TRollerThread> Made = Factory(Lock, First, std::move(Separator));
                 Worker = Made.get();

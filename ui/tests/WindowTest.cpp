@@ -789,7 +789,7 @@ TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
 TEST_F(TWindowLifecycle, AWorkerThatCannotBeMadeIsNamedAndTheWindowGoesOn)
 {
     MakeWindow(
-        [](std::mutex&, TPoolParameters, std::string) -> std::unique_ptr<TRollerThread> {
+        [](TRollerThread::TLock&, TPoolParameters, std::string) -> std::unique_ptr<TRollerThread> {
             throw std::system_error(
                 std::make_error_code(std::errc::resource_unavailable_try_again));
         });
