@@ -17,6 +17,7 @@
 #include "bench/IncrementalTally.h"
 #include "dice/PoolRoll.h"
 #include "dice/SuccessRule.h"
+#include "estimate/ParameterMailbox.h"
 #include "estimate/RollerThread.h"
 
 namespace vorlane
@@ -132,10 +133,9 @@ template <typename TCounts, typename TTally> void BM_Trial(benchmark::State& Sta
 {
     struct TShared
     {
-        std::mutex Lock;
+        TRollerThread::TLock Lock;
         TTally Tally;
         TPoolParameters Parameters;
-        bool ParametersChanged = false;
         std::string Text;
         std::uint64_t ShownUnits = ~std::uint64_t{0};
         std::int32_t ShownDecimals = 0;
@@ -146,13 +146,16 @@ template <typename TCounts, typename TTally> void BM_Trial(benchmark::State& Sta
                          static_cast<std::int32_t>(State.range(1)),
                          static_cast<std::int32_t>(State.range(2))};
     Shared.Tally.Reset(0, 0, Shared.Parameters.Dice);
+    TParameterMailbox Mailbox(Shared.Parameters);
     TPoolParameters Rolling = Shared.Parameters;
     TRandomSource Random(1);
     for (auto _ : State)
     {
         const bool Success = RollOutOfLine<TCounts>(Rolling, Random).Success;
         std::lock_guard Held(Shared.Lock);
-        if (!Shared.ParametersChanged)
+        if (Mailbox.TakeNew(Shared.Parameters))
+            Shared.Tally.Reset(0, 1, Shared.Parameters.Dice);
+        else
             Shared.Tally.Count(Success);
         if (Shared.Tally.Units() != Shared.ShownUnits ||
             Shared.Tally.Decimals() != Shared.ShownDecimals)
@@ -162,7 +165,6 @@ template <typename TCounts, typename TTally> void BM_Trial(benchmark::State& Sta
             detail::RenderEstimateText(Shared.ShownUnits, Shared.ShownDecimals, ".", Shared.Text);
         }
         Rolling = Shared.Parameters;
-        Shared.ParametersChanged = false;
     }
     // A fast figure is worth nothing if it is the wrong one.
     TEstimateTally Divided;
