@@ -2,8 +2,9 @@
 #pragma once
 // The success rule of dice/SuccessRule.h over face counts packed in one
 // word, 6 bits a value: one addition per die, one addition and one mask per
-// verdict. Against the plain TFaceCounts it saves 29% of the worker's trial
-// at the starting pool (12.1 against 17.0 ns) and 7% at ten dice (BM_Trial).
+// verdict. Against the plain TFaceCounts it saves 14% of the worker's trial
+// at the starting pool (12.8 against 14.9 ns) and 9-13% at ten dice
+// (BM_Trial).
 
 #include <cstdint>
 
