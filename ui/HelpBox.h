@@ -4,17 +4,20 @@
 // the five numbers mean and the keys.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace vorlane
 {
 
-// The version in it is the build's VORLANE_VERSION, CMake's project version.
-QString HelpText();
+// The version in it is the build's VORLANE_VERSION, CMake's project version;
+// Fields are the lines that say what each number means, as the window
+// explains its fields.
+QString HelpText(const QStringList& Fields);
 
 // The modal box captioned kApplicationTitle with HelpText and a single OK;
 // Enter and Escape close it. Returns once it is closed.
-void ShowHelpBox(QWidget* Parent);
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields);
 
 } // namespace vorlane

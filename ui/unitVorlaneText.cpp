@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 
 #include "dice/PoolRoll.h"
@@ -215,13 +216,22 @@ void TfrmVorlaneText::BindSpinControls()
     }
 }
 
+QString TfrmVorlaneText::FieldName(const TNumberField& Field)
+{
+    return WithoutAccelerator(Field.Label->text());
+}
+
+QString TfrmVorlaneText::FieldExplanation(const TNumberField& Field)
+{
+    return QString::fromUtf8(Field.Explanation).arg(Field.Range.Lowest).arg(Field.Range.Highest);
+}
+
 void TfrmVorlaneText::NameFieldsForAccessibility()
 {
     for (const TNumberField& Field : NumberFields())
     {
-        const QString Name = WithoutAccelerator(Field.Label->text());
-        const QString Explanation =
-            QString::fromUtf8(Field.Explanation).arg(Field.Range.Lowest).arg(Field.Range.Highest);
+        const QString Name = FieldName(Field);
+        const QString Explanation = FieldExplanation(Field);
         Field.Edit->setAccessibleName(Name);
         Field.Spin->setField(Name, Explanation);
         Field.Label->setToolTip(Explanation);
@@ -363,7 +373,10 @@ void TfrmVorlaneText::actCopyExecute()
 void TfrmVorlaneText::actHelpExecute()
 {
     // Modal, in a nested event loop: the timer and the worker go on meanwhile.
-    ShowHelpBox(this);
+    QStringList Fields;
+    for (const TNumberField& Field : NumberFields())
+        Fields << FieldName(Field) + QStringLiteral(": ") + FieldExplanation(Field);
+    ShowHelpBox(this, Fields);
 }
 
 void TfrmVorlaneText::Guarded(TAction Action)

@@ -96,6 +96,11 @@ private:
         const char* Explanation; // a sentence with %1 to %2 for the range
     };
     std::array<TNumberField, 5> NumberFields() const;
+    // The field's label without its accelerator mark, e.g. "Number of Dice".
+    static QString FieldName(const TNumberField& Field);
+    // What the number means, with its range, e.g. "Dice that always count as
+    // 10, 0 to 10."
+    static QString FieldExplanation(const TNumberField& Field);
 
     void FormCreate();
     void FormShow();

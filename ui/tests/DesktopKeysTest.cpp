@@ -308,9 +308,15 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         EXPECT_TRUE(
             Text.startsWith(QStringLiteral("Vorlane Dice Roller, version " VORLANE_VERSION)))
             << Text.toStdString();
-        for (const char* Named : {"Number of Dice:", "Hard:", "Wiggle:", "Required Width:",
-                                  "Difficulty:", "Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
+        for (const char* Named : {"Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
+        // Each number as its field explains it.
+        for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})
+        {
+            const QString Meaning = Label(Labelled)->text().remove(u'&') + QStringLiteral(": ") +
+                                    Label(Labelled)->toolTip();
+            EXPECT_TRUE(Text.contains(Meaning)) << Meaning.toStdString();
+        }
         EXPECT_GE(TicksWhileOpen, 2) << Case.From << ": the timer went on";
         EXPECT_TRUE(WorkerWentOn) << Case.From;
         EXPECT_FALSE(LeftOpen) << Case.From << " closed by key " << Case.CloseKey;
