@@ -2,8 +2,6 @@
 #include "ui/DesktopActions.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
@@ -58,18 +56,6 @@ QString ResultCopyText(const QString& Line, bool Success)
     if (Text.endsWith(u' '))
         Text.chop(1);
     return Text + (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
-}
-
-void OfferResultCopy(QAction& Copy, const QString& Line, bool Success)
-{
-    Copy.setData(ResultCopyText(Line, Success));
-    Copy.setEnabled(true);
-}
-
-void CopyOfferedResult(const QAction& Copy)
-{
-    if (Copy.isEnabled())
-        QGuiApplication::clipboard()->setText(Copy.data().toString());
 }
 
 } // namespace vorlane

@@ -3,8 +3,8 @@
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
 // (F1), and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
-// close box does. The actions carry the keys, the texts and the result to
-// copy; the window connects each to what it does.
+// close box does. The actions carry the keys and the texts; the window
+// connects each to what it does and enables Copy once there is a result.
 
 #include <QString>
 
@@ -29,11 +29,5 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
 // What Copy puts on the clipboard for a result line: the line without its
 // trailing blank, then " (Success)" or " (Failure)".
 QString ResultCopyText(const QString& Line, bool Success);
-
-// From now on Copy copies the result Line; enables it.
-void OfferResultCopy(QAction& Copy, const QString& Line, bool Success);
-
-// Puts the result that Copy offers on the clipboard.
-void CopyOfferedResult(const QAction& Copy);
 
 } // namespace vorlane

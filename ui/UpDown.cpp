@@ -217,13 +217,15 @@ void TUpDown::ShowWhetherTextIsUsed()
     QString Note;
     if (!Used)
     {
+        // Three parts the scheme's own background to one of pure red.
+        constexpr double kTint = 0.3;
+        const auto Tinted = [](double Channel, double Red)
+        { return Channel + (Red - Channel) * kTint; };
         QPalette Marked = FBuddy->palette();
         const QColor Base = Marked.color(QPalette::Base);
-        const QColor Red(255, 0, 0);
-        constexpr double kTint = 0.3;
         Marked.setColor(QPalette::Base,
-                        QColor::fromRgbF(Base.redF() + (Red.redF() - Base.redF()) * kTint,
-                                         Base.greenF() * (1 - kTint), Base.blueF() * (1 - kTint)));
+                        QColor::fromRgbF(Tinted(Base.redF(), 1), Tinted(Base.greenF(), 0),
+                                         Tinted(Base.blueF(), 0)));
         FBuddy->setPalette(Marked);
         Note = QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 is "
                               "used.")

@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -306,7 +308,7 @@ void TfrmVorlaneText::btnRollClick()
     FRandom.SeedFromClock();
     const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
     lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
-    OfferResultCopy(*FActions.Copy, lblRoll->text(), Roll.Success);
+    FActions.Copy->setEnabled(true);
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -368,7 +370,8 @@ void TfrmVorlaneText::tmrDisplayTimer()
 
 void TfrmVorlaneText::actCopyExecute()
 {
-    CopyOfferedResult(*FActions.Copy);
+    if (const std::optional<bool> Success = lblRoll->Outcome())
+        QGuiApplication::clipboard()->setText(ResultCopyText(lblRoll->text(), *Success));
 }
 
 void TfrmVorlaneText::actHelpExecute()
