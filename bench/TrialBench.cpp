@@ -17,8 +17,11 @@
 #include "bench/IncrementalTally.h"
 #include "dice/PoolRoll.h"
 #include "dice/SuccessRule.h"
+#include "estimate/EstimateText.h"
 #include "estimate/ParameterMailbox.h"
 #include "estimate/RollerThread.h"
+#include "estimate/ShortLock.h"
+#include "estimate/TrialBook.h"
 
 namespace vorlane
 {
@@ -123,53 +126,38 @@ template <typename TCounts>
     return RollPool<TCounts>(Parameters, Random);
 }
 
-// The worker's trial on one thread: the roll, then under the lock the count,
-// the estimate (text rebuilt when the figure moves) and the copy of the
-// parameters. TCounts judges the roll (TLaneCounts packed, TFaceCounts
-// plain); TTally keeps the figure (TEstimateTally divides once a trial,
-// TIncrementalTally by additions). The worker runs TLaneCounts and
-// TEstimateTally.
-template <typename TCounts, typename TTally> void BM_Trial(benchmark::State& State)
+// The worker's trial on one thread: the roll, then under the lock the step
+// the worker takes after every roll (estimate/TrialBook.h: the count, the
+// estimate, the copy of the parameters). TCounts judges the roll (TLaneCounts
+// packed, TFaceCounts plain); TTally keeps the figure (TEstimateTally divides
+// once a trial, TIncrementalTally by additions); TLock is the shared lock
+// (TShortLock, or std::mutex). The worker runs TLaneCounts, TEstimateTally
+// and TShortLock.
+template <typename TCounts, typename TTally, typename TLock> void BM_Trial(benchmark::State& State)
 {
-    struct TShared
-    {
-        TRollerThread::TLock Lock;
-        TTally Tally;
-        TPoolParameters Parameters;
-        std::string Text;
-        std::uint64_t ShownUnits = ~std::uint64_t{0};
-        std::int32_t ShownDecimals = 0;
-    } Shared;
+    const TPoolParameters Pool{static_cast<std::int32_t>(State.range(0)), 0, 0,
+                               static_cast<std::int32_t>(State.range(1)),
+                               static_cast<std::int32_t>(State.range(2))};
+    TLock Lock;
+    TParameterMailbox Mailbox(Pool);
+    TBasicTrialBook<TTally> Book(Pool, ".");
     // Kept in memory as the worker's members are, not in registers.
-    benchmark::DoNotOptimize(&Shared);
-    Shared.Parameters = {static_cast<std::int32_t>(State.range(0)), 0, 0,
-                         static_cast<std::int32_t>(State.range(1)),
-                         static_cast<std::int32_t>(State.range(2))};
-    Shared.Tally.Reset(0, 0, Shared.Parameters.Dice);
-    TParameterMailbox Mailbox(Shared.Parameters);
-    TPoolParameters Rolling = Shared.Parameters;
+    benchmark::DoNotOptimize(&Lock);
+    benchmark::DoNotOptimize(&Book);
+    TPoolParameters Rolling;
+    {
+        std::lock_guard Held(Lock);
+        Book.Begin(Mailbox, Rolling);
+    }
     TRandomSource Random(1);
     for (auto _ : State)
     {
         const bool Success = RollOutOfLine<TCounts>(Rolling, Random).Success;
-        std::lock_guard Held(Shared.Lock);
-        if (Mailbox.TakeNew(Shared.Parameters))
-            Shared.Tally.Reset(0, 1, Shared.Parameters.Dice);
-        else
-            Shared.Tally.Count(Success);
-        if (Shared.Tally.Units() != Shared.ShownUnits ||
-            Shared.Tally.Decimals() != Shared.ShownDecimals)
-        {
-            Shared.ShownUnits = Shared.Tally.Units();
-            Shared.ShownDecimals = Shared.Tally.Decimals();
-            detail::RenderEstimateText(Shared.ShownUnits, Shared.ShownDecimals, ".", Shared.Text);
-        }
-        Rolling = Shared.Parameters;
+        std::lock_guard Held(Lock);
+        benchmark::DoNotOptimize(Book.Record(Success, Mailbox, Rolling));
     }
     // A fast figure is worth nothing if it is the wrong one.
-    TEstimateTally Divided;
-    Divided.Reset(Shared.Tally.Hits(), Shared.Tally.Trials(), Shared.Parameters.Dice);
-    if (Shared.Tally.Units() != Divided.Units())
+    if (Book.Text() != FormatEstimateText(Book.Hits(), Book.Trials(), Pool.Dice))
         State.SkipWithError("the tallies disagree");
     SetRate(State, double(State.iterations()));
 }
@@ -181,9 +169,10 @@ void TrialPools(benchmark::internal::Benchmark* Bench)
     Bench->ArgNames({"Dice", "Width", "Difficulty"});
     Bench->Args({2, 3, 5})->Args({5, 3, 5})->Args({10, 3, 5})->Args({2, 2, 1})->Args({10, 2, 1});
 }
-BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally)->Apply(TrialPools);
-BENCHMARK_TEMPLATE(BM_Trial, TFaceCounts, TEstimateTally)->Apply(TrialPools);
-BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TIncrementalTally)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally, TShortLock)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TFaceCounts, TEstimateTally, TShortLock)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TIncrementalTally, TShortLock)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally, std::mutex)->Apply(TrialPools);
 
 } // namespace
 } // namespace vorlane

@@ -14,4 +14,11 @@ namespace vorlane
 // processor to say so.
 std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept;
 
+// Moves Thread back to the normal scheduling class (SCHED_OTHER at nice 0,
+// THREAD_PRIORITY_NORMAL), so that it runs as soon as a core is shared with
+// it. Linux refuses to let a thread leave SCHED_IDLE unless the process may
+// raise its priority (CAP_SYS_NICE, or an RLIMIT_NICE of 20 or more): then
+// the error is EPERM and the thread stays where it was.
+std::error_code SetThreadNormalPriority(std::thread& Thread) noexcept;
+
 } // namespace vorlane

@@ -7,10 +7,12 @@
 // Life: construction creates the thread and moves it to idle priority, parked
 // so that no trial runs before Start (a thread that cannot be made or moved
 // to idle priority fails the construction with std::system_error). Start lets
-// it run, once; RequestStop asks it to end before its next trial;
-// WaitUntilEnded joins it. Destroying a worker that never started runs no
-// trial and does not wait for one; destroying a running one stops and joins
-// it first. Not copyable or movable.
+// it run, once; Pause and Resume let it rest while nobody looks at the
+// estimate; RequestStop asks it to end before its next trial and lifts it out
+// of idle priority so that it gets there at once; WaitUntilEnded joins it.
+// Destroying a worker that never started runs no trial and does not wait for
+// one; destroying a running one stops and joins it first. Not copyable or
+// movable.
 //
 // Sharing: the lock belongs to the owner. The worker takes it once before
 // its first trial and once per trial to count, rebuild the text and copy the
@@ -23,8 +25,8 @@
 // the processor for seconds, so nothing the owner does needs the lock except
 // its reads of the estimate, and those can try the lock for a moment
 // (TryLockFor) and give up. SetParameters posts the set to a lock-free
-// mailbox, RequestStop sets an atomic flag, and a doorbell that never blocks
-// its ringer wakes the thread when it sleeps. Since nobody ever sleeps on the
+// mailbox, RequestStop, Pause and Resume set atomic flags, and a doorbell
+// that never blocks its ringer wakes the thread when it sleeps. Since nobody ever sleeps on the
 // lock, it is a TShortLock, cheaper per trial than a mutex.
 //
 // Counting: the counts start at 0 trials when the body begins. A set handed
@@ -32,8 +34,9 @@
 // counts restart at 1 trial and 0 hits and the roll in flight, of the old set,
 // is dropped, so the counts only ever hold rolls of the set they are read
 // with. Until then readers see the old set's counts and text. A set above ten
-// dice cannot be rolled: the worker then empties the text, counts nothing and
-// sleeps until SetParameters or RequestStop.
+// dice cannot be rolled: it is recognised as it is taken up, the text empties
+// in that same hold of the lock, and the worker sleeps until SetParameters or
+// RequestStop (estimate/TrialBook.h).
 
 #include <atomic>
 #include <cassert>
@@ -48,10 +51,10 @@
 #include "dice/PoolParameters.h"
 #include "dice/PoolRoll.h"
 #include "dice/RandomSource.h"
-#include "estimate/EstimateTally.h"
 #include "estimate/IdlePriority.h"
 #include "estimate/ParameterMailbox.h"
 #include "estimate/ShortLock.h"
+#include "estimate/TrialBook.h"
 #include "estimate/WakeSignal.h"
 
 namespace vorlane
@@ -85,8 +88,8 @@ public:
     // the one of the user's regional settings, read once by the owner.
     TBasicRollerThread(TLock& Lock, TPoolParameters Parameters, std::string DecimalSeparator = ".",
                        TTrialRoller Roller = {})
-        : Lock(Lock), FMailbox(Parameters), FParameters(Parameters),
-          FDecimalSeparator(std::move(DecimalSeparator)), FRoller(std::move(Roller))
+        : Lock(Lock), FMailbox(Parameters), FBook(Parameters, std::move(DecimalSeparator)),
+          FRoller(std::move(Roller))
     {
         FThread = std::thread([this] { ThreadMain(); });
         if (const std::error_code Error = SetThreadIdlePriority(FThread))
@@ -104,8 +107,7 @@ public:
     {
         if (!FStarted)
             Release(kCancelled);
-        else
-            RequestStop();
+        RequestStop();
         if (FThread.joinable())
             FThread.join();
     }
@@ -131,10 +133,33 @@ public:
     // The set handed over last (or the first one), taken up or not. Any thread.
     TPoolParameters LatestParameters() const noexcept { return FMailbox.Latest(); }
 
-    // Never waits, with or without the lock held; any thread, any number of times.
+    // While nobody looks at the estimate: the worker ends the trial in flight,
+    // counts it, and then runs no trial and takes up no set until Resume; it
+    // sleeps on its doorbell meanwhile. The counts stay as they are, so after
+    // Resume the estimate goes on where it was, unless a set handed over in
+    // between restarts it. Never waits. Owner's thread; also before Start.
+    void Pause() noexcept { FRequests.fetch_or(kPauseRequested); }
+    void Resume() noexcept
+    {
+        FRequests.fetch_and(~kPauseRequested);
+        FWakeUp.Ring();
+    }
+    bool Paused() const noexcept { return (FRequests.load() & kPauseRequested) != 0; }
+
+    // Asks the worker to end before its next trial. Never waits, with or
+    // without the lock held; owner's thread, any number of times.
+    //
+    // At idle priority on a busy machine the worker may not get the processor
+    // for a long time, and its owner is about to wait for it: so the thread is
+    // lifted back to the normal class, and the trial in flight, its last one,
+    // ends at once. The system refuses that to a process whose RLIMIT_NICE
+    // does not allow it (an ordinary user's, on most Linux systems); the
+    // worker then ends when the scheduler gets round to it.
     void RequestStop() noexcept
     {
-        FStopRequested.store(true);
+        FRequests.fetch_or(kStopRequested);
+        if (FThread.joinable())
+            (void)SetThreadNormalPriority(FThread);
         FWakeUp.Ring();
     }
 
@@ -149,23 +174,23 @@ public:
     std::string EstimateText(const TGuard& Held) const
     {
         AssertHeld(Held);
-        return FEstimateText;
+        return FBook.Text();
     }
     std::int64_t Trials(const TGuard& Held) const
     {
         AssertHeld(Held);
-        return FTally.Trials();
+        return FBook.Trials();
     }
     std::int64_t Hits(const TGuard& Held) const
     {
         AssertHeld(Held);
-        return FTally.Hits();
+        return FBook.Hits();
     }
     // The set that the counts and the text belong to.
     TPoolParameters Parameters(const TGuard& Held) const
     {
         AssertHeld(Held);
-        return FParameters;
+        return FBook.Parameters();
     }
 
     // The shared lock; the owner's, never freed here.
@@ -178,6 +203,10 @@ private:
         kStarted,
         kCancelled
     };
+
+    // Bits of FRequests: one word, so the trial loop tests both with one load.
+    static constexpr unsigned kStopRequested = 1;
+    static constexpr unsigned kPauseRequested = 2;
 
     void AssertHeld([[maybe_unused]] const TGuard& Held) const
     {
@@ -209,81 +238,55 @@ private:
 
     void RunTrials()
     {
-        if (FStopRequested.load())
+        if (FRequests.load() & kStopRequested)
             return;
         FRoller.Seed();
         TPoolParameters Rolling;
+        bool Rollable = false;
         {
             std::lock_guard Held(Lock);
-            FMailbox.TakeNew(FParameters);
-            FTally.Reset(0, 0, FParameters.Dice);
-            Rolling = FParameters;
+            Rollable = FBook.Begin(FMailbox, Rolling);
         }
-        while (!FStopRequested.load(std::memory_order_relaxed))
+        for (;;)
         {
-            bool Success = false;
-            try
-            {
-                Success = FRoller(Rolling);
-            }
-            catch (const ERangeError&)
-            {
-                if (!AwaitRollableParameters(Rolling))
+            if (FRequests.load(std::memory_order_relaxed) != 0 || !Rollable)
+                if (!AwaitRollableWork(Rolling, Rollable))
                     return;
-                continue;
-            }
+            const bool Success = FRoller(Rolling);
             std::lock_guard Held(Lock);
-            if (FMailbox.TakeNew(FParameters))
-                FTally.Reset(0, 1, FParameters.Dice); // the roll was of the old set
-            else
-                FTally.Count(Success);
-            UpdateEstimate();
-            Rolling = FParameters;
+            Rollable = FBook.Record(Success, FMailbox, Rolling);
         }
     }
 
-    // Guarded by Lock: rebuilds the text when the rounded figure or the
-    // number of decimals has moved since the last rebuild.
-    void UpdateEstimate()
+    // Sleeps while a pause is in force or while the set cannot be rolled,
+    // taking up the sets handed over meanwhile once it may; false on a stop.
+    bool AwaitRollableWork(TPoolParameters& Rolling, bool& Rollable)
     {
-        if (FTally.Units() == FShownUnits && FTally.Decimals() == FShownDecimals)
-            return;
-        FShownUnits = FTally.Units();
-        FShownDecimals = FTally.Decimals();
-        detail::RenderEstimateText(FShownUnits, FShownDecimals, FDecimalSeparator, FEstimateText);
-    }
-
-    // The set in Rolling cannot be rolled: shows no estimate and sleeps until
-    // a new set comes (true, with the set taken up into Rolling) or a stop
-    // (false).
-    bool AwaitRollableParameters(TPoolParameters& Rolling)
-    {
+        for (;;)
         {
-            std::lock_guard Held(Lock);
-            FEstimateText.clear();
-            FShownUnits = kNothingShown;
+            FWakeUp.AwaitUntil(
+                [&]
+                {
+                    const unsigned Requests = FRequests.load();
+                    return (Requests & kStopRequested) != 0 ||
+                           ((Requests & kPauseRequested) == 0 && (Rollable || FMailbox.HasNew()));
+                });
+            if (FRequests.load() & kStopRequested)
+                return false;
+            if (FMailbox.HasNew())
+            {
+                std::lock_guard Held(Lock);
+                Rollable = FBook.TakeUpPosted(FMailbox, Rolling);
+            }
+            if (Rollable)
+                return true;
         }
-        FWakeUp.AwaitUntil([this] { return FMailbox.HasNew() || FStopRequested.load(); });
-        if (FStopRequested.load())
-            return false;
-        std::lock_guard Held(Lock);
-        FMailbox.TakeNew(FParameters);
-        FTally.Reset(0, 1, FParameters.Dice);
-        Rolling = FParameters;
-        return true;
     }
 
-    static constexpr std::uint64_t kNothingShown = ~std::uint64_t{0};
-
-    TParameterMailbox FMailbox;                // posted by the owner, taken under Lock
-    TEstimateTally FTally;                     // guarded by Lock
-    TPoolParameters FParameters;               // guarded by Lock
-    std::string FEstimateText;                 // guarded by Lock
-    std::uint64_t FShownUnits = kNothingShown; // guarded by Lock
-    std::int32_t FShownDecimals = 0;           // guarded by Lock
-    const std::string FDecimalSeparator;       // fixed at construction
-    TTrialRoller FRoller;                      // worker thread only
-    std::atomic<bool> FStopRequested{false};
+    TParameterMailbox FMailbox; // posted by the owner, taken under Lock
+    TTrialBook FBook;           // guarded by Lock
+    TTrialRoller FRoller;       // worker thread only
+    std::atomic<unsigned> FRequests{0};
     std::atomic<int> FPhase{kParked};
     TWakeSignal FWakeUp;
     bool FStarted = false; // owner thread only

@@ -2,7 +2,9 @@
 #pragma once
 // A trial roller that the test steers: every roll announces itself and then
 // waits until the test hands it a verdict, so a test can stop the worker in
-// the middle of a trial and act while the roll is in flight.
+// the middle of a trial and act while the roll is in flight. An oversize set
+// is refused as the real roll refuses it, but only once the test hands it a
+// verdict too, so that a test can look at the worker just before the refusal.
 
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +29,7 @@ public:
     {
         std::lock_guard Held(FMutex);
         ++FSeeds;
+        FChanged.notify_all();
     }
 
     bool Roll(const TPoolParameters& Parameters)
@@ -34,11 +37,9 @@ public:
         std::unique_lock Held(FMutex);
         ++FAttempts;
         FIdlePriority = CurrentThreadHasIdlePriority();
-        FChanged.notify_all();
-        // Oversize sets are refused as the real roll refuses them.
-        if (PoolSize(Parameters) > kMaxPoolSize)
-            throw ERangeError("Too Large");
-        FRolled.push_back(Parameters);
+        const bool Oversize = PoolSize(Parameters) > kMaxPoolSize;
+        if (!Oversize)
+            FRolled.push_back(Parameters);
         ++FInFlight;
         FMostInFlight = std::max(FMostInFlight, FInFlight);
         FChanged.notify_all();
@@ -46,6 +47,9 @@ public:
         const bool Success = FVerdicts.front();
         FVerdicts.pop_front();
         --FInFlight;
+        FEndedAtIdlePriority = CurrentThreadHasIdlePriority();
+        if (Oversize)
+            throw ERangeError("Too Large");
         return Success;
     }
 
@@ -55,6 +59,13 @@ public:
     {
         std::unique_lock Held(FMutex);
         return FChanged.wait_for(Held, kPatience, [&] { return FAttempts >= Count; });
+    }
+
+    // Blocks until the worker has seeded its roller: its body has begun.
+    bool AwaitSeed()
+    {
+        std::unique_lock Held(FMutex);
+        return FChanged.wait_for(Held, kPatience, [&] { return FSeeds > 0; });
     }
 
     bool AwaitRolls(std::size_t Count)
@@ -96,10 +107,17 @@ public:
         std::lock_guard Held(FMutex);
         return FMostInFlight;
     }
+    // Of the latest roll: its thread's scheduling class as it began, and as
+    // it handed back its verdict.
     bool RolledAtIdlePriority()
     {
         std::lock_guard Held(FMutex);
         return FIdlePriority;
+    }
+    bool EndedAtIdlePriority()
+    {
+        std::lock_guard Held(FMutex);
+        return FEndedAtIdlePriority;
     }
 
 private:
@@ -108,7 +126,7 @@ private:
     std::deque<bool> FVerdicts;
     std::vector<TPoolParameters> FRolled;
     std::size_t FAttempts = 0, FSeeds = 0, FReleased = 0, FInFlight = 0, FMostInFlight = 0;
-    bool FIdlePriority = false;
+    bool FIdlePriority = false, FEndedAtIdlePriority = false;
 };
 
 struct TGatedRoller

@@ -50,6 +50,20 @@ protected:
         return {Worker.Hits(Held), Worker.Trials(Held)};
     }
 
+    // Waits until the worker has counted a trial while no roll follows it,
+    // as after a pause.
+    template <typename TWorker> bool AwaitTrials(const TWorker& Worker, std::int64_t Trials)
+    {
+        const auto Deadline = std::chrono::steady_clock::now() + TRollGate::kPatience;
+        while (Counts(Worker).second != Trials)
+        {
+            if (std::chrono::steady_clock::now() > Deadline)
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     // Waits for the next roll, lets it finish with Success and waits until
     // the worker has counted it, which it has once it begins the roll after.
     void Finish(bool Success)
@@ -297,24 +311,36 @@ TEST_F(RollerThreadTest, ReadsOutsideItsLockAreCaught)
 #endif
 }
 
-// A set above ten dice cannot be rolled: the estimate empties, the worker
-// sleeps instead of retrying, and a valid set brings it back.
-TEST_F(RollerThreadTest, OversizeSetSleepsUntilAValidOneComes)
+// A set above ten dice cannot be rolled. It is recognised as it is taken
+// up: from that hold of the lock on, no reader sees a figure beside it, the
+// worker never tries to roll it, and it sleeps instead of retrying. (The gate
+// would hold an attempt just before its refusal, where a worker that renders
+// first and fails later shows " 0%".)
+TEST_F(RollerThreadTest, OversizeSetShowsNoFigureAndSleepsUntilAValidOneComes)
 {
     auto Worker = MakeWorker();
     Worker->Start();
-    Finish(true);
+    Finish(true); // roll 2 is in flight
     ASSERT_EQ(Text(*Worker), "100%");
 
-    Worker->SetParameters({2, 9, 0, 2, 1});
+    const TPoolParameters Oversize{2, 9, 0, 2, 1};
+    Worker->SetParameters(Oversize);
     Gate.Release(true); // the roll in flight, of the old set, is dropped
-    ASSERT_TRUE(Gate.AwaitAttempts(3));
-    for (int Poll = 0; Poll < 2000 && Text(*Worker) != ""; ++Poll)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(Text(*Worker), "");
+    bool TakenUp = false;
+    for (const auto Deadline = std::chrono::steady_clock::now() + TRollGate::kPatience;
+         !TakenUp && std::chrono::steady_clock::now() < Deadline;)
+    {
+        TGuard Held(Lock);
+        TakenUp = Worker->Parameters(Held) == Oversize;
+        ASSERT_EQ(Worker->EstimateText(Held), TakenUp ? "" : "100%")
+            << "every read shows the figure of the set it is read with, or none";
+    }
+    ASSERT_TRUE(TakenUp);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
     // A spinning worker would retry the oversize set thousands of times.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(Gate.Attempts(), 3u);
+    EXPECT_EQ(Gate.Attempts(), 2u);
+    EXPECT_EQ(Text(*Worker), "");
 
     const TPoolParameters Valid{7, 2, 1, 3, 4};
     Worker->SetParameters(Valid);
@@ -326,15 +352,114 @@ TEST_F(RollerThreadTest, OversizeSetSleepsUntilAValidOneComes)
     Stop(*Worker);
 }
 
-TEST_F(RollerThreadTest, OversizeSetEndsOnStop)
+TEST_F(RollerThreadTest, OversizeFirstSetRollsNothingAndEndsOnStop)
 {
     auto Worker = MakeWorker({2, 5, 5, 2, 1});
     Worker->Start();
-    ASSERT_TRUE(Gate.AwaitAttempts(1));
+    ASSERT_TRUE(Gate.AwaitSeed());
     Worker->RequestStop();
     Worker->WaitUntilEnded();
-    EXPECT_EQ(Gate.Attempts(), 1u);
+    EXPECT_EQ(Gate.Attempts(), 0u);
     EXPECT_EQ(Text(*Worker), "");
+}
+
+// Nobody looks at the estimate: the trial in flight still counts, then no
+// trial runs until Resume, which goes on from the same counts.
+TEST_F(RollerThreadTest, PauseRestsAfterTheTrialInFlightAndResumeGoesOnFromTheSameCounts)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 is in flight
+    Worker->Pause();
+    EXPECT_TRUE(Worker->Paused());
+    Gate.Release(false);
+    ASSERT_TRUE(AwaitTrials(*Worker, 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Gate.Attempts(), 2u) << "no trial begins while paused";
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    EXPECT_EQ(Text(*Worker), "50%");
+
+    Worker->Resume();
+    EXPECT_FALSE(Worker->Paused());
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}))
+        << "the same counts: the set has not changed";
+    Finish(true);
+    EXPECT_EQ(Text(*Worker), "67%");
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, SetHandedOverWhilePausedIsTakenUpOnResume)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 is in flight
+    Worker->Pause();
+    Gate.Release(true);
+    ASSERT_TRUE(AwaitTrials(*Worker, 2));
+    const TPoolParameters Next{5, 1, 0, 2, 6};
+    Worker->SetParameters(Next);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Gate.Attempts(), 2u);
+    EXPECT_EQ(Worker->LatestParameters(), Next);
+    {
+        TGuard Held(Lock);
+        EXPECT_EQ(Worker->Parameters(Held), kDefaultPool) << "taken up only on resume";
+        EXPECT_EQ(Worker->Trials(Held), 2);
+    }
+
+    Worker->Resume();
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_EQ(Gate.Rolled()[2], Next);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
+    EXPECT_EQ(Text(*Worker), " 0%");
+    Stop(*Worker);
+}
+
+TEST_F(RollerThreadTest, PausedBeforeStartItRollsNothingUntilResumeAndStopsAtOnce)
+{
+    for (const bool Resumes : {true, false})
+    {
+        SCOPED_TRACE(Resumes ? "resumed" : "stopped while paused");
+        TRollGate Fresh;
+        TGatedWorker Worker(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
+        Worker.Pause();
+        Worker.Start();
+        ASSERT_TRUE(Fresh.AwaitSeed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(Fresh.Attempts(), 0u);
+        if (Resumes)
+        {
+            Worker.Resume();
+            ASSERT_TRUE(Fresh.AwaitRolls(1));
+            Worker.RequestStop();
+            Fresh.Release(true);
+        }
+        else
+            Worker.RequestStop();
+        Worker.WaitUntilEnded();
+        EXPECT_EQ(Fresh.Attempts(), Resumes ? 1u : 0u);
+    }
+}
+
+// The owner waits for the worker after asking it to stop, so the worker is
+// lifted out of idle priority for its last trial, which a busy machine would
+// otherwise keep from the processor; no trial follows it.
+TEST_F(RollerThreadTest, StopLiftsTheLastTrialOutOfIdlePriority)
+{
+    if (!testing::MayLeaveIdlePriority())
+        GTEST_SKIP() << "this process may not lift a thread out of idle priority "
+                        "(no CAP_SYS_NICE, RLIMIT_NICE below 20)";
+    auto Worker = MakeWorker();
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitRolls(1));
+    EXPECT_TRUE(Gate.RolledAtIdlePriority());
+    Worker->RequestStop();
+    Gate.Release(true);
+    Worker->WaitUntilEnded();
+    EXPECT_FALSE(Gate.EndedAtIdlePriority());
+    EXPECT_EQ(Gate.Attempts(), 1u);
+    EXPECT_EQ(Text(*Worker), "100%") << "the last trial is counted";
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Whether the calling thread runs in the idle scheduling class, for tests
-// that check where the worker rolls.
+// that check where the worker rolls, and whether this process may lift a
+// thread out of it again.
+
+#include <future>
+#include <thread>
+
+#include "estimate/IdlePriority.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -22,6 +28,18 @@ inline bool CurrentThreadHasIdlePriority() noexcept
     sched_param Parameter{};
     return pthread_getschedparam(pthread_self(), &Policy, &Parameter) == 0 && Policy == SCHED_IDLE;
 #endif
+}
+
+// Linux lets a thread leave the idle class only for a process allowed to
+// raise its priority; Windows always does. Tried on a thread of its own.
+inline bool MayLeaveIdlePriority()
+{
+    std::promise<void> Done;
+    std::thread Probe([Finished = Done.get_future()] { Finished.wait(); });
+    const bool Lifted = !SetThreadIdlePriority(Probe) && !SetThreadNormalPriority(Probe);
+    Done.set_value();
+    Probe.join();
+    return Lifted;
 }
 
 } // namespace vorlane::testing
