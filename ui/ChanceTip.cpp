@@ -55,18 +55,19 @@ QString Percent(const TExactChance& Chance, const QLocale& Locale)
 
 } // namespace
 
-QString ChanceTipText(const std::optional<TExactChance>& Chance,
-                      const std::optional<std::int64_t>& Trials, std::int64_t PoolSize,
-                      const QLocale& Locale)
+QString ChanceTipText(const std::optional<TExactChance>& Chance, const TRollsBehind& Rolls,
+                      std::int64_t PoolSize, const QLocale& Locale)
 {
     QStringList Lines{QStringLiteral(
         "Running estimate of the chance of success, refreshed four times a second.")};
-    if (Trials)
-        Lines << QStringLiteral("Rolls so far: %1").arg(Count(*Trials, Locale));
-    else if (PoolSize > kMaxPoolSize)
+    if (PoolSize > kMaxPoolSize)
         Lines << QStringLiteral(
                      "No estimate: the pool has %1 dice, more than the %2 a roll allows.")
                      .arg(Count(PoolSize, Locale), Count(kMaxPoolSize, Locale));
+    else if (Rolls.State == TRollsBehind::kCounted)
+        Lines << QStringLiteral("Rolls so far: %1").arg(Count(Rolls.Trials, Locale));
+    else if (Rolls.State == TRollsBehind::kRestarting)
+        Lines << QStringLiteral("Rolls so far: counting again for the changed pool");
     if (Chance)
         Lines << QStringLiteral("Exact chance: %1").arg(Percent(*Chance, Locale));
     return Lines.join(u'\n');

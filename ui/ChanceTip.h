@@ -3,7 +3,10 @@
 // The estimate's tooltip: what the running figure is and how often it is
 // refreshed, the number of rolls behind it and the pool's exact chance, so
 // the reader can tell how far the figure can be trusted; while the pool
-// holds more than ten dice, why there is no figure. For example:
+// holds more than ten dice, why there is no figure. What it says together
+// belongs to one pool: right after a change, while the figure shown is still
+// the old pool's, it gives the new pool's exact chance and says that the
+// count starts again instead of giving the old pool's count. For example:
 //
 //     Running estimate of the chance of success, refreshed four times a second.
 //     Rolls so far: 52,113,004
@@ -25,10 +28,22 @@
 namespace vorlane
 {
 
-// Chance is empty for a pool that cannot be rolled, Trials when the estimate
-// is blank; PoolSize is the pool's number of dice in all.
-QString ChanceTipText(const std::optional<TExactChance>& Chance,
-                      const std::optional<std::int64_t>& Trials, std::int64_t PoolSize,
-                      const QLocale& Locale);
+// The rolls behind the figure that the label shows.
+struct TRollsBehind
+{
+    enum TState
+    {
+        kNoFigure,  // the label is blank
+        kCounted,   // the figure is of the current pool, from Trials rolls
+        kRestarting // the figure is still of the pool before the latest change
+    };
+    TState State = kNoFigure;
+    std::int64_t Trials = 0;
+};
+
+// Of the current pool: Chance is empty when it cannot be rolled, PoolSize is
+// its number of dice in all.
+QString ChanceTipText(const std::optional<TExactChance>& Chance, const TRollsBehind& Rolls,
+                      std::int64_t PoolSize, const QLocale& Locale);
 
 } // namespace vorlane

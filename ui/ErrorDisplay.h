@@ -4,7 +4,9 @@
 // window's actions is shown to the user.
 
 #include <functional>
+#include <memory>
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -27,5 +29,15 @@ QString ErrorDisplayText(const QString& Message);
 
 // The modal critical box captioned kApplicationTitle with a single OK.
 void ShowErrorBox(QWidget* Parent, const QString& Text);
+
+// A window manager draws a box's title in a bar as wide as the box, with its
+// buttons and icon beside it, and cuts a title that does not fit: a box for
+// "Too Large." alone is too narrow for "Vorlane Dice Roller". The width a
+// box needs for the whole of Title (in a bold title font with room for the
+// bar's buttons), and a message box captioned kApplicationTitle that is at
+// least that wide.
+int TitleRoom(const QString& Title);
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon Icon, const QString& Text,
+                                            QWidget* Parent);
 
 } // namespace vorlane

@@ -29,10 +29,10 @@ QString HelpText(const QStringList& Fields)
 
 void ShowHelpBox(QWidget* Parent, const QStringList& Fields)
 {
-    QMessageBox Box(QMessageBox::Information, QString::fromUtf8(kApplicationTitle),
-                    HelpText(Fields), QMessageBox::Ok, Parent);
-    Box.setTextFormat(Qt::PlainText);
-    Box.exec();
+    const std::unique_ptr<QMessageBox> Box =
+        MakeMessageBox(QMessageBox::Information, HelpText(Fields), Parent);
+    Box->setTextFormat(Qt::PlainText);
+    Box->exec();
 }
 
 } // namespace vorlane

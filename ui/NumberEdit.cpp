@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 
+#include "ui/FocusRing.h"
 #include "ui/UpDown.h"
 
 namespace vorlane
@@ -25,6 +26,13 @@ TNumberEdit::TNumberEdit(QWidget* Parent) : QLineEdit(Parent)
 {
     // Before any interface of this edit can be asked for; Qt keeps one copy.
     QAccessible::installFactory(&NumberEditFactory);
+}
+
+void TNumberEdit::paintEvent(QPaintEvent* Event)
+{
+    QLineEdit::paintEvent(Event);
+    if (hasFocus())
+        PaintFocusRing(*this);
 }
 
 TUpDown* TNumberEdit::upDown() const

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TNumberEdit, the edit of a number field, and what assistive technology is
-// told of it. To the user it is an ordinary line edit bound to a TUpDown; to a
+// told of it. To the user it is an ordinary line edit bound to a TUpDown that
+// shows its keyboard focus with the focus ring (ui/FocusRing.h); to a
 // screen reader it is a spin button that announces its value and range (the
 // spin control's position, minimum and maximum) besides its editable text.
 
@@ -26,6 +27,9 @@ public:
 
     // Where the text cursor is drawn, in the edit's coordinates.
     QRect cursorArea() const { return cursorRect(); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override; // with the focus ring
 };
 
 class TNumberEditAccessible : public QAccessibleWidget,

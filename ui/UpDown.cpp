@@ -8,7 +8,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace vorlane
 {
@@ -56,6 +58,8 @@ TUpDown::TUpDown(QWidget* Parent)
     // one step and holding the button steps until it is let go.
     connect(FUp, &QToolButton::pressed, this, [this] { stepBy(1); });
     connect(FDown, &QToolButton::pressed, this, [this] { stepBy(-1); });
+    FUp->installEventFilter(this);
+    FDown->installEventFilter(this);
 }
 
 void TUpDown::setBuddy(QLineEdit* Edit)
@@ -95,27 +99,37 @@ void TUpDown::setRange(int Minimum, int Maximum)
 {
     FMinimum = Minimum;
     FMaximum = std::max(Minimum, Maximum);
-    FShownUsed.reset(); // a note about an unused text names the range
     setPosition(FPosition);
 }
 
 void TUpDown::setPosition(int Position)
 {
-    MovePosition(std::clamp(Position, FMinimum, FMaximum));
-    ShowPosition();
+    FWheelAngle = 0; // part of a notch turned before is no step from here
+    Place(Position);
 }
 
 void TUpDown::stepBy(int Steps)
 {
     const int Stepped = std::clamp(FPosition + Steps, FMinimum, FMaximum);
     if (Stepped != FPosition)
-        setPosition(Stepped);
+        Place(Stepped);
     else
         ShowPosition();
 }
 
+void TUpDown::Place(int Position)
+{
+    MovePosition(std::clamp(Position, FMinimum, FMaximum));
+    ShowPosition();
+}
+
 bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if ((Watched == FUp || Watched == FDown) && Event->type() == QEvent::Wheel)
+    {
+        StepByWheel(*static_cast<QWheelEvent*>(Event));
+        return true;
+    }
     // qobject_cast rather than comparing with FBuddy: while the edit is being
     // destroyed it is a QLineEdit no longer, still sends events (a focus-out
     // among them) and must be left alone.
@@ -124,13 +138,13 @@ bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
         return QWidget::eventFilter(Watched, Event);
     if (Event->type() == QEvent::KeyPress)
     {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (Plain && (Key->key() == Qt::Key_Up || Key->key() == Qt::Key_Down))
-        {
-            stepBy(Key->key() == Qt::Key_Up ? 1 : -1);
+        if (StepByKey(*static_cast<QKeyEvent*>(Event)))
             return true;
-        }
+    }
+    else if (Event->type() == QEvent::Wheel)
+    {
+        StepByWheel(*static_cast<QWheelEvent*>(Event));
+        return true;
     }
     else if (Event->type() == QEvent::FocusOut)
     {
@@ -141,6 +155,44 @@ bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
             ShowPosition();
     }
     return QWidget::eventFilter(Watched, Event);
+}
+
+bool TUpDown::StepByKey(const QKeyEvent& Key)
+{
+    if ((Key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (Key.key())
+    {
+    case Qt::Key_Up:
+        stepBy(1);
+        return true;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return true;
+    case Qt::Key_PageUp:
+        stepBy(kPageStep);
+        return true;
+    case Qt::Key_PageDown:
+        stepBy(-kPageStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TUpDown::StepByWheel(QWheelEvent& Event)
+{
+    // A notch is 120; a fine wheel or a touchpad sends it in parts, which
+    // add up to a step. A wheel turned the other way starts afresh.
+    const int Angle = Event.angleDelta().y();
+    if ((Angle > 0) != (FWheelAngle > 0))
+        FWheelAngle = 0;
+    FWheelAngle += Angle;
+    const int Notches = FWheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    FWheelAngle -= Notches * QWheelEvent::DefaultDeltasPerStep;
+    if (Notches != 0)
+        stepBy(Notches);
+    Event.accept();
 }
 
 void TUpDown::resizeEvent(QResizeEvent* Event)
@@ -194,7 +246,6 @@ void TUpDown::setField(const QString& Name, const QString& Description)
     FUp->setAccessibleName(QStringLiteral("Increase ") + Name);
     FDown->setAccessibleName(QStringLiteral("Decrease ") + Name);
     FDescription = Description;
-    FShownUsed.reset();
     ShowWhetherTextIsUsed();
 }
 
@@ -203,40 +254,49 @@ bool TUpDown::textIsUsed() const
     return !FBuddy || PositionFromText(FBuddy->text(), FMinimum, FMaximum) == FPosition;
 }
 
+void TUpDown::setConflict(const QString& Reason)
+{
+    FConflict = Reason;
+    ShowWhetherTextIsUsed();
+}
+
 void TUpDown::ShowWhetherTextIsUsed()
 {
     if (!FBuddy)
         return;
-    const bool Used = textIsUsed();
-    if (Used && FShownUsed == true)
-        return; // a note about an unused text names the text, so it is always rewritten
-    FShownUsed = Used;
+    QStringList Notes;
+    if (!FConflict.isEmpty())
+        Notes << FConflict;
+    if (!textIsUsed())
+        Notes << QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 "
+                                "is used.")
+                     .arg(FBuddy->text())
+                     .arg(FMinimum)
+                     .arg(FMaximum)
+                     .arg(FPosition);
+    const bool Marked = !Notes.isEmpty();
+    if (!FDescription.isEmpty())
+        Notes << FDescription;
+    const QString Told = Notes.join(u'\n');
+    if (FShownMark == std::make_pair(Marked, Told))
+        return;
+    FShownMark = {Marked, Told};
 
     // The inherited palette, then the tint mixed into its own background.
     FBuddy->setPalette(QPalette());
-    QString Note;
-    if (!Used)
+    if (Marked)
     {
         // Three parts the scheme's own background to one of pure red.
         constexpr double kTint = 0.3;
         const auto Tinted = [](double Channel, double Red)
         { return Channel + (Red - Channel) * kTint; };
-        QPalette Marked = FBuddy->palette();
-        const QColor Base = Marked.color(QPalette::Base);
-        Marked.setColor(QPalette::Base,
-                        QColor::fromRgbF(Tinted(Base.redF(), 1), Tinted(Base.greenF(), 0),
-                                         Tinted(Base.blueF(), 0)));
-        FBuddy->setPalette(Marked);
-        Note = QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 is "
-                              "used.")
-                   .arg(FBuddy->text())
-                   .arg(FMinimum)
-                   .arg(FMaximum)
-                   .arg(FPosition);
+        QPalette Tint = FBuddy->palette();
+        const QColor Base = Tint.color(QPalette::Base);
+        Tint.setColor(QPalette::Base,
+                      QColor::fromRgbF(Tinted(Base.redF(), 1), Tinted(Base.greenF(), 0),
+                                       Tinted(Base.blueF(), 0)));
+        FBuddy->setPalette(Tint);
     }
-    const QString Told = Note.isEmpty()
-                             ? FDescription
-                             : (FDescription.isEmpty() ? Note : Note + u'\n' + FDescription);
     FBuddy->setToolTip(Told);
     FBuddy->setAccessibleDescription(Told); // tells assistive technology of a change itself
 }
@@ -245,9 +305,9 @@ void TUpDown::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
     // A new scheme: the mark takes its tint from the new background.
-    if (Event->type() == QEvent::PaletteChange && FShownUsed == false)
+    if (Event->type() == QEvent::PaletteChange && FShownMark && FShownMark->first)
     {
-        FShownUsed.reset();
+        FShownMark.reset();
         ShowWhetherTextIsUsed();
     }
 }

@@ -10,6 +10,10 @@
 // and the edit shows the position again once it loses the focus. Readers
 // therefore always get a number within the range, whatever the edit shows.
 //
+// Besides the arrows and the arrow keys, the mouse wheel over the edit or
+// the arrows steps one per notch, and Page Up and Page Down step by
+// kPageStep, all clamped to the range.
+//
 // Every text change of the edit is passed on as buddyTextChanged, after the
 // position has followed the text, so a handler always reads the position
 // that belongs to the text. Writing the text the edit already shows is no
@@ -19,16 +23,21 @@
 // the edit shows one, the edit's background takes a red tint of the current
 // colour scheme's, and its tooltip and accessible description begin with
 // "Invalid entry" and say the range and the number in use. The mark goes as
-// soon as text and position agree again. Assistive technology hears of each
-// change of the position as a change of the edit's value.
+// soon as text and position agree again. The owner can mark the field the
+// same way for a reason of its own, one that involves other fields (a pool
+// too large to roll): its note then comes first. Assistive technology hears
+// of each change of the position as a change of the edit's value.
 
 #include <optional>
+#include <utility>
 
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
+class QWheelEvent;
 
 namespace vorlane
 {
@@ -40,6 +49,10 @@ std::optional<int> PositionFromText(const QString& Text, int Minimum, int Maximu
 class TUpDown : public QWidget
 {
     Q_OBJECT
+
+public:
+    static constexpr int kPageStep = 5;
+
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(int position READ position WRITE setPosition)
@@ -76,6 +89,11 @@ public:
     // Whether the edit's text stands for the position; true without an edit.
     bool textIsUsed() const;
 
+    // Marks the field as one whose number cannot be used as it stands, for
+    // Reason (a sentence, shown first in its tooltip and description);
+    // an empty Reason takes the mark away again.
+    void setConflict(const QString& Reason);
+
 signals:
     void buddyTextChanged();
 
@@ -85,6 +103,9 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    void Place(int Position);
+    bool StepByKey(const QKeyEvent& Key);
+    void StepByWheel(QWheelEvent& Event);
     void FollowText(const QString& Text);
     void PlaceButtons();
     void ShowPosition();
@@ -98,7 +119,10 @@ private:
     int FMaximum = 100;
     int FPosition = 0;
     QString FDescription;
-    std::optional<bool> FShownUsed; // what the edit shows now; none before the first look
+    QString FConflict;
+    int FWheelAngle = 0; // of a notch not yet stepped, as fine wheels send it in parts
+    // What the edit shows now; none before the first look.
+    std::optional<std::pair<bool, QString>> FShownMark;
 };
 
 } // namespace vorlane

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -29,6 +30,8 @@
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
 #include "ui/ChanceTip.h"
+#include "ui/EstimateLabel.h"
+#include "ui/FocusRing.h"
 #include "ui/HelpBox.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
@@ -128,6 +131,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
         Field.Label->adjustSize();
     BindSpinControls();
     NameFieldsForAccessibility();
+    btnRoll->setToolTip(QStringLiteral("Roll the pool once (Enter)"));
+    lblRoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblEstimate->setTipSource([this] { return EstimateTip(); });
 
     tmrDisplay = new QTimer(this);
     tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
@@ -240,6 +246,7 @@ void TfrmVorlaneText::NameFieldsForAccessibility()
         Field.Label->setToolTip(Explanation);
     }
     lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
+    lblEstimate->setAccessibleName(QStringLiteral("Estimated chance of success"));
 }
 
 TPoolParameters TfrmVorlaneText::ParametersFromSpinControls() const
@@ -261,13 +268,13 @@ void TfrmVorlaneText::FormCreate()
     lblEstimate->adjustSize();
     FLock = std::make_unique<TRollerThread::TLock>();
     UpdateExactChance();
-    ShowChanceTip(std::nullopt);
     try
     {
         // No lock needed: the worker's thread is parked until Start, which
         // publishes these values to it.
         FRoller = FRollerFactory(*FLock, ParametersFromSpinControls(),
                                  FLocale.decimalPoint().toStdString());
+        FRoller->Pause(); // until the window is seen
     }
     catch (const std::system_error& Error)
     {
@@ -280,8 +287,31 @@ void TfrmVorlaneText::FormShow()
 {
     if (!FRoller)
         return; // FormCreate failed and has been reported: no estimate to show
+    // Shown minimised, the worker starts resting and the estimate waits for
+    // the window to be restored.
     FRoller->Start();
-    tmrDisplay->start();
+    FRefreshing = true;
+    if (!FResting)
+        tmrDisplay->start();
+}
+
+void TfrmVorlaneText::FollowVisibility()
+{
+    const bool Resting = !isVisible() || isMinimized();
+    if (Resting == FResting || !FRoller)
+        return;
+    FResting = Resting;
+    if (FResting)
+    {
+        FRoller->Pause();
+        tmrDisplay->stop();
+    }
+    else
+    {
+        FRoller->Resume();
+        if (FRefreshing)
+            tmrDisplay->start();
+    }
 }
 
 void TfrmVorlaneText::FormClose()
@@ -327,6 +357,7 @@ void TfrmVorlaneText::edtDiceChange()
     if (FRoller)
         FRoller->SetParameters(ParametersFromSpinControls());
     UpdateExactChance();
+    ShowPoolLimit();
 }
 
 void TfrmVorlaneText::UpdateExactChance()
@@ -338,39 +369,64 @@ void TfrmVorlaneText::UpdateExactChance()
         FExactChance = ExactChance(Parameters);
 }
 
-void TfrmVorlaneText::ShowChanceTip(const std::optional<std::int64_t>& Trials)
+void TfrmVorlaneText::ShowPoolLimit()
 {
-    const QString Tip =
-        ChanceTipText(FExactChance, Trials, PoolSize(ParametersFromSpinControls()), FLocale);
-    lblEstimate->setToolTip(Tip);
-    lblEstimate->setAccessibleDescription(Tip);
+    // Only Hard and Wiggle can hold a pool above ten dice: the dice have
+    // given way as far as they can. They are marked as typed nonsense is,
+    // with the reason, until the pool fits again.
+    const std::int64_t Size = PoolSize(ParametersFromSpinControls());
+    const QString Reason =
+        Size > kMaxPoolSize
+            ? QStringLiteral("The pool has %1 dice, more than the %2 a roll allows.")
+                  .arg(Size)
+                  .arg(kMaxPoolSize)
+            : QString();
+    udHard->setConflict(Reason);
+    udWiggle->setConflict(Reason);
+}
+
+QString TfrmVorlaneText::EstimateTip() const
+{
+    // The figure was counted from the set the worker had taken up at the
+    // last tick; until it takes up the latest one, that count is another
+    // set's and is not given beside the latest set's exact chance.
+    TRollsBehind Rolls;
+    if (FRoller && !lblEstimate->text().isEmpty())
+    {
+        Rolls.Trials = FShownEstimate.Trials;
+        Rolls.State = FShownEstimate.Of == FRoller->LatestParameters() ? TRollsBehind::kCounted
+                                                                       : TRollsBehind::kRestarting;
+    }
+    return ChanceTipText(FExactChance, Rolls, PoolSize(ParametersFromSpinControls()), FLocale);
 }
 
 void TfrmVorlaneText::tmrDisplayTimer()
 {
     tmrDisplay->stop();
+    FRefreshing = false; // until this tick has ended well
     // The worker holds the lock a few nanoseconds per trial, but at idle
     // priority on a busy machine it can be preempted holding it for seconds.
     // Then this tick leaves the label as it is: a stuck worker changes nothing.
     std::unique_lock Held(*FLock, std::defer_lock);
     if (TryLockFor(Held, TRollerThread::kReadPatience))
     {
-        std::optional<std::int64_t> Trials; // behind the estimate, copied with its text
         const std::string Text = FRoller->EstimateText(Held);
-        lblEstimate->setText(QString::fromStdString(Text));
-        lblEstimate->adjustSize();
-        if (!Text.empty())
-            Trials = FRoller->Trials(Held);
+        FShownEstimate = {FRoller->Trials(Held), FRoller->Parameters(Held)};
         Held.unlock();
-        ShowChanceTip(Trials);
+        lblEstimate->ShowFigure(QString::fromStdString(Text));
     }
     // Not reached after an error: the estimate then stops refreshing.
+    FRefreshing = true;
     tmrDisplay->start();
 }
 
 void TfrmVorlaneText::actCopyExecute()
 {
-    if (const std::optional<bool> Success = lblRoll->Outcome())
+    // Part of the line selected with the mouse is copied as it is; otherwise
+    // the whole line with its verdict.
+    if (lblRoll->hasSelectedText())
+        QGuiApplication::clipboard()->setText(lblRoll->selectedText());
+    else if (const std::optional<bool> Success = lblRoll->Outcome())
         QGuiApplication::clipboard()->setText(ResultCopyText(lblRoll->text(), *Success));
 }
 
@@ -416,9 +472,23 @@ void TfrmVorlaneText::ShowError(const QString& Message)
 void TfrmVorlaneText::showEvent(QShowEvent* Event)
 {
     QDialog::showEvent(Event);
+    Guarded(&TfrmVorlaneText::FollowVisibility);
     // A spontaneous show is the desktop restoring the window, not a show.
     if (!Event->spontaneous())
         Guarded(&TfrmVorlaneText::FormShow);
+}
+
+void TfrmVorlaneText::hideEvent(QHideEvent* Event)
+{
+    QDialog::hideEvent(Event);
+    Guarded(&TfrmVorlaneText::FollowVisibility);
+}
+
+void TfrmVorlaneText::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange)
+        Guarded(&TfrmVorlaneText::FollowVisibility);
 }
 
 void TfrmVorlaneText::closeEvent(QCloseEvent* Event)

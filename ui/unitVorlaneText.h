@@ -18,10 +18,13 @@
 //
 // Life: FormCreate (from the constructor) creates FLock, then a parked
 // FRoller with the spin positions. FormShow (every show) starts the worker,
-// which only happens once, and the display timer. FormClose (on close) stops
-// the timer, asks the worker to stop and takes the window off the screen,
-// then waits for the worker's end, frees it and last the lock. Once the close
-// has begun, nothing the window still receives runs an action.
+// which only happens once, and the display timer. While the window is hidden
+// or minimised, nobody can read the estimate: the worker and the timer rest
+// (FollowVisibility) and go on where they were once it is seen again.
+// FormClose (on close) stops the timer, asks the worker to stop and takes the
+// window off the screen, then waits for the worker's end, frees it and last
+// the lock. Once the close has begun, nothing the window still receives runs
+// an action.
 //
 // Errors: every action runs inside Guarded, the one place that catches what
 // escapes and hands it to the error display; nothing unwinds through Qt.
@@ -46,12 +49,13 @@
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace vorlane
 {
 
+class TEstimateLabel;
+class TFocusRingButton;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
@@ -78,6 +82,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -107,6 +113,7 @@ private:
     void btnRollClick();
     void edtDiceChange();
     void tmrDisplayTimer();
+    void FollowVisibility();
     void actCopyExecute();
     void actHelpExecute();
 
@@ -119,12 +126,13 @@ private:
     QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
     TPoolParameters ParametersFromSpinControls() const;
     void UpdateExactChance();
-    void ShowChanceTip(const std::optional<std::int64_t>& Trials);
+    void ShowPoolLimit();
+    QString EstimateTip() const;
 
     // The controls, laid out in unitVorlaneText.ui; children of the window.
     TNumberEdit* edtDice;
     TUpDown* udDice;
-    QPushButton* btnRoll;
+    TFocusRingButton* btnRoll;
     TNumberEdit* edtWidth;
     TUpDown* udWidth;
     TNumberEdit* edtHard;
@@ -138,7 +146,7 @@ private:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
-    QLabel* lblEstimate;
+    TEstimateLabel* lblEstimate;
     QTimer* tmrDisplay;
     TResultStrip* Panel1;
     TResultLine* lblRoll;
@@ -146,12 +154,20 @@ private:
     TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
-    TRandomSource FRandom;                       // Roll's alone, never the worker's
-    const QLocale FLocale = QLocale::system();   // the user's regional number format
-    std::optional<TExactChance> FExactChance;    // of the current set; empty when oversize
+    TRandomSource FRandom;                     // Roll's alone, never the worker's
+    const QLocale FLocale = QLocale::system(); // the user's regional number format
+    std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
+    // What the label's figure was counted from, copied at the same tick.
+    struct TShownEstimate
+    {
+        std::int64_t Trials = 0;
+        TPoolParameters Of;
+    } FShownEstimate;
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
     bool FLimiting = false;                      // edtDiceChange is lowering udDice
+    bool FResting = true;                        // unseen: the worker and the display timer rest
+    bool FRefreshing = false;                    // the display timer runs when the window is seen
     bool FClosing = false;
 };
 

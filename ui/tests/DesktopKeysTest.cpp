@@ -133,6 +133,20 @@ TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
     QTest::keyClick(Difficulty, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard().text(), QStringLiteral("10"));
 
+    // Part of the line, selected with the mouse, is copied as it is.
+    QLabel* Line = Label("lblRoll");
+    const QString Whole = Line->text();
+    const int Middle = Line->height() / 2;
+    QTest::mousePress(Line, Qt::LeftButton, Qt::NoModifier, QPoint(1, Middle));
+    QTest::mouseMove(Line, QPoint(Line->width() / 2, Middle));
+    QTest::mouseRelease(Line, Qt::LeftButton, Qt::NoModifier, QPoint(Line->width() / 2, Middle));
+    ASSERT_TRUE(Line->hasSelectedText());
+    const QString Selected = Line->selectedText();
+    EXPECT_TRUE(Whole.startsWith(Selected) && Selected.size() < Whole.size())
+        << Selected.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().text(), Selected);
+
     // A roll refused as too large leaves the latest result to copy.
     const QString Latest = ExpectedCopy();
     Set("edtHard", 9);

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -55,6 +56,7 @@ TEST(ShowErrorBox, IsAModalCriticalBoxWithTheTitleAndOneOk)
         QMessageBox::StandardButtons Buttons;
         bool Modal = false;
         QWidget* Parent = nullptr;
+        int Width = 0;
     } Seen;
     // The box runs its own loop; this runs inside it, reads it and closes it.
     QTimer Reader;
@@ -71,7 +73,8 @@ TEST(ShowErrorBox, IsAModalCriticalBoxWithTheTitleAndOneOk)
                                  Box->icon(),
                                  Box->standardButtons(),
                                  Box->isModal(),
-                                 Box->parentWidget()};
+                                 Box->parentWidget(),
+                                 Box->width()};
                          Box->button(QMessageBox::Ok)->click();
                      });
     Reader.start(0);
@@ -83,6 +86,10 @@ TEST(ShowErrorBox, IsAModalCriticalBoxWithTheTitleAndOneOk)
     EXPECT_EQ(Seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_TRUE(Seen.Modal);
     EXPECT_EQ(Seen.Parent, &Owner);
+    // Wider than its short text needs: a window manager leaves the title whole.
+    EXPECT_GE(Seen.Width, TitleRoom(Seen.Title));
+    EXPECT_GT(TitleRoom(Seen.Title),
+              QFontMetrics(QApplication::font()).horizontalAdvance(Seen.Title));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // outcome colours that stand out on any colour scheme, the outcome in words,
 // and number fields that say what they hold.
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <QAccessible>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Contrast.h"
+#include "ui/FocusRing.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
 #include "ui/tests/QtPrinters.h"
@@ -193,6 +196,71 @@ TEST_F(TOutcomeColours, StandOutOnALightAndADarkScheme)
         << "the rest of the window follows the scheme";
 }
 
+using TFocusRing = TWindowFixture;
+
+// Measured on the window as drawn. The ring is the change between the
+// picture with the focus on the control and the picture with it elsewhere,
+// all round the control's edge; its colour stands out by 3:1 from the window
+// beside the control and from the control's own inside next to the ring.
+// The figures are recorded as test properties (--gtest_output=xml).
+TEST_F(TFocusRing, ShowsOnRollAndEveryEditUnderALightAndADarkScheme)
+{
+    struct TScheme
+    {
+        const char* Name;
+        QPalette Palette;
+    };
+    const TScheme Schemes[] = {{"light", LightPalette()}, {"dark", DarkPalette()}};
+    const char* const Controls[] = {"btnRoll",   "edtDice",  "edtHard",
+                                    "edtWiggle", "edtWidth", "edtDifficulty"};
+    ShowActive();
+    for (const TScheme& Scheme : Schemes)
+    {
+        Window->setPalette(Scheme.Palette);
+        double Least = 21;
+        for (const char* Name : Controls)
+        {
+            SCOPED_TRACE(testing::Message() << Scheme.Name << ' ' << Name);
+            QWidget* Focused = Control(Name);
+            Focus(Name == std::string("btnRoll") ? Control("edtDice") : RollButton());
+            const QImage Without = Window->grab().toImage();
+            Focus(Focused);
+            const QImage With = Window->grab().toImage();
+            const double Scale = With.devicePixelRatio();
+            const QRect Edge(
+                QPoint(qRound(Focused->x() * Scale), qRound(Focused->y() * Scale)),
+                QSize(qRound(Focused->width() * Scale), qRound(Focused->height() * Scale)));
+            const int Width = qRound(kFocusRingWidth * Scale);
+            const QColor Ring = FocusRingColour(Focused->palette());
+
+            int Unchanged = 0, Elsewhere = 0;
+            for (int Y = Edge.top(); Y <= Edge.bottom(); ++Y)
+                for (int X = Edge.left(); X <= Edge.right(); ++X)
+                {
+                    const int FromEdge = std::min(
+                        {X - Edge.left(), Edge.right() - X, Y - Edge.top(), Edge.bottom() - Y});
+                    if (FromEdge >= Width)
+                        continue;
+                    Unchanged += With.pixel(X, Y) == Without.pixel(X, Y);
+                    Elsewhere += With.pixelColor(X, Y) != Ring;
+                }
+            EXPECT_EQ(Unchanged, 0) << "the ring goes all round";
+            EXPECT_EQ(Elsewhere, 0) << "in " << Ring.name().toStdString();
+
+            const int Middle = Edge.center().y();
+            const QColor Outside = With.pixelColor(Edge.left() - 1, Middle);
+            const QColor Inside = With.pixelColor(Edge.left() + Width, Middle);
+            EXPECT_GE(ContrastRatio(Ring, Outside), kLeastFocusContrast)
+                << Ring.name().toStdString() << " beside " << Outside.name().toStdString();
+            EXPECT_GE(ContrastRatio(Ring, Inside), kLeastFocusContrast)
+                << Ring.name().toStdString() << " around " << Inside.name().toStdString();
+            Least = std::min({Least, ContrastRatio(Ring, Outside), ContrastRatio(Ring, Inside)});
+        }
+        RecordProperty(std::string(Scheme.Name) + "_least_focus_contrast",
+                       QString::number(Least, 'f', 2).toStdString());
+    }
+}
+
 using TOutcomeWords = TWindowFixture;
 
 TEST_F(TOutcomeWords, TheLineSaysSuccessOrFailureAfterEveryRoll)
@@ -275,10 +343,13 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         const char* Edit;
         const char* Typed;
         int InUse;
+        const char* PoolNote; // the position in use overfills the pool
     };
+    const char* const Eleven = "The pool has 11 dice, more than the 10 a roll allows.";
     const TCase Cases[] = {
-        {"edtDice", "99", 9},  {"edtWidth", "abc", 2}, {"edtDifficulty", "-3", 1},
-        {"edtHard", "0x5", 0}, {"edtHard", "99", 9},
+        {"edtDice", "99", 9, nullptr},       {"edtWidth", "abc", 2, nullptr},
+        {"edtDifficulty", "-3", 1, nullptr}, {"edtHard", "0x5", 0, nullptr},
+        {"edtHard", "99", 9, Eleven},
     };
     ShowActive();
     for (const TCase& Case : Cases)
@@ -288,6 +359,8 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         QLineEdit* Field = Edit(Case.Edit);
         const QString Explanation = Field->toolTip();
         const QColor Unmarked = Field->palette().color(QPalette::Base);
+        const QString PoolNote =
+            Case.PoolNote ? QString::fromLatin1(Case.PoolNote) + u'\n' : QString();
         Focus(Field);
         Field->selectAll();
         QTest::keyClicks(Field, QString::fromLatin1(Case.Typed));
@@ -296,6 +369,7 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         const QString Told =
             QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description);
         EXPECT_TRUE(Told.startsWith(
+            PoolNote +
             QStringLiteral("Invalid entry: \"%1\"").arg(QString::fromLatin1(Case.Typed))))
             << Told.toStdString();
         EXPECT_TRUE(Told.contains(QStringLiteral("so %1 is used").arg(Case.InUse)))
@@ -305,8 +379,51 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         QTest::keyClick(Field, Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Field->hasFocus(); }));
         EXPECT_EQ(Field->text(), QString::number(Case.InUse));
-        EXPECT_EQ(Field->palette().color(QPalette::Base), Unmarked);
-        EXPECT_EQ(Field->toolTip(), Explanation);
+        EXPECT_EQ(Field->palette().color(QPalette::Base) == Unmarked, !Case.PoolNote);
+        EXPECT_EQ(Field->toolTip(), PoolNote + Explanation);
+    }
+}
+
+// The dice give way to hard and wiggle dice only down to 2; beyond that the
+// pool cannot be rolled, and Hard and Wiggle say so as the pool is formed,
+// not only once Roll refuses it.
+TEST_F(TNumberFields, HardAndWiggleAreMarkedWhileThePoolIsAboveTenDice)
+{
+    ShowActive();
+    const auto Told = [&](const char* Name)
+    { return QAccessible::queryAccessibleInterface(Edit(Name))->text(QAccessible::Description); };
+    std::map<std::string, std::pair<QString, QColor>> Unmarked;
+    for (const char* Name : kEditNames)
+        Unmarked[Name] = {Told(Name), Edit(Name)->palette().color(QPalette::Base)};
+
+    Set("edtHard", 5);
+    Set("edtWiggle", 8);
+    ASSERT_EQ(Positions(), (TFields{2, 5, 8, 2, 1}));
+    for (const char* Name : kEditNames)
+    {
+        SCOPED_TRACE(Name);
+        const bool Holds = Name == std::string("edtHard") || Name == std::string("edtWiggle");
+        if (!Holds)
+        {
+            EXPECT_EQ(Told(Name), Unmarked[Name].first);
+            EXPECT_EQ(Edit(Name)->palette().color(QPalette::Base), Unmarked[Name].second);
+            continue;
+        }
+        EXPECT_EQ(Told(Name),
+                  QStringLiteral("The pool has 15 dice, more than the 10 a roll allows.\n") +
+                      Unmarked[Name].first);
+        EXPECT_EQ(Edit(Name)->toolTip(), Told(Name));
+        EXPECT_NE(Edit(Name)->palette().color(QPalette::Base), Unmarked[Name].second);
+    }
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    EXPECT_EQ(Shown, std::vector<QString>{QStringLiteral("Too Large.")}) << "Roll still refuses";
+
+    Set("edtWiggle", 3); // ten dice: the pool fits again
+    for (const char* Name : kEditNames)
+    {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Told(Name), Unmarked[Name].first);
+        EXPECT_EQ(Edit(Name)->palette().color(QPalette::Base), Unmarked[Name].second);
     }
 }
 

@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,72 @@ TEST_F(TUpDownTest, ArrowKeysStepWhileTheEditHasTheFocus)
     Spin->setPosition(10);
     QTest::keyClick(Edit, Qt::Key_Up);
     EXPECT_EQ(Spin->position(), 10);
+}
+
+// Page Up and Page Down take bigger steps, clamped to the range; other keys
+// with a modifier are the edit's own.
+TEST_F(TUpDownTest, PageKeysStepByFiveWithinTheRange)
+{
+    struct TCase
+    {
+        int Start;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int End;
+    };
+    const TCase Cases[] = {
+        {4, Qt::Key_PageUp, Qt::NoModifier, 9},     {7, Qt::Key_PageUp, Qt::NoModifier, 10},
+        {10, Qt::Key_PageUp, Qt::NoModifier, 10},   {9, Qt::Key_PageDown, Qt::NoModifier, 4},
+        {5, Qt::Key_PageDown, Qt::NoModifier, 2},   {2, Qt::Key_PageDown, Qt::NoModifier, 2},
+        {4, Qt::Key_PageUp, Qt::KeypadModifier, 9}, {4, Qt::Key_PageUp, Qt::ShiftModifier, 4},
+    };
+    ShowWithFocusOnEdit();
+    for (const TCase& Case : Cases)
+    {
+        Spin->setPosition(Case.Start);
+        QTest::keyClick(Edit, Case.Key, Case.Modifiers);
+        EXPECT_EQ(Spin->position(), Case.End) << "from " << Case.Start << " by " << Case.Key;
+        EXPECT_EQ(Edit->text(), QString::number(Case.End));
+    }
+}
+
+// One step per notch of the wheel, over the edit or over the arrows, with or
+// without the focus; a fine wheel's parts of a notch add up.
+TEST_F(TUpDownTest, TheWheelStepsOnePerNotchWithinTheRange)
+{
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const auto Turn = [](QWidget* Over, int Angle)
+    {
+        const QPointF Inside(2, 2);
+        QWheelEvent Wheel(Inside, Over->mapToGlobal(Inside), QPoint(), QPoint(0, Angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Over, &Wheel);
+    };
+    struct TCase
+    {
+        int Start;
+        QWidget* Over;
+        std::vector<int> Angles;
+        int End;
+    };
+    const TCase Cases[] = {
+        {4, Edit, {120}, 5},
+        {4, Edit, {-120, -120}, 2},
+        {4, Spin->upButton(), {240}, 6},
+        {9, Spin->downButton(), {360}, 10},
+        {4, Edit, {40, 40}, 4},
+        {4, Edit, {40, 40, 40}, 5},
+        {4, Edit, {60, -60, -60}, 3}, // turned back before a notch: counts afresh
+    };
+    for (const TCase& Case : Cases)
+    {
+        Spin->setPosition(Case.Start); // drops any part of a notch from the case before
+        for (const int Angle : Case.Angles)
+            Turn(Case.Over, Angle);
+        EXPECT_EQ(Spin->position(), Case.End)
+            << "from " << Case.Start << " over " << Case.Over->objectName().toStdString();
+    }
 }
 
 TEST_F(TUpDownTest, TypedTextSetsThePositionBeforeTheChangeIsPassedOn)

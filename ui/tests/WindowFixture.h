@@ -13,10 +13,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,19 @@ protected:
         return ReadWorker([](const TRollerThread& Read, const TRollerThread::TGuard& Held)
                           { return Read.EstimateText(Held); });
     }
+    // The estimate's tooltip as a reader gets it: asked for by a tooltip
+    // event over the label.
+    QString EstimateTip() const
+    {
+        QLabel* Estimate = Label("lblEstimate");
+        const QPoint Inside(1, 1);
+        QHelpEvent Asked(QEvent::ToolTip, Inside, Estimate->mapToGlobal(Inside));
+        QCoreApplication::sendEvent(Estimate, &Asked);
+        const QString Tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return Tip;
+    }
+
     // The set the window handed over last.
     TFields HandedOver() const { return FieldsOf(Worker->LatestParameters()); }
 

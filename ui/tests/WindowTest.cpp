@@ -657,7 +657,7 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
     { return QString::fromLatin1(Text).replace(u'.', Separator); };
     const QString Running =
         QStringLiteral("Running estimate of the chance of success, refreshed four times a second.");
-    EXPECT_EQ(Label("lblEstimate")->toolTip(), Running + QStringLiteral("\nExact chance: 10%"))
+    EXPECT_EQ(EstimateTip(), Running + QStringLiteral("\nExact chance: 10%"))
         << "before the first tick";
     for (const TCase& Case : Cases)
     {
@@ -674,14 +674,16 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
         ASSERT_TRUE(QTest::qWaitFor(
             [&]
             {
-                const QStringList Lines = Estimate->toolTip().split(u'\n');
+                const QStringList Lines = EstimateTip().split(u'\n');
                 return Lines.back() == Last && Lines.size() == (Case.Exact ? 3 : 2) &&
                        Estimate->text().isEmpty() == !Case.Exact;
             },
             kWorkerPatienceMs))
-            << Case.Name << ": " << Estimate->toolTip().toStdString();
-        const QString Tip = Estimate->toolTip();
-        EXPECT_EQ(Estimate->accessibleDescription(), Tip) << Case.Name;
+            << Case.Name << ": " << EstimateTip().toStdString();
+        const QString Tip = EstimateTip();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Estimate)->text(QAccessible::Description),
+                  Tip)
+            << Case.Name;
         EXPECT_TRUE(Tip.startsWith(Running + u'\n')) << Case.Name;
         for (const QChar Character : Tip)
             EXPECT_TRUE(!Character.isDigit() || Character.unicode() < 0x80)
@@ -708,20 +710,144 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
 
     // The last window, above ten dice, follows changes both ways.
     const auto TipEnds = [&](const QString& Last)
-    {
-        return QTest::qWaitFor([&] { return Label("lblEstimate")->toolTip().endsWith(Last); },
-                               kWorkerPatienceMs);
-    };
+    { return QTest::qWaitFor([&] { return EstimateTip().endsWith(Last); }, kWorkerPatienceMs); };
     Set("edtHard", 1);
-    EXPECT_TRUE(TipEnds(QStringLiteral("\nExact chance: 28%")))
-        << Label("lblEstimate")->toolTip().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Label("lblEstimate")->toolTip().contains(QStringLiteral("Rolls so far: ")); },
-        kWorkerPatienceMs));
+    EXPECT_TRUE(TipEnds(QStringLiteral("\nExact chance: 28%"))) << EstimateTip().toStdString();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return EstimateTip().contains(QStringLiteral("Rolls so far: ")); },
+                        kWorkerPatienceMs));
     Set("edtHard", 9);
     EXPECT_TRUE(TipEnds(QStringLiteral("\nNo estimate: the pool has 11 dice, "
                                        "more than the 10 a roll allows.")))
-        << Label("lblEstimate")->toolTip().toStdString();
+        << EstimateTip().toStdString();
+}
+
+// A screen reader finds the estimate by what it is, with the figure as its
+// text. The tooltip is put together only when asked for, so a tick that
+// leaves the figure alone tells assistive technology of nothing.
+TEST_F(TWindowEstimate, IsNamedAndATickThatChangesNothingIsNotAnnounced)
+{
+    Set("edtWidth", 10); // two dice never show ten of a kind: the figure settles at " 0%"
+    ShowActive();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }, kWorkerPatienceMs));
+    QLabel* Estimate = Label("lblEstimate");
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Estimate);
+    EXPECT_EQ(Read->text(QAccessible::Name), QStringLiteral("Estimated chance of success"));
+    ASSERT_NE(Read->textInterface(), nullptr);
+    EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()),
+              QStringLiteral(" 0%"));
+    EXPECT_EQ(Read->text(QAccessible::Description), EstimateTip());
+
+    static std::vector<QAccessible::Event>* Heard = nullptr;
+    std::vector<QAccessible::Event> Events;
+    Heard = &Events;
+    const bool WasActive = QAccessible::isActive();
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(
+        [](QAccessibleEvent* Event)
+        {
+            if (Heard && Event->object() && Event->object()->objectName() == u"lblEstimate")
+                Heard->push_back(Event->type());
+        });
+    QSignalSpy Ticks(Control<QTimer>("tmrDisplay"), &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks.count() >= 4; }));
+    EXPECT_EQ(Estimate->text(), QStringLiteral(" 0%"));
+    EXPECT_TRUE(Events.empty()) << Events.size() << " events, the first of type "
+                                << (Events.empty() ? 0 : int(Events.front()));
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(WasActive);
+    Heard = nullptr;
+}
+
+// The figure may stay the old pool's until the worker takes the new one up,
+// but the tooltip never gives the old pool's count beside the new pool's
+// exact chance. The worker is held here by a thread that keeps its lock, as
+// the scheduler holds an idle worker preempted while it counts.
+TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
+{
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstimateTip().contains(u"Rolls so far: "); },
+                                kWorkerPatienceMs));
+    std::promise<void> Holding, Done;
+    std::thread Holder(
+        [&]
+        {
+            std::lock_guard Held(Worker->Lock);
+            Holding.set_value();
+            Done.get_future().wait();
+        });
+    Holding.get_future().wait();
+    Set("edtHard", 1);
+    ASSERT_EQ(HandedOver(), (TFields{2, 1, 0, 2, 1}));
+    EXPECT_FALSE(Label("lblEstimate")->text().isEmpty()) << "the old figure may stay";
+    const QString Running =
+        QStringLiteral("Running estimate of the chance of success, refreshed four times a second.");
+    EXPECT_EQ(EstimateTip(),
+              Running + QStringLiteral("\nRolls so far: counting again for the changed pool"
+                                       "\nExact chance: 28%"));
+    Done.set_value();
+    Holder.join();
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QStringList Lines = EstimateTip().split(u'\n');
+            return Lines.size() == 3 && Lines[1].startsWith(u"Rolls so far: ") &&
+                   Lines[1].back().isDigit() && Lines[2] == u"Exact chance: 28%";
+        },
+        kWorkerPatienceMs))
+        << EstimateTip().toStdString();
+}
+
+// While nobody can see the window, nobody reads the estimate: the worker and
+// the display timer rest, and go on where they were once it is back.
+TEST_F(TWindowLifecycle, RestsWhileMinimisedAndGoesOnWhereItWas)
+{
+    ShowActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 1; }, kWorkerPatienceMs));
+    auto* Timer = Control<QTimer>("tmrDisplay");
+
+    Window->showMinimized();
+    EXPECT_TRUE(Worker->Paused());
+    EXPECT_FALSE(Timer->isActive());
+    const std::int64_t Resting = WorkerTrials();
+    Window->showNormal();
+    EXPECT_FALSE(Worker->Paused());
+    EXPECT_TRUE(Timer->isActive());
+    EXPECT_GE(WorkerTrials(), Resting) << "the same pool: the counts go on, they do not restart";
+
+    // A change made while minimised is handed over at once and taken up on
+    // the return, with the usual restart.
+    Window->showMinimized();
+    Set("edtWidth", 3);
+    EXPECT_EQ(HandedOver(), (TFields{2, 0, 0, 3, 1}));
+    Window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return FieldsOf(
+                       ReadWorker([](const TRollerThread& Read, const TRollerThread::TGuard& Held)
+                                  { return Read.Parameters(Held); })) == TFields{2, 0, 0, 3, 1};
+        },
+        kWorkerPatienceMs));
+
+    Window->hide();
+    EXPECT_TRUE(Worker->Paused()) << "hidden rests as well";
+    EXPECT_FALSE(Timer->isActive());
+}
+
+// Shown minimised from the start, the window makes no estimate until it is
+// restored.
+TEST_F(TWindowLifecycle, ShownMinimisedItEstimatesNothingUntilRestored)
+{
+    Window->showMinimized();
+    EXPECT_TRUE(Worker->Paused());
+    EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive());
+    Window->showNormal();
+    EXPECT_FALSE(Worker->Paused());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Label("lblEstimate")->text().isEmpty(); },
+                                kWorkerPatienceMs));
 }
 
 TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
