@@ -276,7 +276,21 @@ def main():
         expect_heard(mark, "Roll push button.", "focus on Roll heard")
         print("focus at start: heard %r" % heard_since(mark))
 
+        previous = []  # (mark, wanted, how) of the roll before
+
+        def check_previous():
+            """Nothing but the expected line came of the roll before, late ones too."""
+            if not previous:
+                return
+            mark, wanted, how = previous
+            for said in heard_since(mark):
+                match = ROLL_UTTERANCE.match(said)
+                if match and match.group(0).rstrip(".") != wanted:
+                    raise Failed("after %s Orca also said %r; the line read %r" % (
+                        how, said, wanted))
+
         def expect_roll(press, how, focused):
+            check_previous()
             mark = len(orca_log.utterances())
             press()
             rolls = []
@@ -292,10 +306,8 @@ def main():
             shown = fresh(line).name.rstrip()
             outcome = fresh(line).description
             wanted = "%s, %s" % (shown, outcome)
-            for said in rolls:
-                if ROLL_UTTERANCE.match(said).group(0).rstrip(".") != wanted:
-                    raise Failed("after %s Orca said %r; the line reads %r, %r" % (
-                        how, said, shown, outcome))
+            previous[:] = [mark, wanted, how]
+            check_previous()  # the roll heard is the line shown, and only it
             if not fresh(focused).getState().contains(pyatspi.STATE_FOCUSED):
                 raise Failed("after %s the focus left %s" % (how, focused.name))
             if fresh(application).childCount != 1:
@@ -332,6 +344,7 @@ def main():
         for count in range(1, 3):
             expect_roll(key("Return"), "Enter in a field, %d of 2" % count, dice)
 
+        check_previous()
         print("all checks passed in %.1f s" % (time.monotonic() - began))
         return 0
     except Skipped as skipped:
