@@ -19,6 +19,7 @@ packages=(
   desktop-file-utils appstream librsvg2-bin
   xvfb xauth libxcb1-dev
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon
+  orca xdotool
 )
 tools/install-missing.sh "${packages[@]}"
 

@@ -23,6 +23,14 @@ QString OutcomeWord(bool Success)
 
 } // namespace
 
+QString SpokenRoll(const QString& Line, bool Success)
+{
+    QString Spoken = Line;
+    if (Spoken.endsWith(u' '))
+        Spoken.chop(1);
+    return Spoken + QStringLiteral(", ") + OutcomeWord(Success);
+}
+
 QColor ResultBackground(const QPalette& Palette)
 {
     const QColor Window = Palette.color(QPalette::Window);

@@ -37,6 +37,10 @@ inline constexpr QRgb kFailureColour = qRgb(255, 0, 0); // red
 // The lowest contrast either outcome colour may have against the strip.
 inline constexpr double kLeastOutcomeContrast = 3.0;
 
+// A roll as a screen reader says it: the line without its trailing blank, a
+// comma and the outcome word, e.g. "3 / 9, Failure".
+QString SpokenRoll(const QString& Line, bool Success);
+
 // The background the outcome colours are drawn on under Palette: its window
 // colour where both colours stand out from it enough, a light grey otherwise.
 QColor ResultBackground(const QPalette& Palette);

@@ -29,6 +29,7 @@
 #include "dice/PoolRoll.h"
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
+#include "ui/Announcement.h"
 #include "ui/ChanceTip.h"
 #include "ui/EstimateLabel.h"
 #include "ui/FocusRing.h"
@@ -118,6 +119,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     lblEstimate = Form.lblEstimate;
     Panel1 = Form.Panel1;
     lblRoll = Form.lblRoll;
+    FAnnouncement = new TAnnouncement(Panel1);
 
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
@@ -338,6 +340,7 @@ void TfrmVorlaneText::btnRollClick()
     FRandom.SeedFromClock();
     const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
     lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
+    FAnnouncement->Announce(SpokenRoll(lblRoll->text(), Roll.Success));
     FActions.Copy->setEnabled(true);
 }
 

@@ -7,6 +7,8 @@
 // controls (laid out in unitVorlaneText.ui), the display timer, a
 // TRandomSource of its own for Roll, the lock FLock and the estimator worker
 // FRoller (estimate/RollerThread.h); the dice engine (dice/) is pure functions.
+// Each roll is also said to screen readers through FAnnouncement, which sits
+// in the result strip (ui/Announcement.h).
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -54,6 +56,7 @@ class QTimer;
 namespace vorlane
 {
 
+class TAnnouncement;
 class TEstimateLabel;
 class TFocusRingButton;
 class TNumberEdit;
@@ -150,6 +153,7 @@ private:
     QTimer* tmrDisplay;
     TResultStrip* Panel1;
     TResultLine* lblRoll;
+    TAnnouncement* FAnnouncement; // in Panel1; says each roll to screen readers
 
     TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;

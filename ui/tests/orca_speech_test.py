@@ -1,0 +1,367 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The real program heard through the screen reader Orca.
+
+    dbus-run-session -- orca_speech_test.py PROGRAM
+
+Starts an X server and the accessibility bus of its own, Orca with speech
+off (its debug log records every utterance as SPEECH OUTPUT), then the
+program, and presses keys and the mouse as a user would. After every roll,
+by Enter or Space on Roll, by a click on Roll and by Enter in a number
+field, Orca must say the result line as the accessibility bus shows it, with
+its outcome ("3 / 9, Failure"), and never the line before; the focus stays
+where it was and no window opens. Tab to Number of Dice must still be said
+with its value and explanation, and Up with the new value.
+
+Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
+here, with the reason.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+
+TITLE = "Vorlane Dice Roller"
+PATIENCE = 60.0  # seconds; every wait ends as soon as its state is reached
+SKIP = 77
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# An utterance of a roll: faces of 1 to 10 or W between " / ", then the
+# outcome; Orca may close it with a full stop.
+ROLL_UTTERANCE = re.compile(r"^((?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*), (Success|Failure)\.?$")
+SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)")
+
+
+class Failed(Exception):
+    pass
+
+
+class Skipped(Exception):
+    pass
+
+
+def wait_for(done, what):
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        found = done()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failed("no %s within %d s" % (what, PATIENCE))
+
+
+class OrcaLog:
+    """Orca's debug output, read as it is written.
+
+    Orca writes its debug file through a buffer that is emptied only when
+    full, so a file could hold back the last utterance for as long as the
+    program stays quiet. A terminal is written line by line: Orca is handed
+    one, and a thread of this test drains it into memory and into a file.
+    """
+
+    def __init__(self, copy_path):
+        self._master, self._slave = os.openpty()
+        tty.setraw(self._slave)  # no line-end translation
+        self.path = os.ttyname(self._slave)
+        self._copy = open(copy_path, "w")
+        self._text = []
+        self._lock = threading.Lock()
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._drain)
+        self._thread.start()
+
+    def _drain(self):
+        while not self._stop.is_set():
+            ready, _, _ = select.select([self._master], [], [], 0.1)
+            if not ready:
+                continue
+            try:
+                chunk = os.read(self._master, 65536).decode("utf-8", "replace")
+            except OSError:
+                return
+            with self._lock:
+                self._text.append(chunk)
+            self._copy.write(chunk)
+
+    def close(self):
+        self._stop.set()
+        self._thread.join()
+        self._copy.close()
+        os.close(self._master)
+        os.close(self._slave)
+
+    def text(self):
+        with self._lock:
+            return "".join(self._text)
+
+    def utterances(self):
+        """Every SPEECH OUTPUT so far, oldest first, from complete lines."""
+        text = self.text()
+        complete = text[:text.rfind("\n") + 1]
+        return [match.group(1) for line in complete.splitlines()
+                for match in [SPEECH_OUTPUT.search(line)] if match]
+
+
+def start(command, work, name, **options):
+    """A child in a process group of its own, so that it goes with its children."""
+    log = open(os.path.join(work, name + ".log"), "w")
+    return subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                            start_new_session=True, **options)
+
+
+def stop(child):
+    if child.poll() is not None:
+        return
+    try:
+        os.killpg(child.pid, signal.SIGTERM)
+        child.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(child.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        child.wait()
+
+
+def start_x_server(work, children):
+    """Xvfb on a display it picks itself."""
+    read_end, write_end = os.pipe()
+    children.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"),
+        start_new_session=True))
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        raise Failed("Xvfb gave no display number")
+    return ":" + display
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           stdout=subprocess.PIPE, text=True)
+    return found.stdout.split()
+
+
+def tail(path, lines=40):
+    try:
+        with open(path, errors="replace") as text:
+            return "".join(text.readlines()[-lines:])
+    except OSError:
+        return ""
+
+
+def find(root, role, name=None, description=None):
+    """The first object under root of the role (and name, or description)."""
+    def matches(node):
+        return (node is not None and node.getRoleName() == role
+                and (name is None or node.name == name)
+                and (description is None or node.description in description))
+    return pyatspi.findDescendant(root, matches)
+
+
+def fresh(node):
+    node.clearCache()
+    return node
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: orca_speech_test.py PROGRAM", file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    began = time.monotonic()
+    for tool in ("orca", "xdotool", "Xvfb"):
+        if not shutil.which(tool):
+            print("SKIPPED: %s is not installed" % tool)
+            return SKIP
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
+        return SKIP
+
+    work = tempfile.mkdtemp()
+    children = []
+    orca_log = None
+    try:
+        os.environ["DISPLAY"] = start_x_server(work, children)
+        # Orca and the bus keep their settings here rather than in the
+        # user's home, and Orca's switching accessibility on is not saved.
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                           GSETTINGS_BACKEND="memory")
+        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
+                              env=environment))
+
+        # Orca allows one of itself per user; another test's may be ending.
+        try:
+            wait_for(lambda: not other_orcas(), "end of the other Orca running")
+        except Failed:
+            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
+                          % " ".join(other_orcas()))
+        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
+        prefs = os.path.join(work, "orca-prefs")
+        os.makedirs(prefs)
+        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
+                     work, "orca", env=environment)
+        children.append(orca)
+
+        def orca_ready():
+            if orca.poll() is not None:
+                raise Skipped("Orca ended at its start (exit code %s): %s%s" % (
+                    orca.returncode, tail(os.path.join(work, "orca.log")), orca_log.text()[-2000:]))
+            return "ORCA: Starting ATSPI registry." in orca_log.text()
+        try:
+            wait_for(orca_ready, "start of Orca")
+        except Failed:
+            raise Skipped("Orca did not start within %d s: %s" % (
+                PATIENCE, tail(os.path.join(work, "orca.log"))))
+
+        children.append(start([program], work, "program", env=dict(
+            environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+
+        def window_id():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    "^%s$" % TITLE], stdout=subprocess.PIPE, text=True)
+            return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
+        window_xid = wait_for(window_id, "window named %r on the X server" % TITLE)
+
+        desktop = pyatspi.Registry.getDesktop(0)
+        application = wait_for(
+            lambda: next((app for app in desktop if app is not None and app.name == TITLE), None),
+            "application named %r on the accessibility bus" % TITLE)
+        window = wait_for(lambda: find(application, "dialog", TITLE), "window on the bus")
+        roll = wait_for(lambda: find(window, "push button", "Roll"), "Roll button on the bus")
+        dice = wait_for(lambda: find(window, "spin button", "Number of Dice"),
+                        "Number of Dice on the bus")
+        line = wait_for(lambda: find(window, "label", description=(
+            "Result of the last roll", "Success", "Failure")), "result line on the bus")
+
+        def heard_since(mark):
+            return orca_log.utterances()[mark:]
+
+        def expect_heard(mark, wanted, what):
+            def said():
+                return wanted in heard_since(mark)
+            try:
+                wait_for(said, what)
+            except Failed as failure:
+                raise Failed("%s; Orca said %r" % (failure, heard_since(mark)))
+
+        # The window takes the keyboard as a window manager would give it;
+        # Orca then says where the focus is.
+        mark = len(orca_log.utterances())
+        xdotool("windowfocus", "--sync", window_xid)
+        expect_heard(mark, "Roll push button.", "focus on Roll heard")
+        print("focus at start: heard %r" % heard_since(mark))
+
+        previous = []  # (mark, wanted, how) of the roll before
+
+        def check_previous():
+            """Nothing but the expected line came of the roll before, late ones too."""
+            if not previous:
+                return
+            mark, wanted, how = previous
+            for said in heard_since(mark):
+                match = ROLL_UTTERANCE.match(said)
+                if match and match.group(0).rstrip(".") != wanted:
+                    raise Failed("after %s Orca also said %r; the line read %r" % (
+                        how, said, wanted))
+
+        def expect_roll(press, how, focused):
+            check_previous()
+            mark = len(orca_log.utterances())
+            press()
+            rolls = []
+
+            def roll_heard():
+                rolls[:] = [said for said in heard_since(mark) if ROLL_UTTERANCE.match(said)]
+                return rolls
+            try:
+                wait_for(roll_heard, "roll heard after " + how)
+            except Failed as failure:
+                raise Failed("%s; Orca said %r; the line reads %r" % (
+                    failure, heard_since(mark), fresh(line).name))
+            shown = fresh(line).name.rstrip()
+            outcome = fresh(line).description
+            wanted = "%s, %s" % (shown, outcome)
+            previous[:] = [mark, wanted, how]
+            check_previous()  # the roll heard is the line shown, and only it
+            if not fresh(focused).getState().contains(pyatspi.STATE_FOCUSED):
+                raise Failed("after %s the focus left %s" % (how, focused.name))
+            if fresh(application).childCount != 1:
+                raise Failed("after %s the program has %d windows" % (
+                    how, application.childCount))
+            print("%-28s line %-28r heard %r" % (how + ":", shown + ", " + outcome,
+                                                 heard_since(mark)))
+
+        def key(name):
+            return lambda: xdotool("key", name)
+
+        expect_roll(key("Return"), "Enter on Roll", roll)
+        expect_roll(key("space"), "Space on Roll", roll)
+        for count in range(1, 4):
+            expect_roll(key("Return"), "Enter on Roll, %d of 3" % count, roll)
+
+        extents = fresh(roll).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        centre = (extents.x + extents.width // 2, extents.y + extents.height // 2)
+        expect_roll(lambda: xdotool("mousemove", "--sync", str(centre[0]), str(centre[1]),
+                                    "click", "1"), "click on Roll", roll)
+
+        mark = len(orca_log.utterances())
+        xdotool("key", "Tab")
+        expect_heard(mark, "Number of Dice 2 spin button.", "Number of Dice heard after Tab")
+        explanation = fresh(dice).description
+        expect_heard(mark, explanation, "explanation of Number of Dice heard after Tab")
+        print("%-28s heard %r" % ("Tab to Number of Dice:", heard_since(mark)))
+
+        mark = len(orca_log.utterances())
+        xdotool("key", "Up")
+        expect_heard(mark, "3", "new value heard after Up")
+        print("%-28s heard %r" % ("Up:", heard_since(mark)))
+
+        for count in range(1, 3):
+            expect_roll(key("Return"), "Enter in a field, %d of 2" % count, dice)
+
+        check_previous()
+        print("all checks passed in %.1f s" % (time.monotonic() - began))
+        return 0
+    except Skipped as skipped:
+        print("SKIPPED: %s" % skipped)
+        return SKIP
+    except Failed as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("the program's output:\n" + tail(os.path.join(work, "program.log")),
+              file=sys.stderr)
+        return 1
+    finally:
+        for child in reversed(children):
+            stop(child)
+        if orca_log is not None:
+            orca_log.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
