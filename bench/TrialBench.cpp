@@ -16,6 +16,7 @@
 
 #include "bench/IncrementalTally.h"
 #include "dice/PoolRoll.h"
+#include "dice/RandomSource.h"
 #include "dice/SuccessRule.h"
 #include "estimate/EstimateText.h"
 #include "estimate/ParameterMailbox.h"

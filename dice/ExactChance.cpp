@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dice/PoolRoll.h"
+#include "dice/PowerOfTen.h"
 
 namespace vorlane
 {
@@ -65,11 +66,8 @@ TExactChance ExactChance(const TPoolParameters& Parameters)
         Ways = Next;
     }
 
-    TExactChance Chance;
-    for (std::int32_t Index = 0; Index < Dice; ++Index)
-        Chance.Outcomes *= kHighestFace;
-    Chance.Successes = Chance.Outcomes - Ways[Dice];
-    return Chance;
+    const std::uint64_t Outcomes = PowerOfTen(Dice); // a die has ten faces
+    return {Outcomes - Ways[Dice], Outcomes};
 }
 
 } // namespace vorlane

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The faces of one roll, kept inline: a pool never holds more than ten dice,
-// so a roll never touches the heap.
+// so a roll never touches the heap. A wiggle die stands in them as a marker
+// above every face.
 
 #include <array>
 #include <cassert>
@@ -13,6 +14,10 @@
 
 namespace vorlane
 {
+
+// Stands in a roll's faces for a wiggle die; never a value that can be
+// matched.
+inline constexpr std::int32_t kWiggleMarker = kHighestFace + 1;
 
 class TFaceList
 {

@@ -9,7 +9,6 @@
 #include "dice/FaceList.h"
 #include "dice/LaneCounts.h"
 #include "dice/PoolParameters.h"
-#include "dice/RandomSource.h"
 
 namespace vorlane
 {
@@ -20,9 +19,6 @@ class ERangeError : public std::out_of_range
 public:
     using std::out_of_range::out_of_range;
 };
-
-// Stands in Faces for a wiggle die; never a value that can be matched.
-inline constexpr std::int32_t kWiggleMarker = 11;
 
 struct TPoolRoll
 {

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "dice/PoolRoll.h"
+#include "dice/FaceList.h"
 
 namespace vorlane
 {
 
 std::string FormatRollText(std::span<const std::int32_t> Faces)
 {
-    // Faces are sorted as the two-digit texts "01" .. "11" would sort, which
-    // is their numeric order.
+    // In numeric order: the wiggle markers, above every face, end the line.
     std::vector<std::int32_t> Sorted(Faces.begin(), Faces.end());
     std::sort(Sorted.begin(), Sorted.end());
 

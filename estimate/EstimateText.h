@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dice/PowerOfTen.h"
+
 namespace vorlane
 {
 
@@ -32,10 +34,7 @@ namespace detail
 // Units of 10^-Decimals percent in a whole: 100 * 10^Decimals.
 constexpr std::uint64_t PercentScale(std::int32_t Decimals) noexcept
 {
-    std::uint64_t Scale = 100;
-    for (std::int32_t Index = 0; Index < Decimals; ++Index)
-        Scale *= 10;
-    return Scale;
+    return 100 * PowerOfTen(Decimals);
 }
 
 // round(100 * 10^Decimals * Hits / Trials), halves up, exact for every

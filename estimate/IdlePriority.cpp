@@ -12,58 +12,44 @@
 namespace vorlane
 {
 
-#if defined(_WIN32)
-
 namespace
 {
 
-std::error_code SetThreadLevel(std::thread& Thread, int Level) noexcept
+#if defined(_WIN32)
+
+std::error_code MoveThread(std::thread& Thread, bool Idle) noexcept
 {
     // std::thread sits on winpthreads here; the priority is the Win32 thread's.
     const auto Handle = static_cast<HANDLE>(pthread_gethandle(Thread.native_handle()));
-    if (SetThreadPriority(Handle, Level))
+    if (SetThreadPriority(Handle, Idle ? THREAD_PRIORITY_IDLE : THREAD_PRIORITY_NORMAL))
         return {};
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
-} // namespace
-
-std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept
-{
-    return SetThreadLevel(Thread, THREAD_PRIORITY_IDLE);
-}
-
-std::error_code SetThreadNormalPriority(std::thread& Thread) noexcept
-{
-    return SetThreadLevel(Thread, THREAD_PRIORITY_NORMAL);
-}
-
 #else
 
-namespace
-{
-
-std::error_code SetThreadPolicy(std::thread& Thread, int Policy) noexcept
+std::error_code MoveThread(std::thread& Thread, bool Idle) noexcept
 {
     sched_param Parameter{};
     Parameter.sched_priority = 0;
-    if (const int Error = pthread_setschedparam(Thread.native_handle(), Policy, &Parameter))
+    if (const int Error = pthread_setschedparam(Thread.native_handle(),
+                                                Idle ? SCHED_IDLE : SCHED_OTHER, &Parameter))
         return {Error, std::generic_category()};
     return {};
 }
 
+#endif
+
 } // namespace
 
 std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept
 {
-    return SetThreadPolicy(Thread, SCHED_IDLE);
+    return MoveThread(Thread, true);
 }
 
 std::error_code SetThreadNormalPriority(std::thread& Thread) noexcept
 {
-    return SetThreadPolicy(Thread, SCHED_OTHER);
+    return MoveThread(Thread, false);
 }
-
-#endif
 
 } // namespace vorlane

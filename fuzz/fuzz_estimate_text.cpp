@@ -12,6 +12,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "dice/PowerOfTen.h"
 #include "estimate/EstimateTally.h"
 #include "estimate/EstimateText.h"
 #include "fuzz/FuzzCheck.h"
@@ -35,19 +36,11 @@ std::int32_t DecimalsOf(std::int32_t Dice)
     return Dice > 7 ? Dice - 7 : 0;
 }
 
-std::uint64_t TenTo(std::int32_t Power)
-{
-    std::uint64_t Value = 1;
-    for (std::int32_t Index = 0; Index < Power; ++Index)
-        Value *= 10;
-    return Value;
-}
-
 // round(100 * 10^Decimals * Hits / Trials) with halves up, as
 // floor((2 * Hits * S + Trials) / (2 * Trials)); below 2^82, so exact.
 std::uint64_t ExactUnits(std::int64_t Hits, std::int64_t Trials, std::int32_t Decimals)
 {
-    const TWide Scale = 100 * TWide{TenTo(Decimals)};
+    const TWide Scale = 100 * TWide{PowerOfTen(Decimals)};
     const TWide Numerator =
         2 * TWide(static_cast<std::uint64_t>(Hits)) * Scale + static_cast<std::uint64_t>(Trials);
     return static_cast<std::uint64_t>(Numerator / (2 * TWide(static_cast<std::uint64_t>(Trials))));

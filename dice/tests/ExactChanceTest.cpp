@@ -8,20 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "dice/PoolRoll.h"
+#include "dice/PowerOfTen.h"
 #include "dice/SuccessRule.h"
 
 namespace vorlane
 {
 namespace
 {
-
-constexpr std::uint64_t PowerOfTen(std::int32_t Exponent)
-{
-    std::uint64_t Power = 1;
-    for (std::int32_t Index = 0; Index < Exponent; ++Index)
-        Power *= 10;
-    return Power;
-}
 
 std::string Describe(const TPoolParameters& Parameters)
 {

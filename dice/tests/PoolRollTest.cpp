@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dice/PoolRoll.h"
+#include "dice/RandomSource.h"
 
 #include <cstddef>
 #include <vector>
