@@ -23,11 +23,11 @@ fi
 echo "== $deb: $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Version Section Depends Recommends
 
-# Errors and warnings fail; informational tags are shown and allowed. Each
-# override carries its reason (not --show-overrides: with it, lintian fails
-# on the overridden tags as well).
-echo "== lintian"
-lintian --fail-on error,warning --display-info "$deb"
+# Pedantic as well: any tag fails, down to the pedantic ones. Each override
+# carries its reason (not --show-overrides: with it, lintian fails on the
+# overridden tags as well).
+echo "== lintian --pedantic"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 echo "== lintian overrides in the package"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vorlane-dice-roller
 
