@@ -45,7 +45,8 @@ struct THeldMessage
 
 struct THeldMessages
 {
-    QByteArray FailureLine; // UTF-8, with its newline
+    QByteArray FailureLine;      // in the locale's encoding, with its newline
+    bool ShowQtsAccount = false; // QT_DEBUG_PLUGINS: Qt's messages go before the line
     QtMessageHandler Previous = nullptr;
     std::mutex Lock; // guards Messages and Released
     std::vector<THeldMessage> Messages;
@@ -69,6 +70,13 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
         // Qt cannot go on, and unwinding or running destructors through its
         // half-made state could only add a second fault.
         std::fflush(stdout);
+        if (Held->ShowQtsAccount)
+        {
+            std::lock_guard Guard(Held->Lock);
+            for (const THeldMessage& Message : Held->Messages)
+                std::fprintf(stderr, "%s\n", Message.Text.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", Text.toLocal8Bit().constData());
+        }
         std::fwrite(Held->FailureLine.constData(), 1, Held->FailureLine.size(), stderr);
         std::fflush(stderr);
         std::_Exit(kExitStartFailed);
@@ -130,14 +138,15 @@ QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine
     }
     return QStringLiteral("%1: cannot open %2. Run it from a desktop session, or under xvfb-run "
                           "for a virtual display%3.")
-        .arg(Program, Displays.join(QLatin1String(" nor ")),
+        .arg(Program, Displays.join(QLatin1String(" or ")),
              TriesX11 ? QString() : QStringLiteral(" with -platform xcb"));
 }
 
 TPlatformStartGuard::TPlatformStartGuard(const QString& FailureLine)
     : FHeld(std::make_unique<THeldMessages>())
 {
-    FHeld->FailureLine = (FailureLine + u'\n').toUtf8();
+    FHeld->FailureLine = (FailureLine + u'\n').toLocal8Bit();
+    FHeld->ShowQtsAccount = qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
     THeldMessages* None = nullptr;
     [[maybe_unused]] const bool Alone = GHeldMessages.compare_exchange_strong(None, FHeld.get());
     assert(Alone && "one TPlatformStartGuard at a time");

@@ -43,7 +43,8 @@ QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine
 
 // In place while QApplication is made, and only one at a time: installs a Qt
 // message handler that holds every message back and turns Qt's fatal message
-// into FailureLine on standard error and exit code kExitStartFailed.
+// into FailureLine on standard error and exit code kExitStartFailed; with
+// QT_DEBUG_PLUGINS set, Qt's own messages go before it.
 // Succeeded, or else the destructor (when the making throws), puts back the
 // handler that was there and hands it the held messages in their order.
 class TPlatformStartGuard

@@ -203,7 +203,7 @@ TEST(TStartFailureLine, NamesTheDisplayTriedAndHowToGetOne)
         {"a Wayland session tries Wayland first",
          {},
          {QStringLiteral(":99"), {}, {}, QStringLiteral("wayland")},
-         {QStringLiteral("the Wayland display \"wayland-0\" nor the display \":99\"")},
+         {QStringLiteral("the Wayland display \"wayland-0\" or the display \":99\"")},
          {}},
         {"Wayland only",
          {},

@@ -84,6 +84,10 @@ def main():
     dead = free_display()
     hint = "Run it from a desktop session, or under xvfb-run for a virtual display."
     throw = dict(base, LD_PRELOAD=shim)
+    # In a sanitizer's build the preloaded shim comes before AddressSanitizer's
+    # runtime, which the runtime refuses unless told that it is meant.
+    asan = os.environ.get("ASAN_OPTIONS")
+    throw["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
     # CASE: (arguments, environment, exit code, check of (stdout, stderr))
     cases = {
         "help": (["--help"], base, 0, lambda out, err: (
@@ -106,6 +110,10 @@ def main():
         "no-display-xcb": ([], dict(base, QT_QPA_PLATFORM="xcb"), 1, lambda out, err: (
             one_line(err) == "%s: cannot open an X11 display (DISPLAY is not set). %s"
             % (name, hint))),
+        # Qt's own account on request, then the line.
+        "no-display-qt-account": ([], dict(base, QT_DEBUG_PLUGINS="1"), 1, lambda out, err: (
+            len(err.splitlines()) > 1 and err.splitlines()[-1]
+            == "%s: cannot open an X11 display (DISPLAY is not set). %s" % (name, hint))),
         "dead-display": ([], dict(base, DISPLAY=dead), 1, lambda out, err: (
             one_line(err) == '%s: cannot open the display "%s". %s' % (name, dead, hint))),
         "dead-display-argument": (["-display", dead], base, 1, lambda out, err: (
