@@ -60,6 +60,12 @@ namespace
 // through this pointer, set only while a guard is in place.
 std::atomic<THeldMessages*> GHeldMessages{nullptr};
 
+void WriteLine(const QString& Text)
+{
+    const QByteArray Line = (Text + u'\n').toLocal8Bit();
+    std::fwrite(Line.constData(), 1, Line.size(), stderr);
+}
+
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     THeldMessages* Held = GHeldMessages.load();
@@ -74,8 +80,8 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
         {
             std::lock_guard Guard(Held->Lock);
             for (const THeldMessage& Message : Held->Messages)
-                std::fprintf(stderr, "%s\n", Message.Text.toLocal8Bit().constData());
-            std::fprintf(stderr, "%s\n", Text.toLocal8Bit().constData());
+                WriteLine(Message.Text);
+            WriteLine(Text);
         }
         std::fwrite(Held->FailureLine.constData(), 1, Held->FailureLine.size(), stderr);
         std::fflush(stderr);
