@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds in Release, then either starts the program
-# (`./bootstrap.sh run`) or runs the whole test suite (`./bootstrap.sh test`).
+# Installs what is missing and builds in Release, then either starts the
+# program (`./bootstrap.sh run`: only what the program needs, and only the
+# program's target) or runs the whole test suite (`./bootstrap.sh test`:
+# everything, the suites and the benchmarks as well). Both build in build/
+# with as many jobs as there are cores.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,23 +14,14 @@ case "$mode" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-packages=(
-  g++ cmake ninja-build clang-format
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core libqt6svg6
-  desktop-file-utils appstream librsvg2-bin
-  xvfb xauth libxcb1-dev
-  at-spi2-core python3-pyatspi dbus-bin dbus-daemon
-  orca xdotool
-)
-tools/install-missing.sh "${packages[@]}"
-
-build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel
-
+# shellcheck source=tools/lib/build.sh
+source tools/lib/build.sh
+jobs=$(nproc)
 if [[ "$mode" == run ]]; then
-  exec "$build/ui/VorlaneText"
+  configure_build program
+  cmake --build build --parallel "$jobs" --target VorlaneText
+  exec build/ui/VorlaneText
 fi
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+configure_build everything
+cmake --build build --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs"

@@ -11,9 +11,12 @@ tools/install-missing.sh dpkg-dev desktop-file-utils appstream xvfb xauth lintia
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
 
+# The probe that closes the program is built with the tests.
+# shellcheck source=lib/build.sh
+source tools/lib/build.sh
+configure_build everything
 build=build
-[[ -f "$build/CMakeCache.txt" ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel --target VorlaneText CloseByWindowManager
+cmake --build "$build" --parallel "$(nproc)" --target VorlaneText CloseByWindowManager
 # The file CPack names as made now: an older version's .deb may lie beside it.
 deb=$(cd "$build" && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
 if [[ -z $deb || $deb == *$'\n'* || ! -f $deb ]]; then
@@ -23,11 +26,11 @@ fi
 echo "== $deb: $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Version Section Depends Recommends
 
-# Errors and warnings fail; informational tags are shown and allowed. Each
-# override carries its reason (not --show-overrides: with it, lintian fails
-# on the overridden tags as well).
-echo "== lintian"
-lintian --fail-on error,warning --display-info "$deb"
+# Pedantic as well: any tag fails, down to the pedantic ones. Each override
+# carries its reason (not --show-overrides: with it, lintian fails on the
+# overridden tags as well).
+echo "== lintian --pedantic"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 echo "== lintian overrides in the package"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vorlane-dice-roller
 

@@ -23,8 +23,10 @@ for number in "$busy" "$seconds" "$closes"; do
   [[ $number =~ ^[0-9]+$ ]] || { echo "usage: $0 [BUSY_LOOPS [SECONDS [CLOSES]]]" >&2; exit 2; }
 done
 
-tools/install-missing.sh xvfb xauth
-[[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The probe is built with the tests.
+# shellcheck source=lib/build.sh
+source tools/lib/build.sh
+configure_build everything >/dev/null
 cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/null
 probe=build/ui/tests/CloseByWindowManager
 program=${VORLANE_PROGRAM:-build/ui/VorlaneText}

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "ui/Identity.h"
+
 namespace vorlane
 {
 

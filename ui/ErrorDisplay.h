@@ -14,9 +14,6 @@ class QWidget;
 namespace vorlane
 {
 
-// Shown in the taskbar, in the window's caption and on the error display.
-inline constexpr char kApplicationTitle[] = "Vorlane Dice Roller";
-
 // Shows Text to the user on behalf of Parent and returns once the user has
 // read it. The window takes one at construction, so tests can record what
 // would have been shown instead of stopping at a modal box.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ui/ErrorDisplay.h"
+#include "ui/Identity.h"
 
 namespace vorlane
 {
@@ -13,7 +14,7 @@ QString HelpText(const QStringList& Fields)
 {
     QStringList Lines{
         QStringLiteral("%1, version %2")
-            .arg(QString::fromUtf8(kApplicationTitle), QStringLiteral(VORLANE_VERSION)),
+            .arg(QString::fromUtf8(kApplicationTitle), QString::fromUtf8(kApplicationVersion)),
         QString(),
         QStringLiteral("Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps "
                        "a running estimate of how often this pool succeeds."),

@@ -11,7 +11,7 @@ class QWidget;
 namespace vorlane
 {
 
-// The version in it is the build's VORLANE_VERSION, CMake's project version;
+// The version in it is the build's, CMake's project version (ui/Identity.h);
 // Fields are the lines that say what each number means, as the window
 // explains its fields.
 QString HelpText(const QStringList& Fields);

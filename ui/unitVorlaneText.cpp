@@ -34,6 +34,7 @@
 #include "ui/EstimateLabel.h"
 #include "ui/FocusRing.h"
 #include "ui/HelpBox.h"
+#include "ui/Identity.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
 #include "ui/UpDown.h"
@@ -51,7 +52,6 @@ constexpr auto kDisplayInterval = 250ms;
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
 
-const char* const kIconName = "org.vorlane.diceroller";
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
 
@@ -65,7 +65,7 @@ QIcon BuiltInIcon()
                       QDirIterator::Subdirectories);
     while (Pngs.hasNext())
         Icon.addFile(Pngs.next());
-    Icon.addFile(QStringLiteral(":/icons/scalable/apps/%1.svg").arg(QLatin1String(kIconName)));
+    Icon.addFile(QStringLiteral(":/icons/scalable/apps/%1.svg").arg(QLatin1String(kApplicationId)));
     return Icon;
 }
 
@@ -123,7 +123,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
 
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
-    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kIconName), BuiltInIcon()));
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId), BuiltInIcon()));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Identity.h"
 #include "ui/ResultStrip.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"
@@ -283,9 +284,9 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         {"edtWidth", Qt::Key_Escape},
     };
     ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"))
-                    .match(QStringLiteral(VORLANE_VERSION))
+                    .match(QString::fromUtf8(kApplicationVersion))
                     .hasMatch())
-        << "the build passes its project version: " << VORLANE_VERSION;
+        << "the build passes its project version: " << kApplicationVersion;
     ShowActive();
     auto* Timer = Control<QTimer>("tmrDisplay");
     for (const TCase& Case : Cases)
@@ -319,8 +320,8 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                        QTest::keyClick(QApplication::focusWidget(), Case.CloseKey);
                    });
         EXPECT_EQ(Title, QStringLiteral("Vorlane Dice Roller")) << Case.From;
-        EXPECT_TRUE(
-            Text.startsWith(QStringLiteral("Vorlane Dice Roller, version " VORLANE_VERSION)))
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("Vorlane Dice Roller, version ") +
+                                    QString::fromUtf8(kApplicationVersion)))
             << Text.toStdString();
         for (const char* Named : {"Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;

@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced by the scripts that build in build/ (bootstrap.sh and the tools):
+#   source tools/lib/build.sh; configure_build program|everything
+# installs what the build needs from Debian and configures build/ in Release:
+# "program" for the program alone, without the packages that only the test
+# suites, the smoke tests and the benchmarks use; "everything" for all of it.
+# The two share build/: each configures it for itself, so either may follow
+# the other, and what is built already stays built.
+
+# What the program needs to build and to look as designed: the compiler and
+# build tools, Qt, the icon's renderer, the SVG plugin that draws the icon and
+# the fonts the window asks for.
+program_packages=(
+  g++ cmake ninja-build
+  qt6-base-dev libgl-dev librsvg2-bin
+  libqt6svg6 fonts-liberation fonts-dejavu-core
+)
+# What the suites need besides: GoogleTest, Google Benchmark, the format
+# check, the validators of the desktop files, an X server with libxcb for the
+# smoke tests, the accessibility and session buses, and the screen reader
+# Orca with xdotool to press keys, to hear the window as its users do.
+test_packages=(
+  clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
+  xvfb xauth libxcb1-dev
+  at-spi2-core python3-pyatspi dbus-bin dbus-daemon
+  orca xdotool
+)
+
+configure_build() {
+  local parts
+  case ${1:-} in
+    program)
+      tools/install-missing.sh "${program_packages[@]}"
+      parts=(-DVORLANE_BUILD_TESTS=OFF -DVORLANE_BUILD_BENCH=OFF)
+      ;;
+    everything)
+      tools/install-missing.sh "${program_packages[@]}" "${test_packages[@]}"
+      parts=(-DVORLANE_BUILD_TESTS=ON -DVORLANE_BUILD_BENCH=ON)
+      ;;
+    *) echo "configure_build program|everything" >&2; return 2 ;;
+  esac
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${parts[@]}"
+}

@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The real program's start: its answers to the command line, and what it says
+when it cannot open a display or its window cannot be made.
+
+    start_up_test.py PROGRAM SHIM VERSION CASE
+
+Runs PROGRAM once as CASE (one of CASES below) with no display in its
+environment unless the case gives one, and checks the exit code, standard
+output and standard error. A case never ends by a signal: an abort (Qt's
+qFatal, std::terminate) fails it, whatever it printed. SHIM is the library
+that makes the window's constructor throw std::bad_alloc when preloaded;
+VERSION is the project's version.
+"""
+
+import os
+import resource
+import subprocess
+import sys
+
+PATIENCE = 60  # seconds; a start that fails ends in well under one
+
+
+def fail(why):
+    print("FAILED: " + why, file=sys.stderr)
+    sys.exit(1)
+
+
+def free_display():
+    """A display number no X server has: no socket, no lock, no abstract socket."""
+    with open("/proc/net/unix") as table:
+        sockets = table.read()
+    for number in range(600, 700):
+        if (not os.path.exists("/tmp/.X11-unix/X%d" % number)
+                and not os.path.exists("/tmp/.X%d-lock" % number)
+                and "@/tmp/.X11-unix/X%d\n" % number not in sockets):
+            return ":%d" % number
+    fail("no free display number in 600-699")
+
+
+def imports(program, symbol):
+    listing = subprocess.run(["nm", "-D", "--undefined-only", program],
+                             capture_output=True, text=True, check=True).stdout
+    return any(line.split()[-1].split("@")[0] == symbol
+               for line in listing.splitlines() if line.strip())
+
+
+def shim_symbol(shim):
+    listing = subprocess.run(["nm", "-D", "--defined-only", shim],
+                             capture_output=True, text=True, check=True).stdout
+    names = [line.split()[-1] for line in listing.splitlines()
+             if line.split()[1:2] == ["T"]]
+    if len(names) != 1:
+        fail("the shim should define one function, it defines %s" % names)
+    return names[0]
+
+
+def run(program, arguments, environment):
+    def no_core():
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    try:
+        done = subprocess.run([program] + arguments, env=environment, capture_output=True,
+                              text=True, timeout=PATIENCE, preexec_fn=no_core)
+    except subprocess.TimeoutExpired:
+        fail("still running after %d s: it opened a window after all" % PATIENCE)
+    return done
+
+
+def one_line(text):
+    lines = text.splitlines()
+    if len(lines) != 1 or not text.endswith("\n"):
+        fail("expected one line on standard error, got:\n" + text)
+    return lines[0]
+
+
+def main():
+    if len(sys.argv) != 5:
+        fail("usage: start_up_test.py PROGRAM SHIM VERSION CASE")
+    program, shim, version, case = sys.argv[1:]
+    name = os.path.basename(program)
+    base = {key: value for key, value in os.environ.items()
+            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                           "LD_PRELOAD")}
+    dead = free_display()
+    hint = "Run it from a desktop session, or under xvfb-run for a virtual display."
+    throw = dict(base, LD_PRELOAD=shim)
+    # In a sanitizer's build the preloaded shim comes before AddressSanitizer's
+    # runtime, which the runtime refuses unless told that it is meant.
+    asan = os.environ.get("ASAN_OPTIONS")
+    throw["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
+    # CASE: (arguments, environment, exit code, check of (stdout, stderr))
+    cases = {
+        "help": (["--help"], base, 0, lambda out, err: (
+            out.startswith("Usage: %s [options]\n" % name) and "--version" in out
+            and "-platform" in out and err == "")),
+        "help-short": (["-h"], base, 0, lambda out, err: (
+            out.startswith("Usage: %s [options]\n" % name) and err == "")),
+        "version": (["--version"], base, 0, lambda out, err: (
+            out == "Vorlane Dice Roller %s\n" % version and err == "")),
+        "version-short": (["-v"], base, 0, lambda out, err: (
+            out == "Vorlane Dice Roller %s\n" % version and err == "")),
+        "unknown-option": (["--frobnicate"], base, 2, lambda out, err: (
+            out == "" and err == "%s: Unknown option 'frobnicate'.\n"
+            "Try '%s --help' for more information.\n" % (name, name))),
+        "stray-argument": (["dice.txt"], base, 2, lambda out, err: (
+            out == "" and "'dice.txt'" in err and "--help" in err)),
+        "no-display": ([], base, 1, lambda out, err: (
+            one_line(err) == "%s: cannot open an X11 display (DISPLAY is not set). %s"
+            % (name, hint))),
+        "no-display-xcb": ([], dict(base, QT_QPA_PLATFORM="xcb"), 1, lambda out, err: (
+            one_line(err) == "%s: cannot open an X11 display (DISPLAY is not set). %s"
+            % (name, hint))),
+        # Qt's own account on request, then the line.
+        "no-display-qt-account": ([], dict(base, QT_DEBUG_PLUGINS="1"), 1, lambda out, err: (
+            len(err.splitlines()) > 1 and err.splitlines()[-1]
+            == "%s: cannot open an X11 display (DISPLAY is not set). %s" % (name, hint))),
+        "dead-display": ([], dict(base, DISPLAY=dead), 1, lambda out, err: (
+            one_line(err) == '%s: cannot open the display "%s". %s' % (name, dead, hint))),
+        "dead-display-argument": (["-display", dead], base, 1, lambda out, err: (
+            one_line(err) == '%s: cannot open the display "%s". %s' % (name, dead, hint))),
+        # Qt's warnings on the way (XDG_RUNTIME_DIR, for one) come first.
+        "window-throws": ([], dict(throw, QT_QPA_PLATFORM="offscreen"), 1, lambda out, err: (
+            err.splitlines()[-1:] == ["%s: cannot start: std::bad_alloc" % name])),
+        # Qt's own options reach Qt: without -platform there is no display.
+        "window-throws-with-qt-options": (
+            ["-platform", "offscreen", "-style", "fusion", "-reverse", "-qwindowgeometry",
+             "300x200+0+0", "-session", "start_up_test"], throw, 1, lambda out, err: (
+                 err.splitlines()[-1:] == ["%s: cannot start: std::bad_alloc" % name])),
+    }
+    if case not in cases:
+        fail("no case %s; the cases: %s" % (case, ", ".join(cases)))
+    arguments, environment, expected_code, expected_output = cases[case]
+    if environment is throw:
+        symbol = shim_symbol(shim)
+        if not imports(program, symbol):
+            fail("%s no longer imports %s: the shim must stand in for another function "
+                 "the window's constructor calls" % (program, symbol))
+
+    done = run(program, arguments, environment)
+    shown = "exit code %d\n-- stdout:\n%s-- stderr:\n%s" % (done.returncode, done.stdout,
+                                                           done.stderr)
+    if done.returncode < 0:
+        fail("ended by signal %d\n%s" % (-done.returncode, shown))
+    if done.returncode != expected_code:
+        fail("expected exit code %d\n%s" % (expected_code, shown))
+    if not expected_output(done.stdout, done.stderr):
+        fail("unexpected output\n" + shown)
+    print("%s: %s" % (case, shown))
+
+
+if __name__ == "__main__":
+    main()
