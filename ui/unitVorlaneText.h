@@ -7,6 +7,9 @@
 // controls (laid out in unitVorlaneText.ui), the display timer, a
 // TRandomSource of its own for Roll, the lock FLock and the estimator worker
 // FRoller (estimate/RollerThread.h); the dice engine (dice/) is pure functions.
+// Beside it, frmChances (ChanceWindow.h) shows the exact chance of every
+// Required Width and Difficulty: a window of its own, fed every change and
+// closed with this one.
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -52,6 +55,7 @@ class QTimer;
 namespace vorlane
 {
 
+class TChanceWindow;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
@@ -109,6 +113,9 @@ private:
     void tmrDisplayTimer();
     void actCopyExecute();
     void actHelpExecute();
+    void actChanceTableExecute();
+    void frmChancesChoose();
+    void frmChancesCopy();
 
     void Guarded(TAction Action);
     void ShowError(const QString& Message);
@@ -142,6 +149,7 @@ private:
     QTimer* tmrDisplay;
     TResultStrip* Panel1;
     TResultLine* lblRoll;
+    TChanceWindow* frmChances; // a window of its own, owned by this one
 
     TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;
