@@ -18,7 +18,7 @@ packages=(
   fonts-liberation fonts-dejavu-core libqt6svg6
   desktop-file-utils appstream librsvg2-bin
   xvfb xauth libxcb1-dev
-  at-spi2-core python3-pyatspi dbus-bin dbus-daemon
+  at-spi2-core python3-pyatspi dbus-bin dbus-daemon xdotool
 )
 tools/install-missing.sh "${packages[@]}"
 

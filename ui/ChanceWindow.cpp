@@ -139,7 +139,7 @@ QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen)
 }
 
 TChanceWindow::TChanceWindow(const QLocale& Locale, QWidget* Owner)
-    : QWidget(Owner, Qt::Window), FLocale(Locale)
+    : QDialog(Owner, Qt::Window), FLocale(Locale)
 {
     setObjectName(QStringLiteral("frmChances"));
     setWindowTitle(QStringLiteral("Chances - %1").arg(QString::fromUtf8(kApplicationTitle)));

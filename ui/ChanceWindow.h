@@ -4,7 +4,8 @@
 // Required Width and Difficulty for the pool the main window holds, so that a
 // player can compare sets at a glance. A top-level window of its own beside
 // the main one, never modal; closing it (Escape, Ctrl+W, its close box) only
-// hides it.
+// hides it. A dialog to Qt, as the main window is, so that assistive
+// technology meets it as a window and not as a mere panel.
 //
 // The grid is Qt's own table view over TChanceTableModel: keyboard,
 // selection and the screen reader's table come from Qt. A delegate keeps
@@ -23,11 +24,11 @@
 
 #include <cstdint>
 
+#include <QDialog>
 #include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 
 #include "dice/PoolParameters.h"
 
@@ -47,7 +48,7 @@ class TChanceTableModel;
 // first; when none does, to the right, moved back onto the screen.
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen);
 
-class TChanceWindow : public QWidget
+class TChanceWindow : public QDialog
 {
     Q_OBJECT
 
