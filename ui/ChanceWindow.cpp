@@ -132,10 +132,17 @@ QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen)
             return Place;
     // Pushed back from the right and bottom first, so that a window larger
     // than the screen keeps its top-left corner (and its title) on it.
-    QPoint Place = Places[0];
-    Place.setX(std::max(std::min(Place.x(), Screen.right() + 1 - Size.width()), Screen.left()));
-    Place.setY(std::max(std::min(Place.y(), Screen.bottom() + 1 - Size.height()), Screen.top()));
-    return Place;
+    const auto OnScreen = [&](QPoint Place)
+    {
+        Place.setX(std::max(std::min(Place.x(), Screen.right() + 1 - Size.width()), Screen.left()));
+        Place.setY(
+            std::max(std::min(Place.y(), Screen.bottom() + 1 - Size.height()), Screen.top()));
+        return Place;
+    };
+    for (const QPoint& Place : Places)
+        if (!QRect(OnScreen(Place), Size).intersects(Main))
+            return OnScreen(Place);
+    return OnScreen(Places[0]);
 }
 
 TChanceWindow::TChanceWindow(const QLocale& Locale, QWidget* Owner)

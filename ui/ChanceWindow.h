@@ -45,7 +45,8 @@ class TChanceTableModel;
 // Where a window of Size (its frame included) goes beside the main window's
 // frame Main on a screen whose free area is Screen: to the right of it, or
 // else to the left, or else below, whichever lies wholly on the screen
-// first; when none does, to the right, moved back onto the screen.
+// first. Where none does, the first of those that, moved onto the screen,
+// leaves the main window uncovered; failing that, the right one, moved.
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen);
 
 class TChanceWindow : public QDialog

@@ -225,6 +225,9 @@ TEST(BesidePosition, RightThenLeftThenBelowWhereverItFits)
     };
     for (const TCase& Case : Cases)
         EXPECT_EQ(BesidePosition(Case.Main, Case.Size, Screen), Case.Place) << Case.Name;
+    // Wider than a small screen: below, moved left, off the main window.
+    EXPECT_EQ(BesidePosition(QRect(190, 103, 521, 148), QSize(1030, 380), QRect(0, 0, 1024, 768)),
+              QPoint(0, 259));
     // A second screen to the right of the first.
     EXPECT_EQ(
         BesidePosition(QRect(2000, 50, 525, 175), QSize(800, 400), QRect(1920, 0, 1920, 1080)),
