@@ -32,8 +32,9 @@ QString ChanceCellText(const TExactChance& Chance, const QLocale& Locale);
 // The colour of Value (0 to 1, clamped) on the viridis scale.
 QColor ChanceColour(double Value);
 
-// Black or white, whichever contrasts more with Background; either way at
-// least kLeastCellContrast, since no colour is within that of both.
+// Black or white, whichever contrasts more with Background; that is at
+// least kLeastCellContrast for any colour, since no colour falls short of
+// it against both.
 QColor TextColourOn(const QColor& Background);
 
 } // namespace vorlane
