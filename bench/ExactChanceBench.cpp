@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
+#include "dice/ChanceGrid.h"
 #include "dice/ExactChance.h"
 
 namespace
@@ -23,5 +24,22 @@ BENCHMARK(BM_ExactChance)
     ->Args({10, 2, 1})
     ->Args({10, 10, 1})
     ->Args({10, 5, 6});
+
+// All 90 cells of the chance table. Arguments: Dice, Hard, Wiggle. Ten
+// rolled dice are the most outcomes to count; hard and wiggle dice only take
+// the place of rolled ones.
+void BM_ChanceTable(benchmark::State& State)
+{
+    const vorlane::TPoolParameters Pool{static_cast<std::int32_t>(State.range(0)),
+                                        static_cast<std::int32_t>(State.range(1)),
+                                        static_cast<std::int32_t>(State.range(2))};
+    for (auto _ : State)
+        benchmark::DoNotOptimize(vorlane::ChanceGrid(Pool));
+}
+BENCHMARK(BM_ChanceTable)
+    ->ArgNames({"Dice", "Hard", "Wiggle"})
+    ->Args({2, 0, 0})
+    ->Args({5, 3, 2})
+    ->Args({10, 0, 0});
 
 } // namespace

@@ -41,11 +41,13 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.Copy->setEnabled(false);
     Actions.Help = AddAction(Window, QStringLiteral("&Help"),
                              QKeySequence::keyBindings(QKeySequence::HelpContents));
+    Actions.ChanceTable =
+        AddAction(Window, QStringLiteral("Chance &Table"), {QKeySequence(Qt::Key_F2)});
     Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
                              KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Actions.Close = AddAction(Window, QStringLiteral("&Close"),
                               KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
-    ResultStrip.addAction(Actions.Copy);
+    ResultStrip.addActions({Actions.Copy, Actions.ChanceTable});
     ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);
     return Actions;
 }

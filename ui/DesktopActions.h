@@ -2,9 +2,10 @@
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
-// (F1), and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
-// close box does. The actions carry the keys and the texts; the window
-// connects each to what it does and enables Copy once there is a result.
+// (F1), Chance Table (F2, and the result strip's context menu), and Quit and
+// Close (Ctrl+Q, Ctrl+W), which close the window as its close box does. The
+// actions carry the keys and the texts; the window connects each to what it
+// does and enables Copy once there is a result.
 
 #include <QString>
 
@@ -18,12 +19,13 @@ struct TDesktopActions
 {
     QAction* Copy = nullptr; // disabled until there is a result to copy
     QAction* Help = nullptr;
+    QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
 };
 
 // Makes the actions as children of Window with their keys active anywhere in
-// it, and puts Copy on ResultStrip's context menu.
+// it, and puts Copy and Chance Table on ResultStrip's context menu.
 TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
 
 // What Copy puts on the clipboard for a result line: the line without its

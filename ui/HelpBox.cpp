@@ -24,6 +24,9 @@ QString HelpText(const QStringList& Fields)
     Lines << QString() << QStringLiteral("Enter: roll.")
           << QStringLiteral("Alt+letter: go to the field whose label has that letter underlined.")
           << QStringLiteral("Ctrl+C: copy the result.")
+          << QStringLiteral("F2: open the Chance Table, the exact chance of every Required Width "
+                            "and Difficulty for these dice; also in the right-click menus of the "
+                            "estimate and of the result.")
           << QStringLiteral("Ctrl+Q or Ctrl+W: close the window.");
     return Lines.join(u'\n');
 }

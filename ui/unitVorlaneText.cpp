@@ -31,6 +31,7 @@
 #include "estimate/TryLockFor.h"
 #include "ui/Announcement.h"
 #include "ui/ChanceTip.h"
+#include "ui/ChanceWindow.h"
 #include "ui/EstimateLabel.h"
 #include "ui/FocusRing.h"
 #include "ui/HelpBox.h"
@@ -144,6 +145,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     tmrDisplay->setTimerType(Qt::PreciseTimer);
 
     FActions = MakeDesktopActions(*this, *Panel1);
+    lblEstimate->addAction(FActions.ChanceTable);
+    lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
+    frmChances = new TChanceWindow(FLocale, this);
 
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
@@ -169,6 +173,12 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
     connect(FActions.Help, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actHelpExecute); });
+    connect(FActions.ChanceTable, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actChanceTableExecute); });
+    connect(frmChances, &TChanceWindow::cellChosen, this,
+            [this] { Guarded(&TfrmVorlaneText::frmChancesChoose); });
+    connect(frmChances, &TChanceWindow::copyRequested, this,
+            [this] { Guarded(&TfrmVorlaneText::frmChancesCopy); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -182,8 +192,10 @@ TfrmVorlaneText::~TfrmVorlaneText()
     disconnect(tmrDisplay, nullptr, this, nullptr);
     for (const TNumberField& Field : NumberFields())
         disconnect(Field.Spin, nullptr, this, nullptr);
-    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.Quit, FActions.Close})
+    for (const QAction* Action :
+         {FActions.Copy, FActions.Help, FActions.ChanceTable, FActions.Quit, FActions.Close})
         disconnect(Action, nullptr, this, nullptr);
+    disconnect(frmChances, nullptr, this, nullptr);
 }
 
 void TfrmVorlaneText::ApplyDesignFonts()
@@ -324,6 +336,7 @@ void TfrmVorlaneText::FormClose()
     tmrDisplay->stop();
     if (FRoller)
         FRoller->RequestStop();
+    frmChances->close(); // only hides it
     // Off the screen before the wait: at idle priority on a busy machine the
     // worker can take a while to be given the processor to end its trial.
     hide();
@@ -370,6 +383,7 @@ void TfrmVorlaneText::UpdateExactChance()
     FExactChance.reset();
     if (PoolSize(Parameters) <= kMaxPoolSize)
         FExactChance = ExactChance(Parameters);
+    frmChances->ShowPool(Parameters);
 }
 
 void TfrmVorlaneText::ShowPoolLimit()
@@ -440,6 +454,25 @@ void TfrmVorlaneText::actHelpExecute()
     for (const TNumberField& Field : NumberFields())
         Fields << FieldName(Field) + QStringLiteral(": ") + FieldExplanation(Field);
     ShowHelpBox(this, Fields);
+}
+
+void TfrmVorlaneText::actChanceTableExecute()
+{
+    frmChances->Open(*this);
+}
+
+void TfrmVorlaneText::frmChancesChoose()
+{
+    // Through the spin controls, as if typed: each change runs edtDiceChange,
+    // which hands the set to the worker and updates the table.
+    const TChanceWindow::TChosenSet Chosen = frmChances->Chosen();
+    udWidth->setPosition(Chosen.Width);
+    udDifficulty->setPosition(Chosen.Difficulty);
+}
+
+void TfrmVorlaneText::frmChancesCopy()
+{
+    frmChances->CopyCells();
 }
 
 void TfrmVorlaneText::Guarded(TAction Action)

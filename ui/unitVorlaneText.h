@@ -9,6 +9,9 @@
 // FRoller (estimate/RollerThread.h); the dice engine (dice/) is pure functions.
 // Each roll is also said to screen readers through FAnnouncement, which sits
 // in the result strip (ui/Announcement.h).
+// Beside it, frmChances (ChanceWindow.h) shows the exact chance of every
+// Required Width and Difficulty: a window of its own, fed every change and
+// closed with this one.
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -59,6 +62,7 @@ namespace vorlane
 class TAnnouncement;
 class TEstimateLabel;
 class TFocusRingButton;
+class TChanceWindow;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
@@ -119,6 +123,9 @@ private:
     void FollowVisibility();
     void actCopyExecute();
     void actHelpExecute();
+    void actChanceTableExecute();
+    void frmChancesChoose();
+    void frmChancesCopy();
 
     void Guarded(TAction Action);
     void ShowError(const QString& Message);
@@ -154,6 +161,7 @@ private:
     TResultStrip* Panel1;
     TResultLine* lblRoll;
     TAnnouncement* FAnnouncement; // in Panel1; says each roll to screen readers
+    TChanceWindow* frmChances;    // a window of its own, owned by this one
 
     TDesktopActions FActions; // the usual keys and the result strip's menu
     TErrorDisplay FErrorDisplay;

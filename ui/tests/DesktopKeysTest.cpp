@@ -209,7 +209,8 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     Clipboard().setText(QStringLiteral("before"));
     const std::optional<TSeen> Before = UseMenu();
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
-    EXPECT_EQ(Before->Texts, QStringList{QStringLiteral("&Copy")});
+    EXPECT_EQ(Before->Texts,
+              (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
@@ -323,7 +324,8 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         EXPECT_TRUE(Text.startsWith(QStringLiteral("Vorlane Dice Roller, version ") +
                                     QString::fromUtf8(kApplicationVersion)))
             << Text.toStdString();
-        for (const char* Named : {"Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
+        for (const char* Named :
+             {"Enter: roll", "Alt+letter:", "Ctrl+C: copy", "F2: open the Chance Table"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
         // Each number as its field explains it.
         for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})

@@ -9,7 +9,10 @@ Starts an X server and the accessibility bus of its own, then the program.
 Through the bus alone it sets two pools whose outcome is certain, presses
 Roll, and expects to hear, as events on the bus, that the result line's
 description became "Success" and then "Failure". It also reads a number
-field as a spin button with its value and range. Exit code 0 when all held.
+field as a spin button with its value and range. Then it presses F2 (with
+xdotool, as a user would) and reads the chance table that opens as a table
+with its row and column headers and its cells' text, following a change of
+the main window. Exit code 0 when all held.
 """
 
 import os
@@ -26,6 +29,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
+TABLE_TITLE = "Chances - " + TITLE
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -68,6 +72,64 @@ def find(root, role, name=None):
         return node is not None and node.getRoleName() == role and (
             name is None or node.name == name)
     return pyatspi.findDescendant(root, matches) if not matches(root) else root
+
+
+def press_f2_in_main_window():
+    """F2 to the main window: with no window manager, the window is given
+    the keyboard first."""
+    if shutil.which("xdotool") is None:
+        fail("xdotool is needed to press F2")
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                    "windowfocus", "--sync", "key", "F2"], check=True, timeout=PATIENCE)
+
+
+def read_chance_table(application, set_field):
+    """Opens the chance table by key and reads it through the bus. The main
+    window holds 2 dice, no hard or wiggle dice, Required Width 10 and
+    Difficulty 1 when this begins."""
+    press_f2_in_main_window()
+    window = pump_until(lambda: find(application, "dialog", TABLE_TITLE) or
+                        find(application, "frame", TABLE_TITLE), "window named %r" % TABLE_TITLE)
+    grid = pump_until(lambda: find(window, "table"), "table in the chance window")
+    table = grid.queryTable()
+    if (table.nRows, table.nColumns) != (9, 10):
+        fail("the chance table has %d rows and %d columns" % (table.nRows, table.nColumns))
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        want = "Difficulty %d" % (column + 1)
+        if header is None or header.name != want or header.getRoleName() != "table column header":
+            fail("column %d's header reads %r" % (column, header and header.name))
+    for row in range(table.nRows):
+        header = table.getRowHeader(row)
+        want = "Width %d" % (row + 2)
+        if header is None or header.name != want or header.getRoleName() != "table row header":
+            fail("row %d's header reads %r" % (row, header and header.name))
+
+    def cell(width, difficulty):
+        found = table.getAccessibleAt(width - 2, difficulty - 1)
+        if found is None or found.getRoleName() != "table cell":
+            fail("no table cell for Width %d, Difficulty %d" % (width, difficulty))
+        return found
+
+    # Two dice pair up at difficulty 1 one time in ten, at difficulty 10
+    # one time in a hundred; three alike they never are.
+    expected = {(2, 1): "10.0%", (2, 10): "1.0%", (3, 1): "0%", (10, 10): "0%"}
+    for (width, difficulty), text in expected.items():
+        if cell(width, difficulty).name != text:
+            fail("Width %d, Difficulty %d reads %r; expected %r" % (
+                width, difficulty, cell(width, difficulty).name, text))
+    if cell(10, 1).description != "Current set":
+        fail("the current set's cell is described as %r" % cell(10, 1).description)
+    print("%s: table of %d rows (%s .. %s) and %d columns (%s .. %s); Width 2, Difficulty 1 "
+          "reads %r" % (TABLE_TITLE, table.nRows, table.getRowHeader(0).name,
+                        table.getRowHeader(8).name, table.nColumns,
+                        table.getColumnHeader(0).name, table.getColumnHeader(9).name,
+                        cell(2, 1).name))
+
+    # Two hard dice always pair up: the table follows the main window.
+    set_field("Hard", 2)
+    pump_until(lambda: cell(2, 1).name == "100%", "Width 2, Difficulty 1 at 100% after Hard 2")
+    print("after Hard 2 through the bus: Width 2, Difficulty 1 reads %r" % cell(2, 1).name)
 
 
 def main():
@@ -148,6 +210,7 @@ def main():
                 fail("the result line's description is %r after the event" % line.description)
             print("Roll with Hard %d and Required Width %d: heard %r on the bus; line %r" % (
                 hard, width, heard[-1], line.name))
+        read_chance_table(application, set_field)
         print("all checks passed")
         return 0
     finally:
