@@ -7,32 +7,13 @@
 #include <QStringList>
 
 #include "dice/PoolParameters.h"
+#include "ui/NumberText.h"
 
 namespace vorlane
 {
 
 namespace
 {
-
-// The locale's text with every digit, of whatever script, as its ASCII digit.
-// Read by code point: some scripts' digits lie outside 16 bits.
-QString WithAsciiDigits(const QString& Text)
-{
-    QString Ascii;
-    for (const char32_t Point : Text.toUcs4())
-    {
-        if (QChar::isDigit(Point))
-            Ascii += QChar(u'0' + QChar::digitValue(Point));
-        else
-            Ascii += QChar::fromUcs4(Point);
-    }
-    return Ascii;
-}
-
-QString Count(std::int64_t Value, const QLocale& Locale)
-{
-    return WithAsciiDigits(Locale.toString(static_cast<qlonglong>(Value)));
-}
 
 // Six significant digits with the trailing zeros dropped: 1/7 shows as
 // 14.2857%, 1/10 as 10%, one in 10^10 as 0.00000001%.
@@ -62,11 +43,11 @@ QString ChanceTipText(const std::optional<TExactChance>& Chance,
     QStringList Lines{QStringLiteral(
         "Running estimate of the chance of success, refreshed four times a second.")};
     if (Trials)
-        Lines << QStringLiteral("Rolls so far: %1").arg(Count(*Trials, Locale));
+        Lines << QStringLiteral("Rolls so far: %1").arg(CountText(*Trials, Locale));
     else if (PoolSize > kMaxPoolSize)
         Lines << QStringLiteral(
                      "No estimate: the pool has %1 dice, more than the %2 a roll allows.")
-                     .arg(Count(PoolSize, Locale), Count(kMaxPoolSize, Locale));
+                     .arg(CountText(PoolSize, Locale), CountText(kMaxPoolSize, Locale));
     if (Chance)
         Lines << QStringLiteral("Exact chance: %1").arg(Percent(*Chance, Locale));
     return Lines.join(u'\n');

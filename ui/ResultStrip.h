@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRgb>
+#include <QString>
 
 namespace vorlane
 {
@@ -36,6 +37,9 @@ inline constexpr QRgb kFailureColour = qRgb(255, 0, 0); // red
 
 // The lowest contrast either outcome colour may have against the strip.
 inline constexpr double kLeastOutcomeContrast = 3.0;
+
+// The outcome in words: "Success" or "Failure".
+QString OutcomeWord(bool Success);
 
 // The background the outcome colours are drawn on under Palette: its window
 // colour where both colours stand out from it enough, a light grey otherwise.
