@@ -2,10 +2,13 @@
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
-// (F1), and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
-// close box does. The actions carry the keys and the texts; the window
-// connects each to what it does and enables Copy once there is a result.
+// (F1), Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its
+// close box does, and the roll history (Ctrl+H, and the strip's menu). The
+// actions carry the keys and the texts; the window connects each to what it
+// does and enables Copy once there is a result.
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -20,11 +23,17 @@ struct TDesktopActions
     QAction* Help = nullptr;
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
+    QAction* History = nullptr;
 };
 
 // Makes the actions as children of Window with their keys active anywhere in
 // it, and puts Copy on ResultStrip's context menu.
 TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
+
+// The platform's keys for Key, and Usual among them: Quit has no key on some
+// platforms (Qt's Windows and plain X11 schemes, and so offscreen), where
+// Ctrl+Q is still what a user tries first.
+QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual);
 
 // What Copy puts on the clipboard for a result line: the line without its
 // trailing blank, then " (Success)" or " (Failure)".

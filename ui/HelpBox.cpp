@@ -23,6 +23,10 @@ QString HelpText(const QStringList& Fields)
     Lines << QString() << QStringLiteral("Enter: roll.")
           << QStringLiteral("Alt+letter: go to the field whose label has that letter underlined.")
           << QStringLiteral("Ctrl+C: copy the result.")
+          << QStringLiteral("Ctrl+H: the roll history, every roll since this window opened, "
+                            "newest first. Enter or a double click on a roll sets its pool; "
+                            "Ctrl+S saves the history as a CSV file. It lasts until this window "
+                            "closes: save it to keep it.")
           << QStringLiteral("Ctrl+Q or Ctrl+W: close the window.");
     return Lines.join(u'\n');
 }

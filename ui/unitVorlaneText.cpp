@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFont>
 #include <QGuiApplication>
@@ -32,7 +33,9 @@
 #include "ui/HelpBox.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
+#include "ui/RollHistoryModel.h"
 #include "ui/UpDown.h"
+#include "ui/unitRollHistory.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -46,6 +49,7 @@ using namespace std::chrono_literals;
 constexpr auto kDisplayInterval = 250ms;
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
+constexpr int kHistoryWindowGap = 8; // pixels between the window and the history below it
 
 const char* const kIconName = "org.vorlane.diceroller";
 const char* const kSansFace = "Arial";
@@ -136,6 +140,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     tmrDisplay->setTimerType(Qt::PreciseTimer);
 
     FActions = MakeDesktopActions(*this, *Panel1);
+    FHistory = new TRollHistoryModel(this);
+    FHistory->setObjectName(QStringLiteral("RollHistory"));
 
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
@@ -161,6 +167,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
     connect(FActions.Help, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actHelpExecute); });
+    connect(FActions.History, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -174,8 +182,11 @@ TfrmVorlaneText::~TfrmVorlaneText()
     disconnect(tmrDisplay, nullptr, this, nullptr);
     for (const TNumberField& Field : NumberFields())
         disconnect(Field.Spin, nullptr, this, nullptr);
-    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.Quit, FActions.Close})
+    for (const QAction* Action :
+         {FActions.Copy, FActions.Help, FActions.Quit, FActions.Close, FActions.History})
         disconnect(Action, nullptr, this, nullptr);
+    // Before the model it shows, which is the older child.
+    delete FHistoryWindow;
 }
 
 void TfrmVorlaneText::ApplyDesignFonts()
@@ -294,6 +305,9 @@ void TfrmVorlaneText::FormClose()
         FRoller->RequestStop();
     // Off the screen before the wait: at idle priority on a busy machine the
     // worker can take a while to be given the processor to end its trial.
+    // The history window only hides: it has nothing to finish.
+    if (FHistoryWindow)
+        FHistoryWindow->close();
     hide();
     if (FRoller)
     {
@@ -306,9 +320,12 @@ void TfrmVorlaneText::FormClose()
 void TfrmVorlaneText::btnRollClick()
 {
     FRandom.SeedFromClock();
-    const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
-    lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
+    const TPoolParameters Pool = ParametersFromSpinControls();
+    const TPoolRoll Roll = RollPool(Pool, FRandom); // "Too Large" ends here, with no roll
+    const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
+    lblRoll->ShowRoll(Line, Roll.Success);
     FActions.Copy->setEnabled(true);
+    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -383,13 +400,49 @@ void TfrmVorlaneText::actHelpExecute()
     ShowHelpBox(this, Fields);
 }
 
+void TfrmVorlaneText::actHistoryExecute()
+{
+    if (!FHistoryWindow)
+    {
+        FHistoryWindow = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
+        connect(FHistoryWindow, &TfrmRollHistory::PoolChosen, this,
+                [this](const TPoolParameters& Pool) { Guarded([this, Pool] { UsePool(Pool); }); });
+        // Below the window, where it covers none of it.
+        FHistoryWindow->move(frameGeometry().left(), frameGeometry().bottom() + kHistoryWindowGap);
+    }
+    if (FHistoryWindow->isMinimized())
+        FHistoryWindow->showNormal();
+    FHistoryWindow->show();
+    FHistoryWindow->raise();
+    FHistoryWindow->activateWindow();
+}
+
+void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)
+{
+    // Through the spin controls, so that each write runs edtDiceChange as a
+    // user's would. Hard and Wiggle go to 0 first and come last: no step on
+    // the way holds more than ten dice, which would make the dice give way.
+    udHard->setPosition(0);
+    udWiggle->setPosition(0);
+    udDice->setPosition(Pool.Dice);
+    udWidth->setPosition(Pool.Width);
+    udDifficulty->setPosition(Pool.Difficulty);
+    udHard->setPosition(Pool.Hard);
+    udWiggle->setPosition(Pool.Wiggle);
+}
+
 void TfrmVorlaneText::Guarded(TAction Action)
+{
+    Guarded([this, Action] { (this->*Action)(); });
+}
+
+void TfrmVorlaneText::Guarded(const std::function<void()>& Action)
 {
     if (FClosing)
         return;
     try
     {
-        (this->*Action)();
+        Action();
     }
     catch (const std::exception& Error)
     {
