@@ -309,7 +309,9 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         EXPECT_TRUE(
             Text.startsWith(QStringLiteral("Vorlane Dice Roller, version " VORLANE_VERSION)))
             << Text.toStdString();
-        for (const char* Named : {"Enter: roll", "Alt+letter:", "Ctrl+C: copy"})
+        for (const char* Named :
+             {"Enter: roll", "Alt+letter:", "Ctrl+C: copy", "Ctrl+H: the roll history",
+              "Ctrl+S saves", "It lasts until this window closes"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
         // Each number as its field explains it.
         for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})
