@@ -63,17 +63,16 @@ QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggeste
 TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale,
                                  TErrorDisplay ErrorDisplay, QWidget* Parent, TConfirm Confirm,
                                  TAskSavePath AskSavePath)
-    : QWidget(Parent, Qt::Window), FModel(Model), FLocale(Locale),
-      FErrorDisplay(std::move(ErrorDisplay)), FConfirm(std::move(Confirm)),
-      FAskSavePath(std::move(AskSavePath))
+    : QMainWindow(Parent), FModel(Model), FLocale(Locale), FErrorDisplay(std::move(ErrorDisplay)),
+      FConfirm(std::move(Confirm)), FAskSavePath(std::move(AskSavePath))
 {
     setObjectName(QStringLiteral("frmRollHistory"));
     setWindowTitle(QStringLiteral("Roll History - %1").arg(QString::fromUtf8(kApplicationTitle)));
 
-    lblSummary = new QLabel(this);
+    lblSummary = new QLabel;
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
 
-    grdRolls = new QTableView(this);
+    grdRolls = new QTableView;
     grdRolls->setObjectName(QStringLiteral("grdRolls"));
     grdRolls->setAccessibleName(QStringLiteral("Rolls, newest first"));
     grdRolls->setModel(&FModel);
@@ -89,19 +88,21 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     grdRolls->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
 
-    btnSave = new QPushButton(QStringLiteral("&Save as CSV..."), this);
+    btnSave = new QPushButton(QStringLiteral("&Save as CSV..."));
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnClear = new QPushButton(QStringLiteral("C&lear"), this);
+    btnClear = new QPushButton(QStringLiteral("C&lear"));
     btnClear->setObjectName(QStringLiteral("btnClear"));
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch();
     Buttons->addWidget(btnSave);
     Buttons->addWidget(btnClear);
-    auto* Layout = new QVBoxLayout(this);
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
     Layout->addWidget(lblSummary);
     Layout->addWidget(grdRolls);
     Layout->addLayout(Buttons);
+    setCentralWidget(Contents);
 
     // Enter on the table only: elsewhere it presses the focused button.
     actUsePool =

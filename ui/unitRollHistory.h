@@ -25,8 +25,8 @@
 #include <functional>
 
 #include <QLocale>
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 #include "dice/PoolParameters.h"
 #include "ui/ErrorDisplay.h"
@@ -41,7 +41,9 @@ namespace vorlane
 
 class TRollHistoryModel;
 
-class TfrmRollHistory : public QWidget
+// A main window of its own kind, so that the desktop and assistive
+// technology take it for an ordinary window (a frame), not a dialog.
+class TfrmRollHistory : public QMainWindow
 {
     Q_OBJECT
 
