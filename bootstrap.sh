@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core libqt6svg6
   desktop-file-utils appstream librsvg2-bin
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev xdotool
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon
 )
 tools/install-missing.sh "${packages[@]}"

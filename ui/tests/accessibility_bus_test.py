@@ -9,7 +9,9 @@ Starts an X server and the accessibility bus of its own, then the program.
 Through the bus alone it sets two pools whose outcome is certain, presses
 Roll, and expects to hear, as events on the bus, that the result line's
 description became "Success" and then "Failure". It also reads a number
-field as a spin button with its value and range. Exit code 0 when all held.
+field as a spin button with its value and range, and, after Ctrl+H, the
+roll history's table: its columns, and the latest roll's line and verdict.
+Exit code 0 when all held.
 """
 
 import os
@@ -26,6 +28,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
+HISTORY_TITLE = "Roll History - " + TITLE
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -148,6 +151,28 @@ def main():
                 fail("the result line's description is %r after the event" % line.description)
             print("Roll with Hard %d and Required Width %d: heard %r on the bus; line %r" % (
                 hard, width, heard[-1], line.name))
+        # The roll history, opened by its key as a user opens it. With no
+        # window manager the X server gives the keyboard to no window: focus
+        # the window as a window manager would, then type Ctrl+H (XTest).
+        last_line = line.name
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                        "windowfocus", "--sync", "key", "ctrl+h"], check=True, timeout=PATIENCE)
+        history = pump_until(lambda: find(application, "frame", HISTORY_TITLE),
+                             "window (frame) named %r" % HISTORY_TITLE)
+        grid = pump_until(lambda: find(history, "table"), "table in the history window")
+        cells = grid.queryTable()
+        pump_until(lambda: cells.nRows == 3, "three rows in the history's table")
+        columns = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+        if columns != ["Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
+                       "Verdict"]:
+            fail("the history's columns are %r" % columns)
+        newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+        if newest[1:] != ["2", "0", "0", "10", "1", last_line, "Failure"]:
+            fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
+        oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
+        if oldest != "Success":
+            fail("the first roll's verdict reads %r" % oldest)
+        print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         print("all checks passed")
         return 0
     finally:
