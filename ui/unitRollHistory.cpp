@@ -188,7 +188,7 @@ void TfrmRollHistory::SizeColumns()
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     grdRolls->setMinimumWidth(Total + Frame + ScrollBar);
     grdRolls->setMinimumHeight(grdRolls->verticalHeader()->defaultSectionSize() * 6);
-    resize(Total + Frame + ScrollBar + 24, 400);
+    resize(Total + Frame + ScrollBar + 24, 360);
 }
 
 void TfrmRollHistory::ModelChanged()

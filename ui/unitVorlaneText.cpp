@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/unitVorlaneText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
@@ -407,8 +409,20 @@ void TfrmVorlaneText::actHistoryExecute()
         FHistoryWindow = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
         connect(FHistoryWindow, &TfrmRollHistory::PoolChosen, this,
                 [this](const TPoolParameters& Pool) { Guarded([this, Pool] { UsePool(Pool); }); });
-        // Below the window, where it covers none of it.
-        FHistoryWindow->move(frameGeometry().left(), frameGeometry().bottom() + kHistoryWindowGap);
+        // Below the window, where it covers none of it, and on the screen:
+        // moved left and made shorter where the screen ends first.
+        QRect Place(QPoint(frameGeometry().left(), frameGeometry().bottom() + kHistoryWindowGap),
+                    FHistoryWindow->size());
+        if (const QScreen* Screen = screen())
+        {
+            const QRect Room = Screen->availableGeometry();
+            Place.moveRight(std::min(Place.right(), Room.right()));
+            Place.moveLeft(std::max(Place.left(), Room.left()));
+            Place.setBottom(std::min(Place.bottom(), Room.bottom()));
+            Place.setHeight(std::max(Place.height(), FHistoryWindow->minimumSizeHint().height()));
+        }
+        FHistoryWindow->resize(Place.size());
+        FHistoryWindow->move(Place.topLeft()); // of its frame, as the window's own place
     }
     if (FHistoryWindow->isMinimized())
         FHistoryWindow->showNormal();
