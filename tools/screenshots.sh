@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Makes the README's pictures of the window: starts the real program under
 # Xvfb once for each picture, rolls a pool whose outcome is certain and
-# captures the window into docs/screenshots/{light,dark}-{success,failure}.png.
+# captures the window into docs/screenshots/{light,dark}-{success,failure}.png;
+# then rolls a few pools and captures the roll history window (Ctrl+H) into
+# docs/screenshots/{light,dark}-history.png.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
@@ -42,19 +44,24 @@ export DISPLAY
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 
-# shot SCHEME OUTCOME KEYS...: KEYS are xdotool commands run one by one
-# against the freshly started window, which then rolls with Enter.
-shot() {
-  local scheme=$1 outcome=$2
-  shift 2
+# configure SCHEME: qt6ct's settings for the light or the dark scheme.
+configure() {
   local palette=false
-  [[ $scheme == dark ]] && palette=true
+  [[ $1 == dark ]] && palette=true
   cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
 [Appearance]
 style=Fusion
 custom_palette=$palette
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 CONF
+}
+
+# shot SCHEME OUTCOME KEYS...: KEYS are xdotool commands run one by one
+# against the freshly started window, which then rolls with Enter.
+shot() {
+  local scheme=$1 outcome=$2
+  shift 2
+  configure "$scheme"
   "$program" &
   app=$!
   local window
@@ -77,9 +84,47 @@ CONF
   echo "$out/$scheme-$outcome.png"
 }
 
+# history_shot SCHEME: a few rolls, some certain to succeed and some to fail, then
+# the roll history window.
+history_shot() {
+  local scheme=$1
+  configure "$scheme"
+  "$program" &
+  app=$!
+  local window
+  window=$(xdotool search --sync --onlyvisible --name '^Vorlane Dice Roller$' | head -n 1)
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  # Two hard dice succeed; a width of 10 from two dice fails; the rest as
+  # the dice fall.
+  local pool
+  for pool in "2 2 0 2 1" "2 0 0 10 1" "4 1 1 3 6" "3 2 0 3 8" "5 0 0 2 1" "2 0 1 2 4"; do
+    # shellcheck disable=SC2086  # the five numbers of the pool
+    set -- $pool
+    xdotool key alt+n type "$1"
+    xdotool key alt+h type "$2"
+    xdotool key alt+w type "$3"
+    xdotool key alt+r type "$4"
+    xdotool key alt+d type "$5"
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key ctrl+h
+  local shown
+  shown=$(xdotool search --sync --onlyvisible --name '^Roll History - Vorlane Dice Roller$' | head -n 1)
+  xdotool windowfocus --sync "$shown"
+  sleep 0.8
+  import -window "$shown" -strip -define png:exclude-chunks=date,time "$out/$scheme-history.png"
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  app=
+  echo "$out/$scheme-history.png"
+}
+
 for scheme in light dark; do
   # Two hard dice (always 10) reach the required width of 2 on their own.
   shot "$scheme" success "key alt+h" "type 2"
   # Two dice can never show one value ten times.
   shot "$scheme" failure "key alt+r" "type 10"
+  history_shot "$scheme"
 done
