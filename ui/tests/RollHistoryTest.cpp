@@ -374,11 +374,17 @@ TEST(IsoTimeWithOffset, GivesTheOffsetAlwaysAsNumbers)
               QStringLiteral("2026-03-09T07:08:09-09:30"));
     EXPECT_EQ(IsoTimeWithOffset(QDateTime(Day, QTime(7, 8, 9), QTimeZone::utc())),
               QStringLiteral("2026-03-09T07:08:09+00:00"));
-    // The local time, as a roll takes it, read back as the same instant.
+    // The local time, as a roll takes it, read back as the same instant with
+    // the same offset (run again under TZ=XST+3:30, see CMakeLists.txt).
     const QDateTime Local = QDateTime::currentDateTime();
-    const QDateTime Read = QDateTime::fromString(IsoTimeWithOffset(Local), Qt::ISODate);
-    EXPECT_EQ(Read.toSecsSinceEpoch(), Local.toSecsSinceEpoch());
-    EXPECT_EQ(Read.offsetFromUtc(), Local.offsetFromUtc());
+    const QString Written = IsoTimeWithOffset(Local);
+    const QDateTime Read = QDateTime::fromString(Written, Qt::ISODate);
+    EXPECT_EQ(Read.toSecsSinceEpoch(), Local.toSecsSinceEpoch()) << Written.toStdString();
+    EXPECT_EQ(Read.offsetFromUtc(), Local.offsetFromUtc()) << Written.toStdString();
+    if (qEnvironmentVariable("TZ") == QStringLiteral("XST+3:30"))
+    {
+        EXPECT_TRUE(Written.endsWith(QStringLiteral("-03:30"))) << Written.toStdString();
+    }
 }
 
 // Copy's text: the header line, then the rows asked for, the time as shown.
