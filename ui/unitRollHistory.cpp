@@ -92,6 +92,9 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnClear = new QPushButton(QStringLiteral("C&lear"));
     btnClear->setObjectName(QStringLiteral("btnClear"));
+    // Outside a dialog a button takes only Space; Enter presses it as well.
+    btnSave->setAutoDefault(true);
+    btnClear->setAutoDefault(true);
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch();
@@ -104,7 +107,7 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     Layout->addLayout(Buttons);
     setCentralWidget(Contents);
 
-    // Enter on the table only: elsewhere it presses the focused button.
+    // Enter on the table only: on a button it presses the button.
     actUsePool =
         AddAction(*grdRolls, QStringLiteral("&Use This Pool"),
                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);

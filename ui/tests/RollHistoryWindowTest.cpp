@@ -231,7 +231,13 @@ TEST_F(TRollHistoryWindow, ClearAsksFirst)
     EXPECT_EQ(Model.rowCount(), 3) << "no kept it";
 
     Answer = true;
-    QTest::mouseClick(Clear, Qt::LeftButton);
+    // By keyboard this time: Tab leaves the table for the buttons, Enter presses.
+    Table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->hasFocus(); }));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Clear);
+    Press(Qt::Key_Return);
     EXPECT_EQ(Asked.size(), 2U);
     EXPECT_EQ(Model.rowCount(), 0);
     EXPECT_EQ(Model.RollsMade(), 0);
