@@ -5,7 +5,8 @@
 # is pinged the way a window manager pings it, every 20 ms for 60 s, then it
 # is started and closed again 20 times. Prints the ping answers' median, 99th
 # percentile and maximum, and for the closes the time from the request to the
-# window leaving the screen and to the program's end.
+# window leaving the screen and to the program's end, the slowest of which is
+# held against a goal of 100 ms.
 #
 #   tools/responsiveness.sh [BUSY_LOOPS [SECONDS [CLOSES]]]
 #
@@ -19,6 +20,7 @@ busy=${1:-$(nproc)}
 seconds=${2:-60}
 closes=${3:-20}
 interval_ms=20
+goal_ms=100 # request to program end, at the most, for a close under load
 for number in "$busy" "$seconds" "$closes"; do
   [[ $number =~ ^[0-9]+$ ]] || { echo "usage: $0 [BUSY_LOOPS [SECONDS [CLOSES]]]" >&2; exit 2; }
 done
@@ -31,6 +33,8 @@ cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/n
 probe=build/ui/tests/CloseByWindowManager
 program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
 
+# shellcheck source=lib/on_exit.sh
+source tools/lib/on_exit.sh
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh
 start_private_xvfb
@@ -39,16 +43,10 @@ export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
-loops=()
-stop_loops() {
-  ((${#loops[@]})) && kill "${loops[@]}" 2>/dev/null
-  rm -rf "$XDG_RUNTIME_DIR"
-  _stop_private_xvfb
-}
-trap stop_loops EXIT
+on_exit rm -rf "$XDG_RUNTIME_DIR"
 for ((index = 0; index < busy; index++)); do
   bash -c 'while :; do :; done' &
-  loops+=($!)
+  on_exit kill "$!"
 done
 echo "$busy busy loops on $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -56,7 +54,7 @@ echo "$busy busy loops on $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/l
 declare -A figures
 read_figures() {
   figures=()
-  local line
+  local key value
   while IFS='=' read -r key value; do
     [[ -n $key && -n $value ]] && figures[$key]=$value
   done <<<"$1"
@@ -90,3 +88,8 @@ summary() {
 }
 echo "$closes closes, request to window off the screen: $(summary "${hidden[@]}")"
 echo "$closes closes, request to program end (exit code 0): $(summary "${ended[@]}")"
+# A close must not wait on the scheduler for the idle worker: the worker is
+# lifted out of idle priority for its last trial where the system allows it.
+printf '%s\n' "${ended[@]}" | sort -g | tail -n 1 | awk -v goal="$goal_ms" '
+  { printf "slowest close to program end: %.2f ms, goal %d ms: %s\n", $1, goal,
+           $1 <= goal ? "met" : "missed" }' 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes the README's pictures of the window: starts the real program under
-# Xvfb once for each picture, rolls a pool whose outcome is certain and
-# captures the window into docs/screenshots/{light,dark}-{success,failure}.png;
-# then, for docs/screenshots/{light,dark}-chances.png, opens the chance table
-# with F2 and captures it beside the window.
+# Xvfb once for each picture and captures it into docs/screenshots/:
+#   {light,dark}-{success,failure}.png  the window after a roll whose outcome
+#                                       is certain;
+#   {light,dark}-chances.png            the chance table (F2) beside it;
+#   {light,dark}-history.png            the roll history (Ctrl+H) after a few
+#                                       rolls.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
@@ -18,30 +20,14 @@ program=${1:-build/ui/VorlaneText}
 out=docs/screenshots
 mkdir -p "$out"
 
+# shellcheck source=lib/on_exit.sh
+source tools/lib/on_exit.sh
+# shellcheck source=lib/xvfb.sh
+source tools/lib/xvfb.sh
 work=$(mktemp -d)
-server=
-app=
-cleanup() {
-  for pid in $app $server; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The server picks a free display itself and writes its number once it takes
-# connections. A common desktop's screen, with room for the table beside the
-# window.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for ((tries = 0; tries < 200; tries++)); do
-  [[ -s $work/display ]] && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-export DISPLAY
+on_exit rm -rf "$work"
+# A common desktop's screen, with room for the table beside the window.
+start_private_xvfb 1920x1080x24
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 
@@ -56,6 +42,15 @@ custom_palette=$palette
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 CONF
 }
+
+app=
+stop_program() {
+  [[ -n $app ]] || return 0
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=
+}
+on_exit stop_program
 
 # start_with KEYS...: starts the program, gives its window the keyboard, runs
 # the xdotool commands KEYS one by one against it and rolls with Enter; the
@@ -75,14 +70,13 @@ start_with() {
   xdotool key Return
 }
 
-stop_program() {
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  app=
-}
-
 capture() {
   import -window "$1" -strip -define png:exclude-chunks=date,time "$2"
+}
+
+# window_titled TITLE: the id of the visible window of that title, once it is up.
+window_titled() {
+  xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
 # shot SCHEME OUTCOME KEYS...: the window after a roll.
@@ -108,7 +102,7 @@ table_shot() {
   start_with "$@"
   xdotool key F2
   local table
-  table=$(xdotool search --sync --onlyvisible --name '^Chances - Vorlane Dice Roller$' | head -n 1)
+  table=$(window_titled 'Chances - Vorlane Dice Roller')
   sleep 1.2
   capture "$window" "$work/main.png"
   capture "$table" "$work/table.png"
@@ -125,6 +119,38 @@ table_shot() {
   echo "$out/$scheme-chances.png"
 }
 
+# history_shot SCHEME: a few rolls, some certain to succeed and some to fail,
+# then the roll history window.
+history_shot() {
+  local scheme=$1
+  use_scheme "$scheme"
+  # Two hard dice succeed; a width of 10 from two dice fails; the rest as
+  # the dice fall. The first roll comes with the start.
+  start_with "key alt+h" "type 2"
+  local pool
+  for pool in "2 0 0 10 1" "4 1 1 3 6" "3 2 0 3 8" "5 0 0 2 1" "2 0 1 2 4"; do
+    # shellcheck disable=SC2086  # the five numbers of the pool
+    set -- $pool
+    xdotool key alt+h type 0
+    xdotool key alt+w type 0
+    xdotool key alt+n type "$1"
+    xdotool key alt+r type "$4"
+    xdotool key alt+d type "$5"
+    xdotool key alt+h type "$2"
+    xdotool key alt+w type "$3"
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key ctrl+h
+  local shown
+  shown=$(window_titled 'Roll History - Vorlane Dice Roller')
+  xdotool windowfocus --sync "$shown"
+  sleep 0.8
+  capture "$shown" "$out/$scheme-history.png"
+  stop_program
+  echo "$out/$scheme-history.png"
+}
+
 for scheme in light dark; do
   # Two hard dice (always 10) reach the required width of 2 on their own.
   shot "$scheme" success "key alt+h" "type 2"
@@ -134,4 +160,5 @@ for scheme in light dark; do
   # near certain to none, and the current set marked among them.
   table_shot "$scheme" "key alt+n" "type 7" "key alt+h" "type 1" "key alt+r" "type 3" \
     "key alt+d" "type 6"
+  history_shot "$scheme"
 done

@@ -9,12 +9,6 @@
 namespace vorlane
 {
 
-namespace
-{
-
-// The platform's keys for Key, and Usual among them: Quit has no key on some
-// platforms (Qt's Windows and plain X11 schemes, and so offscreen), where
-// Ctrl+Q is still what a user tries first.
 QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual)
 {
     QList<QKeySequence> Keys = QKeySequence::keyBindings(Key);
@@ -22,6 +16,9 @@ QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& 
         Keys.append(Usual);
     return Keys;
 }
+
+namespace
+{
 
 QAction* AddAction(QWidget& Window, const QString& Text, const QList<QKeySequence>& Keys)
 {
@@ -47,7 +44,9 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
                              KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Actions.Close = AddAction(Window, QStringLiteral("&Close"),
                               KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
-    ResultStrip.addActions({Actions.Copy, Actions.ChanceTable});
+    Actions.History =
+        AddAction(Window, QStringLiteral("Roll &History"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    ResultStrip.addActions({Actions.Copy, Actions.ChanceTable, Actions.History});
     ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);
     return Actions;
 }

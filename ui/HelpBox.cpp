@@ -27,6 +27,10 @@ QString HelpText(const QStringList& Fields)
           << QStringLiteral("F2: open the Chance Table, the exact chance of every Required Width "
                             "and Difficulty for these dice; also in the right-click menus of the "
                             "estimate and of the result.")
+          << QStringLiteral("Ctrl+H: the roll history, every roll since this window opened, "
+                            "newest first. Enter or a double click on a roll sets its pool; "
+                            "Ctrl+S saves the history as a CSV file. It lasts until this window "
+                            "closes: save it to keep it.")
           << QStringLiteral("Ctrl+Q or Ctrl+W: close the window.");
     return Lines.join(u'\n');
 }

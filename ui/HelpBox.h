@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The help box F1 opens: the program's version, what the window does, what
-// the five numbers mean and the keys.
+// the five numbers mean, the keys, and how long the roll history lasts.
 
 #include <QString>
 #include <QStringList>

@@ -16,12 +16,12 @@ namespace
 // The window colour of the usual light schemes.
 constexpr QRgb kLightBackground = qRgb(0xef, 0xef, 0xef);
 
+} // namespace
+
 QString OutcomeWord(bool Success)
 {
     return Success ? QStringLiteral("Success") : QStringLiteral("Failure");
 }
-
-} // namespace
 
 QString SpokenRoll(const QString& Line, bool Success)
 {

@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRgb>
+#include <QString>
 
 namespace vorlane
 {
@@ -36,6 +37,9 @@ inline constexpr QRgb kFailureColour = qRgb(255, 0, 0); // red
 
 // The lowest contrast either outcome colour may have against the strip.
 inline constexpr double kLeastOutcomeContrast = 3.0;
+
+// The outcome in words: "Success" or "Failure".
+QString OutcomeWord(bool Success);
 
 // A roll as a screen reader says it: the line without its trailing blank, a
 // comma and the outcome word, e.g. "3 / 9, Failure".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/unitVorlaneText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFont>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
@@ -38,7 +41,9 @@
 #include "ui/Identity.h"
 #include "ui/NumberEdit.h"
 #include "ui/ResultStrip.h"
+#include "ui/RollHistoryModel.h"
 #include "ui/UpDown.h"
+#include "ui/unitRollHistory.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -52,6 +57,7 @@ using namespace std::chrono_literals;
 constexpr auto kDisplayInterval = 250ms;
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
+constexpr int kHistoryWindowGap = 8; // pixels between the window and the history below it
 
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
@@ -136,6 +142,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     NameFieldsForAccessibility();
     btnRoll->setToolTip(QStringLiteral("Roll the pool once (Enter)"));
     lblRoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRoll->setContextMenuPolicy(Qt::NoContextMenu); // the strip's menu, not a label's
     lblEstimate->setTipSource([this] { return EstimateTip(); });
 
     tmrDisplay = new QTimer(this);
@@ -148,6 +155,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     lblEstimate->addAction(FActions.ChanceTable);
     lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
     frmChances = new TChanceWindow(FLocale, this);
+    FHistory = new TRollHistoryModel(this);
+    FHistory->setObjectName(QStringLiteral("RollHistory"));
 
     btnRoll->setFocus();
     btnRoll->installEventFilter(this);
@@ -179,6 +188,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::frmChancesChoose); });
     connect(frmChances, &TChanceWindow::copyRequested, this,
             [this] { Guarded(&TfrmVorlaneText::frmChancesCopy); });
+    connect(FActions.History, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -192,10 +203,12 @@ TfrmVorlaneText::~TfrmVorlaneText()
     disconnect(tmrDisplay, nullptr, this, nullptr);
     for (const TNumberField& Field : NumberFields())
         disconnect(Field.Spin, nullptr, this, nullptr);
-    for (const QAction* Action :
-         {FActions.Copy, FActions.Help, FActions.ChanceTable, FActions.Quit, FActions.Close})
+    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.ChanceTable, FActions.Quit,
+                                  FActions.Close, FActions.History})
         disconnect(Action, nullptr, this, nullptr);
     disconnect(frmChances, nullptr, this, nullptr);
+    // Before the model it shows, which is the older child.
+    delete FHistoryWindow;
 }
 
 void TfrmVorlaneText::ApplyDesignFonts()
@@ -336,9 +349,12 @@ void TfrmVorlaneText::FormClose()
     tmrDisplay->stop();
     if (FRoller)
         FRoller->RequestStop();
-    frmChances->close(); // only hides it
     // Off the screen before the wait: at idle priority on a busy machine the
     // worker can take a while to be given the processor to end its trial.
+    // The table and the history only hide: they have nothing to finish.
+    frmChances->close();
+    if (FHistoryWindow)
+        FHistoryWindow->close();
     hide();
     if (FRoller)
     {
@@ -351,10 +367,13 @@ void TfrmVorlaneText::FormClose()
 void TfrmVorlaneText::btnRollClick()
 {
     FRandom.SeedFromClock();
-    const TPoolRoll Roll = RollPool(ParametersFromSpinControls(), FRandom);
-    lblRoll->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success);
-    FAnnouncement->Announce(SpokenRoll(lblRoll->text(), Roll.Success));
+    const TPoolParameters Pool = ParametersFromSpinControls();
+    const TPoolRoll Roll = RollPool(Pool, FRandom); // "Too Large" ends here, with no roll
+    const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
+    lblRoll->ShowRoll(Line, Roll.Success);
+    FAnnouncement->Announce(SpokenRoll(Line, Roll.Success));
     FActions.Copy->setEnabled(true);
+    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -475,13 +494,61 @@ void TfrmVorlaneText::frmChancesCopy()
     frmChances->CopyCells();
 }
 
+void TfrmVorlaneText::actHistoryExecute()
+{
+    if (!FHistoryWindow)
+    {
+        FHistoryWindow = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
+        connect(FHistoryWindow, &TfrmRollHistory::PoolChosen, this,
+                [this](const TPoolParameters& Pool) { Guarded([this, Pool] { UsePool(Pool); }); });
+        // Below the window, where it covers none of it, and on the screen:
+        // moved left and made shorter where the screen ends first.
+        QRect Place(QPoint(frameGeometry().left(), frameGeometry().bottom() + kHistoryWindowGap),
+                    FHistoryWindow->size());
+        if (const QScreen* Screen = screen())
+        {
+            const QRect Room = Screen->availableGeometry();
+            Place.moveRight(std::min(Place.right(), Room.right()));
+            Place.moveLeft(std::max(Place.left(), Room.left()));
+            Place.setBottom(std::min(Place.bottom(), Room.bottom()));
+            Place.setHeight(std::max(Place.height(), FHistoryWindow->minimumSizeHint().height()));
+        }
+        FHistoryWindow->resize(Place.size());
+        FHistoryWindow->move(Place.topLeft()); // of its frame, as the window's own place
+    }
+    if (FHistoryWindow->isMinimized())
+        FHistoryWindow->showNormal();
+    FHistoryWindow->show();
+    FHistoryWindow->raise();
+    FHistoryWindow->activateWindow();
+}
+
+void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)
+{
+    // Through the spin controls, so that each write runs edtDiceChange as a
+    // user's would. Hard and Wiggle go to 0 first and come last: no step on
+    // the way holds more than ten dice, which would make the dice give way.
+    udHard->setPosition(0);
+    udWiggle->setPosition(0);
+    udDice->setPosition(Pool.Dice);
+    udWidth->setPosition(Pool.Width);
+    udDifficulty->setPosition(Pool.Difficulty);
+    udHard->setPosition(Pool.Hard);
+    udWiggle->setPosition(Pool.Wiggle);
+}
+
 void TfrmVorlaneText::Guarded(TAction Action)
+{
+    Guarded([this, Action] { (this->*Action)(); });
+}
+
+void TfrmVorlaneText::Guarded(const std::function<void()>& Action)
 {
     if (FClosing)
         return;
     try
     {
-        (this->*Action)();
+        Action();
     }
     catch (const std::exception& Error)
     {

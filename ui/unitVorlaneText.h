@@ -31,6 +31,11 @@
 // the lock. Once the close has begun, nothing the window still receives runs
 // an action.
 //
+// The roll history: Roll appends each roll it shows to FHistory, a model the
+// window owns from the start; the history window FHistoryWindow shows it. It
+// is made on the first Ctrl+H and closed in FormClose, whose end it never
+// delays, and it asks for a roll's pool through a signal that runs UsePool.
+//
 // Errors: every action runs inside Guarded, the one place that catches what
 // escapes and hands it to the error display; nothing unwinds through Qt.
 
@@ -43,6 +48,7 @@
 
 #include <QDialog>
 #include <QLocale>
+#include <QPointer>
 
 #include "dice/ExactChance.h"
 #include "dice/PoolParameters.h"
@@ -63,9 +69,11 @@ class TAnnouncement;
 class TEstimateLabel;
 class TFocusRingButton;
 class TChanceWindow;
+class TfrmRollHistory;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
+class TRollHistoryModel;
 class TUpDown;
 
 // Makes the estimator worker: its lock, its first set and the decimal
@@ -126,8 +134,11 @@ private:
     void actChanceTableExecute();
     void frmChancesChoose();
     void frmChancesCopy();
+    void actHistoryExecute();
+    void UsePool(const TPoolParameters& Pool);
 
     void Guarded(TAction Action);
+    void Guarded(const std::function<void()>& Action);
     void ShowError(const QString& Message);
 
     void ApplyDesignFonts();
@@ -177,6 +188,8 @@ private:
     } FShownEstimate;
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
+    TRollHistoryModel* FHistory;                 // a child of the window
+    QPointer<TfrmRollHistory> FHistoryWindow;    // a child; made on the first Ctrl+H
     bool FLimiting = false;                      // edtDiceChange is lowering udDice
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen

@@ -1,22 +1,26 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by scripts that need an X server of their own:
-#   source tools/lib/xvfb.sh; start_private_xvfb
-# starts Xvfb on a display it picks itself, exports DISPLAY and stops the
-# server when the script exits. XVFB names the server binary (default: Xvfb
-# on the PATH). -noreset: a desktop's server does not reset between programs.
+#   source tools/lib/xvfb.sh; start_private_xvfb [SCREEN]
+# starts Xvfb on a display it picks itself, with one screen of SCREEN
+# (default 1024x768x24), exports DISPLAY and stops the server when the script
+# exits. XVFB names the server binary (default: Xvfb on the PATH). -noreset:
+# a desktop's server does not reset between programs.
+
+# shellcheck source=on_exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
 
 start_private_xvfb() {
-  local work tries display
+  local work server tries display
   work=$(mktemp -d)
-  "${XVFB:-Xvfb}" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  "${XVFB:-Xvfb}" -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.log" &
-  _xvfb_server=$!
-  _xvfb_work=$work
-  trap _stop_private_xvfb EXIT
+  server=$!
+  on_exit _stop_xvfb "$server" "$work"
   # The server writes its display number once it takes connections.
   for ((tries = 0; tries < 600; tries++)); do
     [[ -s $work/display ]] && break
-    if ! kill -0 "$_xvfb_server" 2>/dev/null; then
+    if ! kill -0 "$server" 2>/dev/null; then
       cat "$work/xvfb.log" >&2
       echo "Xvfb ended before it took connections" >&2
       return 1
@@ -28,8 +32,8 @@ start_private_xvfb() {
   export DISPLAY=":$display"
 }
 
-_stop_private_xvfb() {
-  kill "$_xvfb_server" 2>/dev/null || true
-  wait "$_xvfb_server" 2>/dev/null || true
-  rm -rf "$_xvfb_work"
+_stop_xvfb() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  rm -rf "$2"
 }

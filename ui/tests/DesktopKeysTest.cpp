@@ -209,8 +209,8 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     Clipboard().setText(QStringLiteral("before"));
     const std::optional<TSeen> Before = UseMenu();
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
-    EXPECT_EQ(Before->Texts,
-              (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table")}));
+    EXPECT_EQ(Before->Texts, (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
+                                          QStringLiteral("Roll &History")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
@@ -219,6 +219,7 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     QTest::mouseClick(RollButton(), Qt::LeftButton);
     const std::optional<TSeen> After = UseMenu();
     ASSERT_TRUE(After);
+    EXPECT_EQ(After->Texts, Before->Texts) << "the strip's menu also on a line to select from";
     EXPECT_TRUE(After->CopyEnabled);
     EXPECT_EQ(Clipboard().text(), ExpectedCopy());
 }
@@ -325,7 +326,8 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                                     QString::fromUtf8(kApplicationVersion)))
             << Text.toStdString();
         for (const char* Named :
-             {"Enter: roll", "Alt+letter:", "Ctrl+C: copy", "F2: open the Chance Table"})
+             {"Enter: roll", "Alt+letter:", "Ctrl+C: copy", "F2: open the Chance Table",
+              "Ctrl+H: the roll history", "Ctrl+S saves", "It lasts until this window closes"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
         // Each number as its field explains it.
         for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})

@@ -85,8 +85,11 @@ protected:
         Window = std::make_unique<TfrmVorlaneText>(
             [this](QWidget* Parent, const QString& Text)
             {
-                // From FormCreate the window is still being made.
-                EXPECT_EQ(Parent->objectName(), QStringLiteral("frmVorlaneText"));
+                // From FormCreate the window is still being made; the
+                // history window shows its own errors.
+                EXPECT_TRUE(Parent->objectName() == QStringLiteral("frmVorlaneText") ||
+                            Parent->objectName() == QStringLiteral("frmRollHistory"))
+                    << Parent->objectName().toStdString();
                 Shown.push_back(Text);
             },
             [this, Factory](TRollerThread::TLock& Lock, TPoolParameters First,

@@ -9,10 +9,11 @@ Starts an X server and the accessibility bus of its own, then the program.
 Through the bus alone it sets two pools whose outcome is certain, presses
 Roll, and expects to hear, as events on the bus, that the result line's
 description became "Success" and then "Failure". It also reads a number
-field as a spin button with its value and range. Then it presses F2 (with
-xdotool, as a user would) and reads the chance table that opens as a table
-with its row and column headers and its cells' text, following a change of
-the main window. Exit code 0 when all held.
+field as a spin button with its value and range. After Ctrl+H it reads the
+roll history's table: its columns, and the latest roll's line and verdict.
+Then it presses F2 (with xdotool, as a user would) and reads the chance table
+that opens as a table with its row and column headers and its cells' text,
+following a change of the main window. Exit code 0 when all held.
 """
 
 import os
@@ -30,6 +31,7 @@ import pyatspi  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
+HISTORY_TITLE = "Roll History - " + TITLE
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -74,6 +76,16 @@ def find(root, role, name=None):
     return pyatspi.findDescendant(root, matches) if not matches(root) else root
 
 
+def top_level(application, title, *roles):
+    """The application's window of that title, among its own children only:
+    a search through every window's descendants can stall on a window that
+    is still being built."""
+    roles = roles or ("dialog", "frame")
+    return next((window for window in application
+                 if window is not None and window.name == title and
+                 window.getRoleName() in roles), None)
+
+
 def press_f2_in_main_window():
     """F2 to the main window: with no window manager, the window is given
     the keyboard first."""
@@ -88,8 +100,8 @@ def read_chance_table(application, set_field):
     window holds 2 dice, no hard or wiggle dice, Required Width 10 and
     Difficulty 1 when this begins."""
     press_f2_in_main_window()
-    window = pump_until(lambda: find(application, "dialog", TABLE_TITLE) or
-                        find(application, "frame", TABLE_TITLE), "window named %r" % TABLE_TITLE)
+    window = pump_until(lambda: top_level(application, TABLE_TITLE),
+                        "window named %r" % TABLE_TITLE)
     grid = pump_until(lambda: find(window, "table"), "table in the chance window")
     table = grid.queryTable()
     if (table.nRows, table.nColumns) != (9, 10):
@@ -166,8 +178,7 @@ def main():
         application = pump_until(
             lambda: next((app for app in desktop if app is not None and app.name == TITLE), None),
             "application named %r on the bus" % TITLE)
-        window = pump_until(lambda: find(application, "dialog", TITLE) or
-                            find(application, "frame", TITLE), "window")
+        window = pump_until(lambda: top_level(application, TITLE), "window")
 
         dice = pump_until(lambda: find(window, "spin button", "Number of Dice"),
                           "spin button named Number of Dice")
@@ -210,6 +221,28 @@ def main():
                 fail("the result line's description is %r after the event" % line.description)
             print("Roll with Hard %d and Required Width %d: heard %r on the bus; line %r" % (
                 hard, width, heard[-1], line.name))
+        # The roll history, opened by its key as a user opens it. With no
+        # window manager the X server gives the keyboard to no window: focus
+        # the window as a window manager would, then type Ctrl+H (XTest).
+        last_line = line.name
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                        "windowfocus", "--sync", "key", "ctrl+h"], check=True, timeout=PATIENCE)
+        history = pump_until(lambda: top_level(application, HISTORY_TITLE, "frame"),
+                             "window (frame) named %r" % HISTORY_TITLE)
+        grid = pump_until(lambda: find(history, "table"), "table in the history window")
+        cells = grid.queryTable()
+        pump_until(lambda: cells.nRows == 3, "three rows in the history's table")
+        columns = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+        if columns != ["Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
+                       "Verdict"]:
+            fail("the history's columns are %r" % columns)
+        newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+        if newest[1:] != ["2", "0", "0", "10", "1", last_line, "Failure"]:
+            fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
+        oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
+        if oldest != "Success":
+            fail("the first roll's verdict reads %r" % oldest)
+        print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         read_chance_table(application, set_field)
         print("all checks passed")
         return 0

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The roll history as text for other programs.
+//
+// Both forms have a header line with the table's column names, then one line
+// a roll, in the order given. The result is the line without its trailing
+// blank, as Copy gives it in the main window, and the verdict is the word.
+// - Tab-separated, for the clipboard: the time as the table shows it
+//   ("hh:mm:ss", local), each line ending in "\n". No field holds a tab or a
+//   line break.
+// - CSV, for a file (RFC 4180): UTF-8 without a byte order mark, lines ending
+//   in CRLF, a field quoted when it holds a comma, a quote or a line break and
+//   its quotes doubled; the time in ISO 8601 with its offset from UTC, e.g.
+//   "2026-12-15T16:06:49+01:00", to the second.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace vorlane
+{
+
+class TRollHistoryModel;
+
+// Rows are model rows, each < Model.rowCount().
+QString HistoryTabSeparated(const TRollHistoryModel& Model, const QList<int>& Rows);
+
+// Every row of Model, newest first.
+QByteArray HistoryCsv(const TRollHistoryModel& Model);
+
+// One CSV field, quoted where it must be.
+QString CsvField(const QString& Text);
+
+// "2026-12-15T16:06:49+01:00": always a numeric offset, "+00:00" for UTC.
+QString IsoTimeWithOffset(const QDateTime& Time);
+
+// Replaces Path's file with Contents all at once: through a file beside it
+// that takes the name only when completely written (QSaveFile). Throws
+// std::runtime_error naming the file and the reason when anything fails, and
+// then leaves a file that was there as it was.
+void SaveFileWhole(const QString& Path, const QByteArray& Contents);
+
+} // namespace vorlane

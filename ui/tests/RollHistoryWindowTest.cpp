@@ -1,0 +1,553 @@
+// SPDX-License-Identifier: MIT
+// The roll history window: on its own, with a model of the test's, and as
+// the main window opens it and feeds it.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "ui/Contrast.h"
+#include "ui/ResultStrip.h"
+#include "ui/RollHistoryExport.h"
+#include "ui/RollHistoryModel.h"
+#include "ui/tests/QtPrinters.h"
+#include "ui/tests/WindowFixture.h"
+#include "ui/unitRollHistory.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using namespace uitest;
+
+// Runs Open, which brings up a modal box and returns once it is closed, and
+// meanwhile Inside, from the box's own event loop, with the modal widget.
+void WhileModal(const std::function<void()>& Open, const std::function<void(QWidget*)>& Inside)
+{
+    bool Ran = false;
+    QTimer Meanwhile;
+    Meanwhile.setSingleShot(true);
+    QObject::connect(&Meanwhile, &QTimer::timeout,
+                     [&]
+                     {
+                         Ran = true;
+                         Inside(QApplication::activeModalWidget());
+                     });
+    Meanwhile.start(0);
+    Open();
+    EXPECT_TRUE(Ran) << "nothing came up";
+}
+
+// QTest::qWaitForWindowActive can take the history window for active while
+// the main window still is, and the other way round, before the platform's
+// activation has arrived: this waits until the application names Window.
+bool WaitActive(QWidget* Window)
+{
+    return QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; });
+}
+
+// As the platform delivers one: a click, then a second press that doubles it.
+void DoubleClick(QTableView* Table, const QModelIndex& Index)
+{
+    const QPoint Centre = Table->visualRect(Index).center();
+    QTest::mouseClick(Table->viewport(), Qt::LeftButton, {}, Centre);
+    QTest::mouseDClick(Table->viewport(), Qt::LeftButton, {}, Centre);
+}
+
+const QDate kDay(2026, 12, 15);
+
+// The window on a model of the test's own, its boxes answered by the test.
+class TRollHistoryWindow : public testing::Test
+{
+protected:
+    TRollHistoryWindow()
+    {
+        Model.Append({QDateTime(kDay, QTime(8, 1, 2)), {2, 0, 0, 2, 1}, "3 / 3 ", true});
+        Model.Append({QDateTime(kDay, QTime(8, 1, 3)), {2, 0, 0, 10, 1}, "1 / 9 ", false});
+        Model.Append({QDateTime(kDay, QTime(8, 1, 4)),
+                      {4, 2, 1, 3, 6},
+                      "6 / 6 / 8 / 9 / 10 / 10 / W ",
+                      true});
+        Window = std::make_unique<TfrmRollHistory>(
+            Model, QLocale(QLocale::English, QLocale::UnitedStates),
+            [this](QWidget* Parent, const QString& Text)
+            {
+                EXPECT_EQ(Parent, Window.get());
+                Shown.push_back(Text);
+            },
+            nullptr,
+            [this](QWidget* Parent, const QString& Question)
+            {
+                EXPECT_EQ(Parent, Window.get());
+                Asked.push_back(Question);
+                return Answer;
+            },
+            [this](QWidget*, const QString& Suggested)
+            {
+                Suggestions.push_back(Suggested);
+                return SavePath;
+            });
+        Window->show();
+        EXPECT_TRUE(WaitActive(Window.get()));
+    }
+
+    template <typename T = QWidget> T* Control(const char* Name) const
+    {
+        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QTableView* Table() const { return Control<QTableView>("grdRolls"); }
+    QString Summary() const { return Control<QLabel>("lblSummary")->text(); }
+
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+    }
+
+    TRollHistoryModel Model;
+    std::vector<QString> Shown, Asked, Suggestions;
+    bool Answer = false;
+    QString SavePath;
+    std::unique_ptr<TfrmRollHistory> Window;
+};
+
+TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
+{
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Roll History - Vorlane Dice Roller"));
+    EXPECT_TRUE(Window->isWindow());
+    EXPECT_FALSE(Window->isModal());
+    EXPECT_EQ(Table()->model(), &Model);
+    EXPECT_EQ(Summary(), QStringLiteral("3 rolls: 2 successes (66.7%)"));
+    EXPECT_EQ(QApplication::focusWidget(), Table()) << "the keys work on the table at once";
+    // Every column shows its widest text whole.
+    const QHeaderView* Header = Table()->horizontalHeader();
+    for (int Column = 0; Column < Model.columnCount(); ++Column)
+    {
+        const QModelIndex Cell = Model.index(0, Column);
+        EXPECT_GE(Header->sectionSize(Column), Table()->sizeHintForIndex(Cell).width())
+            << Model.headerData(Column, Qt::Horizontal).toString().toStdString();
+    }
+    EXPECT_FALSE(Table()->verticalHeader()->isVisible());
+    EXPECT_EQ(Table()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed)
+        << "no row is measured";
+    Model.Append({QDateTime(kDay, QTime(8, 2)), {2, 0, 0, 10, 1}, "2 / 5 ", false});
+    EXPECT_EQ(Summary(), QStringLiteral("4 rolls: 2 successes (50%)")) << "follows each roll";
+    EXPECT_EQ(Table()->model()->index(0, TRollHistoryModel::kResultColumn).data().toString(),
+              QStringLiteral("2 / 5 "));
+}
+
+// Copy gives the selected rows in the table's order, or the current row.
+TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
+{
+    const QString Header =
+        QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\n");
+    QItemSelectionModel* Selection = Table()->selectionModel();
+    Selection->select(Model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Selection->select(Model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              Header +
+                  QStringLiteral("08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\n"
+                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\n"));
+
+    Selection->clearSelection();
+    Table()->setCurrentIndex(Model.index(1, 3));
+    Selection->clearSelection();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\n"));
+}
+
+TEST_F(TRollHistoryWindow, EnterOrADoubleClickAsksForTheRowsPool)
+{
+    QSignalSpy Chosen(Window.get(), &TfrmRollHistory::PoolChosen);
+    Table()->setCurrentIndex(Model.index(0, 0));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Chosen.count(), 1);
+    EXPECT_EQ(Chosen[0][0].value<TPoolParameters>(), (TPoolParameters{2, 0, 0, 10, 1}));
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Chosen.count(), 2) << "the keypad's Enter too";
+
+    DoubleClick(Table(), Model.index(2, TRollHistoryModel::kResultColumn));
+    ASSERT_EQ(Chosen.count(), 3);
+    EXPECT_EQ(Chosen[2][0].value<TPoolParameters>(), (TPoolParameters{2, 0, 0, 2, 1}));
+    EXPECT_EQ(Model.rowCount(), 3) << "choosing a pool rolls nothing";
+}
+
+TEST_F(TRollHistoryWindow, EscapeOrCtrlWClosesIt)
+{
+    struct TCase
+    {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    for (const TCase& Case : {TCase{Qt::Key_Escape, {}}, TCase{Qt::Key_W, Qt::ControlModifier}})
+    {
+        Window->show();
+        Window->activateWindow();
+        ASSERT_TRUE(WaitActive(Window.get()));
+        Press(Case.Key, Case.Modifiers);
+        EXPECT_FALSE(Window->isVisible()) << "key " << Case.Key;
+        EXPECT_EQ(Model.rowCount(), 3) << "the history stays";
+    }
+}
+
+// Only a yes empties it; then nothing is left to save or clear.
+TEST_F(TRollHistoryWindow, ClearAsksFirst)
+{
+    auto* Clear = Control<QPushButton>("btnClear");
+    Answer = false;
+    QTest::mouseClick(Clear, Qt::LeftButton);
+    ASSERT_EQ(Asked.size(), 1U);
+    EXPECT_TRUE(Asked[0].startsWith(QStringLiteral("Clear the roll history?")));
+    EXPECT_EQ(Model.rowCount(), 3) << "no kept it";
+
+    Answer = true;
+    // By keyboard this time: Tab leaves the table for the buttons, Enter presses.
+    Table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->hasFocus(); }));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Clear);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Asked.size(), 2U);
+    EXPECT_EQ(Model.rowCount(), 0);
+    EXPECT_EQ(Model.RollsMade(), 0);
+    EXPECT_EQ(Summary(), QStringLiteral("No rolls yet."));
+    EXPECT_FALSE(Clear->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnSave")->isEnabled());
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Suggestions.empty()) << "nothing to save";
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TRollHistoryWindow, CtrlSSavesTheCsvWhereTheUserSays)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    SavePath = Folder.filePath(QStringLiteral("rolls.csv"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Suggestions, std::vector<QString>{QStringLiteral("roll-history.csv")});
+    QFile Saved(SavePath);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Saved.readAll(), HistoryCsv(Model));
+    EXPECT_TRUE(Shown.empty());
+
+    // A cancelled dialog writes nothing.
+    SavePath.clear();
+    QTest::mouseClick(Control<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(Suggestions.size(), 2U);
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"rolls.csv"});
+
+    // A failed save is shown on this window, naming the file and the reason.
+    SavePath = Folder.filePath(QStringLiteral("rolls.csv/inside.csv"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Shown.size(), 1U);
+    EXPECT_EQ(Shown[0], QStringLiteral("The roll history could not be saved to \"%1\": Not a "
+                                       "directory.")
+                            .arg(SavePath));
+}
+
+// Navy and red on the verdict's own light cell, whatever the scheme, read off
+// the pixels.
+TEST_F(TRollHistoryWindow, TheVerdictIsLegibleOnALightAndADarkScheme)
+{
+    QPalette Dark;
+    Dark.setColor(QPalette::Window, QColor(49, 49, 49));
+    Dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    Dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    for (const QPalette& Palette : {QPalette(), Dark})
+    {
+        Window->setPalette(Palette);
+        const QImage Picture = Table()->viewport()->grab().toImage();
+        const qreal Ratio = Picture.devicePixelRatio();
+        for (int Row = 0; Row < Model.rowCount(); ++Row)
+        {
+            const bool Success = Model.Roll(Row).Success;
+            const QColor Ink(Success ? kSuccessColour : kFailureColour);
+            const QRect Cell =
+                Table()->visualRect(Model.index(Row, TRollHistoryModel::kVerdictColumn));
+            const QRect Pixels(Cell.topLeft() * Ratio, Cell.size() * Ratio);
+            const QColor Background = Picture.pixelColor(Pixels.right() - 2, Pixels.top() + 2);
+            int Inked = 0;
+            for (int Y = Pixels.top(); Y <= Pixels.bottom(); ++Y)
+                for (int X = Pixels.left(); X <= Pixels.right(); ++X)
+                    Inked += Picture.pixelColor(X, Y) == Ink;
+            EXPECT_GT(Inked, 5) << "row " << Row << ": the word is drawn in its colour";
+            EXPECT_GE(ContrastRatio(Ink, Background), Success ? 4.5 : kLeastOutcomeContrast)
+                << "row " << Row << " on " << Background.name().toStdString();
+        }
+    }
+}
+
+// The history as the main window feeds and opens it.
+class TRollHistoryInTheWindow : public TWindowFixture
+{
+protected:
+    TRollHistoryModel& History() const
+    {
+        auto* Found = Window->findChild<TRollHistoryModel*>(QStringLiteral("RollHistory"));
+        EXPECT_NE(Found, nullptr);
+        return *Found;
+    }
+    TfrmRollHistory* HistoryWindow() const { return Window->findChild<TfrmRollHistory*>(); }
+
+    QAction* HistoryAction() const
+    {
+        for (QAction* Action : Window->actions())
+            if (Action->text() == QStringLiteral("Roll &History"))
+                return Action;
+        ADD_FAILURE() << "no Roll History action";
+        return nullptr;
+    }
+
+    // Presses the action's own key, as a user would, in the main window.
+    void OpenByKey()
+    {
+        const QKeySequence Key = HistoryAction()->shortcut();
+        ASSERT_EQ(Key, QKeySequence(Qt::CTRL | Qt::Key_H));
+        QTest::keySequence(Window.get(), Key);
+        ASSERT_NE(HistoryWindow(), nullptr);
+        ASSERT_TRUE(WaitActive(HistoryWindow()));
+    }
+
+    void Roll(const TFields& Set)
+    {
+        SetAll(Set);
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+    }
+};
+
+TEST_F(TRollHistoryInTheWindow, EachRollAddsOneRowAndATooLargeOneNone)
+{
+    struct TCase
+    {
+        TFields Set;
+        std::optional<bool> Success; // none: as the dice fall, or refused as too large
+    };
+    const TCase Cases[] = {
+        {{2, 2, 0, 2, 1}, true},   // two hard tens
+        {{2, 0, 0, 10, 1}, false}, // two dice never show one value ten times
+        {{3, 4, 3, 4, 7}, true},   // the wiggles match the tens
+        {{2, 5, 4, 2, 1}, std::nullopt}, {{5, 0, 1, 2, 1}, std::nullopt},
+    };
+    ShowActive();
+    int Rows = 0;
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Case.Set));
+        const std::size_t ShownBefore = Shown.size();
+        Roll(Case.Set);
+        if (PoolSize(ParametersOf(Case.Set)) > kMaxPoolSize)
+        {
+            EXPECT_EQ(Shown.size(), ShownBefore + 1);
+            EXPECT_EQ(History().rowCount(), Rows) << "a refused roll is no roll";
+            continue;
+        }
+        ASSERT_EQ(History().rowCount(), ++Rows);
+        const TRollRecord& Newest = History().Roll(0);
+        EXPECT_EQ(FieldsOf(Newest.Pool), Case.Set);
+        EXPECT_EQ(Newest.Line, Label("lblRoll")->text()) << "the line exactly as shown";
+        const bool Navy =
+            Label("lblRoll")->palette().color(QPalette::WindowText) == QColor(kSuccessColour);
+        EXPECT_EQ(Newest.Success, Navy);
+        if (Case.Success)
+        {
+            EXPECT_EQ(Newest.Success, *Case.Success);
+        }
+        EXPECT_LE(std::abs(Newest.Time.secsTo(QDateTime::currentDateTime())), 5);
+        EXPECT_EQ(History().index(0, TRollHistoryModel::kVerdictColumn).data().toString(),
+                  Newest.Success ? QStringLiteral("Success") : QStringLiteral("Failure"));
+    }
+    EXPECT_EQ(History().RollsMade(), Rows);
+    EXPECT_EQ(HistoryWindow(), nullptr) << "nothing opened the window";
+}
+
+TEST_F(TRollHistoryInTheWindow, CtrlHOpensTheWindowAndThenRaisesIt)
+{
+    ShowActive();
+    Roll({2, 2, 0, 2, 1});
+    OpenByKey();
+    TfrmRollHistory* Opened = HistoryWindow();
+    EXPECT_EQ(Opened->windowTitle(), QStringLiteral("Roll History - Vorlane Dice Roller"));
+    EXPECT_TRUE(Opened->isWindow());
+    EXPECT_EQ(Opened->findChild<QTableView*>()->model()->rowCount(), 1);
+    EXPECT_GE(Opened->geometry().top(), Window->frameGeometry().bottom())
+        << "below the window, covering none of it";
+
+    // Back to the main window, a roll, and Ctrl+H again: the same window, on top.
+    Window->activateWindow();
+    ASSERT_TRUE(WaitActive(Window.get()));
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    OpenByKey();
+    EXPECT_EQ(HistoryWindow(), Opened);
+    EXPECT_EQ(Window->findChildren<TfrmRollHistory*>().size(), 1);
+    EXPECT_EQ(Opened->findChild<QTableView*>()->model()->rowCount(), 2);
+
+    // Closed by Escape, then opened again with the rolls still there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Opened->isVisible());
+    EXPECT_TRUE(Window->isVisible());
+    Window->activateWindow();
+    ASSERT_TRUE(WaitActive(Window.get()));
+    OpenByKey();
+    EXPECT_EQ(HistoryWindow(), Opened);
+    EXPECT_EQ(History().rowCount(), 2);
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TRollHistoryInTheWindow, TheResultStripsMenuOpensIt)
+{
+    ShowActive();
+    QLabel* Line = Label("lblRoll");
+    QStringList Offered;
+    WhileModal(
+        [&]
+        {
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, Line->rect().center(),
+                                    Line->mapToGlobal(Line->rect().center()));
+            QApplication::sendEvent(Line, &Event);
+        },
+        [&](QWidget*)
+        {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(Menu, nullptr);
+            for (const QAction* Action : Menu->actions())
+                Offered << Action->text();
+            // Copy is disabled before a roll: the keys pass it by.
+            for (qsizetype Step = 0;
+                 Step < Menu->actions().size() &&
+                 (!Menu->activeAction() || Menu->activeAction()->text() != u"Roll &History");
+                 ++Step)
+                QTest::keyClick(Menu, Qt::Key_Down);
+            QTest::keyClick(Menu, Qt::Key_Return);
+        });
+    EXPECT_TRUE(Offered.contains(QStringLiteral("Roll &History")))
+        << Offered.join(u' ').toStdString();
+    ASSERT_NE(HistoryWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(HistoryWindow()));
+}
+
+// The fields take the row's pool through the spin controls, so the worker
+// gets it as after any change; nothing is rolled. From a full pool of hard
+// and wiggle dice, which a careless order would let lower the dice.
+TEST_F(TRollHistoryInTheWindow, UseThisPoolSetsTheFieldsAndTheWorkersSet)
+{
+    const TFields Chosen{8, 1, 1, 3, 2};
+    ShowActive();
+    Roll(Chosen);
+    Roll({2, 0, 0, 10, 1});
+    SetAll({2, 4, 4, 2, 1});
+    ASSERT_EQ(Positions(), (TFields{2, 4, 4, 2, 1}));
+    const QString Line = Label("lblRoll")->text();
+    OpenByKey();
+    auto* Table = HistoryWindow()->findChild<QTableView*>();
+    Table->setCurrentIndex(History().index(1, 0));
+    QTest::keyClick(Table, Qt::Key_Return);
+    EXPECT_EQ(Positions(), Chosen);
+    EXPECT_EQ(HandedOver(), Chosen);
+    for (std::size_t Index = 0; Index < kEditNames.size(); ++Index)
+        EXPECT_EQ(Edit(kEditNames[Index])->text(), QString::number(Chosen[Index]))
+            << kEditNames[Index];
+    EXPECT_EQ(Label("lblRoll")->text(), Line) << "it does not roll";
+    EXPECT_EQ(History().rowCount(), 2);
+
+    // A double click on the other row.
+    DoubleClick(Table, History().index(0, 0));
+    EXPECT_EQ(Positions(), (TFields{2, 0, 0, 10, 1}));
+    EXPECT_EQ(HandedOver(), (TFields{2, 0, 0, 10, 1}));
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TRollHistoryInTheWindow, ClosesWithTheMainWindow)
+{
+    ShowActive();
+    Roll({2, 2, 0, 2, 1});
+    OpenByKey();
+    QPointer<TfrmRollHistory> Opened = HistoryWindow();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_TRUE(Opened);
+    EXPECT_FALSE(Opened->isVisible());
+    EXPECT_EQ(IdleThreads(), 0) << "the worker has ended";
+    Window.reset();
+    EXPECT_FALSE(Opened) << "gone with the main window";
+}
+
+// Through the real file dialog, which offers roll-history.csv.
+TEST_F(TRollHistoryInTheWindow, CtrlSSavesThroughTheFileDialog)
+{
+    QTemporaryDir Folder, Settings;
+    ASSERT_TRUE(Folder.isValid() && Settings.isValid());
+    const QString Path = Folder.filePath(QStringLiteral("kept.csv"));
+    // Qt's file dialog keeps its own state (last folder, view) in the user's
+    // settings whenever it closes: here in a folder of the test's, for the
+    // rest of this process, rather than in the runner's home.
+    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(Format, QSettings::UserScope, Settings.path());
+    ShowActive();
+    Roll({2, 2, 0, 2, 1});
+    Roll({2, 0, 0, 10, 1});
+    OpenByKey();
+    QString Offered;
+    WhileModal([&]
+               { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
+               [&](QWidget*)
+               {
+                   // The dialog reads its folder first, in the event loop.
+                   QFileDialog* Dialog = nullptr;
+                   ASSERT_TRUE(QTest::qWaitFor(
+                       [&]
+                       {
+                           Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                           return Dialog != nullptr;
+                       }));
+                   // Ends the dialog should the keys not end it.
+                   QTimer::singleShot(10'000, Dialog, &QDialog::reject);
+                   EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptSave);
+                   Offered = QFileInfo(Dialog->selectedFiles().value(0)).fileName();
+                   // Typed into its file name, as a user would, then Save.
+                   auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   auto* Buttons = Dialog->findChild<QDialogButtonBox*>();
+                   ASSERT_TRUE(Name && Buttons);
+                   Name->setText(Path);
+                   QTest::mouseClick(Buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+               });
+    EXPECT_EQ(Offered, QStringLiteral("roll-history.csv"));
+    QFile Saved(Path);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Saved.readAll(), HistoryCsv(History()));
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+    EXPECT_TRUE(Shown.empty());
+}
+
+} // namespace
+} // namespace vorlane
