@@ -17,6 +17,7 @@
 // and percent sign the locale itself would use; the locale's group separator
 // stays.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -27,6 +28,14 @@
 
 namespace vorlane
 {
+
+// How often the window copies the worker's figure into the estimate label.
+inline constexpr std::chrono::milliseconds kDisplayInterval{250};
+
+// How often a figure refreshed every Interval is refreshed, in words:
+// "four times a second" for 250 ms, "every 300 ms" where no whole number of
+// times a second fits.
+QString RefreshWording(std::chrono::milliseconds Interval);
 
 // The rolls behind the figure that the label shows.
 struct TRollsBehind

@@ -2,7 +2,6 @@
 #include "ui/unitVorlaneText.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -52,9 +51,6 @@ namespace vorlane
 namespace
 {
 
-using namespace std::chrono_literals;
-
-constexpr auto kDisplayInterval = 250ms;
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
 constexpr int kHistoryWindowGap = 8; // pixels between the window and the history below it

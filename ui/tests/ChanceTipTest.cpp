@@ -99,5 +99,24 @@ TEST(ChanceTipText, ShowsTheExactChanceAndTheRollsBehindTheEstimate)
             << Case.Locale;
 }
 
+// The tooltip's "refreshed four times a second" follows the display timer's
+// interval, so the two cannot drift apart.
+TEST(RefreshWording, SaysHowOftenInWords)
+{
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, const char*> Cases[] = {
+        {milliseconds(250), "four times a second"}, {milliseconds(1000), "once a second"},
+        {milliseconds(500), "twice a second"},      {milliseconds(100), "ten times a second"},
+        {milliseconds(300), "every 300 ms"},        {milliseconds(50), "every 50 ms"},
+        {milliseconds(2000), "every 2000 ms"},
+    };
+    for (const auto& [Interval, Wording] : Cases)
+        EXPECT_EQ(RefreshWording(Interval), QString::fromLatin1(Wording)) << Interval.count();
+    EXPECT_TRUE(ChanceTipText(std::nullopt, {}, 2, QLocale::c())
+                    .startsWith(QStringLiteral("Running estimate of the chance of success, "
+                                               "refreshed %1.")
+                                    .arg(RefreshWording(kDisplayInterval))));
+}
+
 } // namespace
 } // namespace vorlane
