@@ -23,6 +23,7 @@
 
 #include "ui/ChanceCell.h"
 #include "ui/ChanceTableModel.h"
+#include "ui/DesktopActions.h"
 #include "ui/Identity.h"
 #include "ui/LabelNumbers.h"
 
@@ -105,19 +106,6 @@ public:
     }
 };
 
-QList<QKeySequence> CloseKeys()
-{
-    QList<QKeySequence> Keys = QKeySequence::keyBindings(QKeySequence::Cancel);
-    for (const QKeySequence& Key : QKeySequence::keyBindings(QKeySequence::Close))
-        if (!Keys.contains(Key))
-            Keys.append(Key);
-    // Where the platform's Close has another key, Ctrl+W is still what a
-    // user tries, as in the main window.
-    if (const QKeySequence Usual(Qt::CTRL | Qt::Key_W); !Keys.contains(Usual))
-        Keys.append(Usual);
-    return Keys;
-}
-
 } // namespace
 
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen)
@@ -194,7 +182,7 @@ TChanceWindow::TChanceWindow(const QLocale& Locale, QWidget* Owner)
     FGrid->addAction(FCopy);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FClose = new QAction(QStringLiteral("&Close"), this);
-    FClose->setShortcuts(CloseKeys());
+    FClose->setShortcuts(SecondWindowCloseKeys());
     addAction(FClose);
 
     connect(FCopy, &QAction::triggered, this, &TChanceWindow::copyRequested);

@@ -10,7 +10,7 @@
 namespace vorlane
 {
 
-QString HelpText(const QStringList& Fields)
+QString HelpText(const QStringList& Fields, const QStringList& Keys)
 {
     QStringList Lines{
         QStringLiteral("%1, version %2")
@@ -20,25 +20,16 @@ QString HelpText(const QStringList& Fields)
                        "a running estimate of how often this pool succeeds."),
         QString(),
     };
-    Lines << Fields;
-    Lines << QString() << QStringLiteral("Enter: roll.")
-          << QStringLiteral("Alt+letter: go to the field whose label has that letter underlined.")
-          << QStringLiteral("Ctrl+C: copy the result.")
-          << QStringLiteral("F2: open the Chance Table, the exact chance of every Required Width "
-                            "and Difficulty for these dice; also in the right-click menus of the "
-                            "estimate and of the result.")
-          << QStringLiteral("Ctrl+H: the roll history, every roll since this window opened, "
-                            "newest first. Enter or a double click on a roll sets its pool; "
-                            "Ctrl+S saves the history as a CSV file. It lasts until this window "
-                            "closes: save it to keep it.")
-          << QStringLiteral("Ctrl+Q or Ctrl+W: close the window.");
+    Lines << Fields << QString() << Keys << QString()
+          << QStringLiteral("The roll history is kept until this window closes, and nowhere "
+                            "else: save it to keep it.");
     return Lines.join(u'\n');
 }
 
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields)
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys)
 {
     const std::unique_ptr<QMessageBox> Box =
-        MakeMessageBox(QMessageBox::Information, HelpText(Fields), Parent);
+        MakeMessageBox(QMessageBox::Information, HelpText(Fields, Keys), Parent);
     Box->setTextFormat(Qt::PlainText);
     Box->exec();
 }

@@ -13,11 +13,12 @@ namespace vorlane
 
 // The version in it is the build's, CMake's project version (ui/Identity.h);
 // Fields are the lines that say what each number means, as the window
-// explains its fields.
-QString HelpText(const QStringList& Fields);
+// explains its fields, and Keys the lines that say what each key does, with
+// the keys read off the actions that have them (KeyHelpLine).
+QString HelpText(const QStringList& Fields, const QStringList& Keys);
 
 // The modal box captioned kApplicationTitle with HelpText and a single OK;
 // Enter and Escape close it. Returns once it is closed.
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields);
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys);
 
 } // namespace vorlane

@@ -36,16 +36,6 @@ namespace
 const char* const kSuggestedFileName = "roll-history.csv";
 constexpr int kCellPadding = 16; // pixels beside a cell's text, both sides together
 
-QAction* AddAction(QWidget& Owner, const QString& Text, const QList<QKeySequence>& Keys,
-                   Qt::ShortcutContext Context)
-{
-    auto* Action = new QAction(Text, &Owner);
-    Action->setShortcuts(Keys);
-    Action->setShortcutContext(Context);
-    Owner.addAction(Action);
-    return Action;
-}
-
 } // namespace
 
 bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
@@ -112,15 +102,10 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     actUsePool =
         AddAction(*grdRolls, QStringLiteral("&Use This Pool"),
                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
-    actCopy = AddAction(*this, QStringLiteral("&Copy"),
-                        QKeySequence::keyBindings(QKeySequence::Copy), Qt::WindowShortcut);
-    actSave = AddAction(*this, QStringLiteral("&Save as CSV..."),
-                        KeysWith(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)),
-                        Qt::WindowShortcut);
-    QList<QKeySequence> CloseKeys =
-        KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
-    CloseKeys.prepend(QKeySequence(Qt::Key_Escape));
-    actClose = AddAction(*this, QStringLiteral("Cl&ose"), CloseKeys, Qt::WindowShortcut);
+    actCopy =
+        AddAction(*this, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    actSave = AddAction(*this, QStringLiteral("&Save as CSV..."), SaveKeys());
+    actClose = AddAction(*this, QStringLiteral("Cl&ose"), SecondWindowCloseKeys());
     grdRolls->addAction(actCopy);
     grdRolls->setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -468,7 +468,21 @@ void TfrmVorlaneText::actHelpExecute()
     QStringList Fields;
     for (const TNumberField& Field : NumberFields())
         Fields << FieldName(Field) + QStringLiteral(": ") + FieldExplanation(Field);
-    ShowHelpBox(this, Fields);
+    // The keys of the actions are read off the actions, which take the
+    // platform's; Enter (the default button) and the fields' keys are fixed.
+    QStringList Keys{
+        QStringLiteral("Enter: roll."),
+        QStringLiteral("Alt+letter: go to the field whose label has that letter underlined."),
+        QStringLiteral("Up, Down, Page Up, Page Down or the mouse wheel: step the number in a "
+                       "field."),
+    };
+    for (const QAction* Action : {FActions.Copy, FActions.ChanceTable, FActions.History})
+        Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    Keys << KeyHelpLine({SaveKeys()},
+                        QStringLiteral("save the roll history, in its window, as a CSV file."))
+         << KeyHelpLine({FActions.Quit->shortcuts(), FActions.Close->shortcuts()},
+                        FActions.Close->whatsThis());
+    ShowHelpBox(this, Fields, Keys);
 }
 
 void TfrmVorlaneText::actChanceTableExecute()

@@ -326,8 +326,9 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                                     QString::fromUtf8(kApplicationVersion)))
             << Text.toStdString();
         for (const char* Named :
-             {"Enter: roll", "Alt+letter:", "Ctrl+C: copy", "F2: open the Chance Table",
-              "Ctrl+H: the roll history", "Ctrl+S saves", "It lasts until this window closes"})
+             {"Enter: roll", "Alt+letter:", ": copy the result", ": open the Chance Table",
+              ": open the roll history", ": save the roll history", ": close the window",
+              "kept until this window closes"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
         // Each number as its field explains it.
         for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})
@@ -347,6 +348,90 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
     EXPECT_TRUE(Shown.empty());
+}
+
+// The help's keys are read off the actions that have them. Pressed as the
+// help lists it, each key runs the action whose line it is: the help and the
+// keys cannot disagree, whatever keys the platform gives the actions.
+TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
+{
+    ShowActive();
+    QString Text;
+    WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
+               [&](QWidget* Modal)
+               {
+                   if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                   {
+                       Text = Box->text();
+                       Box->accept();
+                   }
+               });
+    ASSERT_FALSE(Text.isEmpty());
+
+    std::vector<std::pair<QKeySequence, QString>> Listed; // a key and what the help says it does
+    for (const QString& Line : Text.split(u'\n'))
+    {
+        const qsizetype Colon = Line.indexOf(QStringLiteral(": "));
+        if (Colon < 0)
+            continue;
+        for (const QString& Name : Line.left(Colon).split(QStringLiteral(" or ")))
+        {
+            // Only names that read back as themselves are keys ("Alt+letter"
+            // and the field names are not).
+            const QKeySequence Key = QKeySequence::fromString(Name, QKeySequence::NativeText);
+            if (!Key.isEmpty() && Key.toString(QKeySequence::NativeText) == Name)
+                Listed.emplace_back(Key, Line.mid(Colon + 2));
+        }
+    }
+    ASSERT_GE(Listed.size(), 7u) << Text.toStdString();
+
+    for (const auto& [Key, Does] : Listed)
+    {
+        const std::string Name = Key.toString(QKeySequence::NativeText).toStdString();
+        SCOPED_TRACE(Name);
+        MakeWindow();
+        ShowActive();
+        if (Key == QKeySequence(Qt::Key_Enter))
+        {
+            EXPECT_TRUE(Does.startsWith(QStringLiteral("roll")));
+            QTest::keyClick(Edit("edtDice"), Qt::Key_Enter);
+            EXPECT_FALSE(Label("lblRoll")->text().isEmpty());
+            continue;
+        }
+        QTest::keyClick(RollButton(), Qt::Key_Return); // a result, so that Copy has one
+        QAction* Runs = nullptr;
+        for (QAction* Action : Window->actions())
+            if (Action->shortcuts().contains(Key))
+                Runs = Action;
+        if (!Runs)
+        {
+            // The history's own keys: its window takes them from where the
+            // help does.
+            QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
+            QWidget* History = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));
+            ASSERT_NE(History, nullptr) << "no window takes " << Name;
+            for (QAction* Action : History->actions())
+                if (Action->shortcuts().contains(Key))
+                    Runs = Action;
+            ASSERT_NE(Runs, nullptr) << "no action of either window has " << Name;
+            EXPECT_TRUE(Does.startsWith(QStringLiteral("save the roll history")) &&
+                        Runs->text().contains(QStringLiteral("Save")))
+                << Does.toStdString();
+            continue; // pressing it opens a file dialog, which RollHistoryWindowTest drives
+        }
+        EXPECT_EQ(Runs->whatsThis(), Does);
+        QSignalSpy Ran(Runs, &QAction::triggered);
+        if (Does == u"this help.")
+            WhileModal([&] { QTest::keySequence(Window.get(), Key); },
+                       [](QWidget* Modal)
+                       {
+                           if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                               Box->accept();
+                       });
+        else
+            QTest::keySequence(Window.get(), Key);
+        EXPECT_EQ(Ran.count(), 1);
+    }
 }
 
 } // namespace
