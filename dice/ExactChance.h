@@ -25,7 +25,8 @@ struct TExactChance
 
 // Refuses the sets that RollPool refuses, with the same ERangeError: "Too
 // Large" above ten dice, and a negative count of dice. Pure and allocation
-// free; about a microsecond at ten dice, so it can run on every change.
+// free; a few hundred nanoseconds at ten dice (BM_ExactChance), so it can run
+// on every change, for a whole table of sets at once.
 TExactChance ExactChance(const TPoolParameters& Parameters);
 
 } // namespace vorlane
