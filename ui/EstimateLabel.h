@@ -13,8 +13,9 @@
 
 #include <functional>
 
-#include <QAccessibleWidget>
 #include <QLabel>
+
+#include "ui/LineTextAccessible.h"
 
 namespace vorlane
 {
@@ -44,28 +45,16 @@ private:
     TTipSource FTipSource;
 };
 
-class TEstimateLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class TEstimateLabelAccessible : public TLineTextAccessible
 {
 public:
     explicit TEstimateLabelAccessible(TEstimateLabel* Label);
 
+    using TLineTextAccessible::text;
     QString text(QAccessible::Text Kind) const override;
-    void* interface_cast(QAccessible::InterfaceType Type) override;
 
-    // Text: the figure, read only.
-    void selection(int SelectionIndex, int* StartOffset, int* EndOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int StartOffset, int EndOffset) override;
-    void removeSelection(int SelectionIndex) override;
-    void setSelection(int SelectionIndex, int StartOffset, int EndOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int Position) override;
-    QString text(int StartOffset, int EndOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int Offset) const override;
-    int offsetAtPoint(const QPoint& Point) const override;
-    void scrollToSubstring(int StartIndex, int EndIndex) override;
-    QString attributes(int Offset, int* StartOffset, int* EndOffset) const override;
+protected:
+    QString LineText() const override;
 
 private:
     TEstimateLabel* Label() const;

@@ -9,23 +9,9 @@
 namespace vorlane
 {
 
-namespace
-{
-
-QAccessibleInterface* NumberEditFactory(const QString& ClassName, QObject* Object)
-{
-    if (ClassName == QLatin1StringView(TNumberEdit::staticMetaObject.className()))
-        if (auto* Edit = qobject_cast<TNumberEdit*>(Object))
-            return new TNumberEditAccessible(Edit);
-    return nullptr;
-}
-
-} // namespace
-
 TNumberEdit::TNumberEdit(QWidget* Parent) : QLineEdit(Parent)
 {
-    // Before any interface of this edit can be asked for; Qt keeps one copy.
-    QAccessible::installFactory(&NumberEditFactory);
+    InstallAccessibleFactory<TNumberEdit, TNumberEditAccessible>();
 }
 
 void TNumberEdit::paintEvent(QPaintEvent* Event)
@@ -46,10 +32,15 @@ TUpDown* TNumberEdit::upDown() const
 }
 
 TNumberEditAccessible::TNumberEditAccessible(TNumberEdit* Edit)
-    : QAccessibleWidget(Edit, QAccessible::SpinBox)
+    : TLineTextAccessible(Edit, QAccessible::SpinBox)
 {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QString TNumberEditAccessible::LineText() const
+{
+    return Edit()->text();
 }
 
 TNumberEdit* TNumberEditAccessible::Edit() const
@@ -69,12 +60,12 @@ void TNumberEditAccessible::setText(QAccessible::Text Kind, const QString& Text)
     if (Kind == QAccessible::Value)
         Edit()->setText(Text);
     else
-        QAccessibleWidget::setText(Kind, Text);
+        TLineTextAccessible::setText(Kind, Text);
 }
 
 QAccessible::State TNumberEditAccessible::state() const
 {
-    QAccessible::State State = QAccessibleWidget::state();
+    QAccessible::State State = TLineTextAccessible::state();
     State.editable = !Edit()->isReadOnly();
     State.readOnly = Edit()->isReadOnly();
     State.selectableText = true;
@@ -85,14 +76,12 @@ void* TNumberEditAccessible::interface_cast(QAccessible::InterfaceType Type)
 {
     switch (Type)
     {
-    case QAccessible::TextInterface:
-        return static_cast<QAccessibleTextInterface*>(this);
     case QAccessible::EditableTextInterface:
         return static_cast<QAccessibleEditableTextInterface*>(this);
     case QAccessible::ValueInterface:
         return Edit()->upDown() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     default:
-        return QAccessibleWidget::interface_cast(Type);
+        return TLineTextAccessible::interface_cast(Type);
     }
 }
 
@@ -166,18 +155,6 @@ void TNumberEditAccessible::setCursorPosition(int Position)
     Edit()->setCursorPosition(Position);
 }
 
-QString TNumberEditAccessible::text(int StartOffset, int EndOffset) const
-{
-    if (StartOffset > EndOffset)
-        return {};
-    return Edit()->text().mid(StartOffset, EndOffset - StartOffset);
-}
-
-int TNumberEditAccessible::characterCount() const
-{
-    return static_cast<int>(Edit()->text().size());
-}
-
 QRect TNumberEditAccessible::characterRect(int Offset) const
 {
     // Measured from the cursor, which knows where the scrolled text stands.
@@ -202,12 +179,6 @@ void TNumberEditAccessible::scrollToSubstring(int StartIndex, int EndIndex)
 {
     Edit()->setCursorPosition(EndIndex);
     Edit()->setCursorPosition(StartIndex);
-}
-
-QString TNumberEditAccessible::attributes(int Offset, int* StartOffset, int* EndOffset) const
-{
-    *StartOffset = *EndOffset = Offset; // plain text: no attributes
-    return {};
 }
 
 void TNumberEditAccessible::deleteText(int StartOffset, int EndOffset)

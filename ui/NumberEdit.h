@@ -7,8 +7,9 @@
 // spin control's position, minimum and maximum) besides its editable text.
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLineEdit>
+
+#include "ui/LineTextAccessible.h"
 
 namespace vorlane
 {
@@ -32,14 +33,14 @@ protected:
     void paintEvent(QPaintEvent* Event) override; // with the focus ring
 };
 
-class TNumberEditAccessible : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
+class TNumberEditAccessible : public TLineTextAccessible,
                               public QAccessibleEditableTextInterface,
                               public QAccessibleValueInterface
 {
 public:
     explicit TNumberEditAccessible(TNumberEdit* Edit);
 
+    using TLineTextAccessible::text;
     QString text(QAccessible::Text Kind) const override;
     void setText(QAccessible::Text Kind, const QString& Text) override;
     QAccessible::State state() const override;
@@ -52,7 +53,8 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-    // Text.
+    // Text: the edit's own selection and cursor, and where its scrolled text
+    // stands.
     void selection(int SelectionIndex, int* StartOffset, int* EndOffset) const override;
     int selectionCount() const override;
     void addSelection(int StartOffset, int EndOffset) override;
@@ -60,17 +62,17 @@ public:
     void setSelection(int SelectionIndex, int StartOffset, int EndOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int Position) override;
-    QString text(int StartOffset, int EndOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int Offset) const override;
     int offsetAtPoint(const QPoint& Point) const override;
     void scrollToSubstring(int StartIndex, int EndIndex) override;
-    QString attributes(int Offset, int* StartOffset, int* EndOffset) const override;
 
     // Editable text.
     void deleteText(int StartOffset, int EndOffset) override;
     void insertText(int Offset, const QString& Text) override;
     void replaceText(int StartOffset, int EndOffset, const QString& Text) override;
+
+protected:
+    QString LineText() const override;
 
 private:
     TNumberEdit* Edit() const;
