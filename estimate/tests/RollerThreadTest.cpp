@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <future>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "GatedRoller.h"
+#include "LockHolder.h"
 #include "estimate/TryLockFor.h"
 
 namespace vorlane
@@ -83,88 +85,93 @@ protected:
     }
 };
 
-TEST_F(RollerThreadTest, FirstCountedTrialIsAllOrNothing)
+class RollerThreadFirstCountedTrial : public RollerThreadTest,
+                                      public ::testing::WithParamInterface<bool>
 {
-    for (const bool Success : {true, false})
-    {
-        TRollGate Fresh;
-        auto Worker = std::make_unique<TGatedWorker>(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
-        EXPECT_EQ(Text(*Worker), "");
-        Worker->Start();
-        ASSERT_TRUE(Fresh.AwaitRolls(1));
-        EXPECT_EQ(Text(*Worker), "") << "no text before the first trial is counted";
-        Fresh.Release(Success);
-        ASSERT_TRUE(Fresh.AwaitRolls(2));
-        EXPECT_EQ(Text(*Worker), Success ? "100%" : " 0%");
-        EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{Success}, std::int64_t{1}));
-        Worker->RequestStop();
-        Fresh.Release(false);
-        Worker->WaitUntilEnded();
-        EXPECT_EQ(Fresh.Seeds(), 1u);
-    }
+};
+
+TEST_P(RollerThreadFirstCountedTrial, IsAllOrNothing)
+{
+    const bool Success = GetParam();
+    auto Worker = MakeWorker();
+    EXPECT_EQ(Text(*Worker), "");
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitRolls(1));
+    EXPECT_EQ(Text(*Worker), "") << "no text before the first trial is counted";
+    Finish(Success);
+    EXPECT_EQ(Text(*Worker), Success ? "100%" : " 0%");
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{Success}, std::int64_t{1}));
+    Stop(*Worker);
+    EXPECT_EQ(Gate.Seeds(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Succeeding, RollerThreadFirstCountedTrial, ::testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(Failing, RollerThreadFirstCountedTrial, ::testing::Values(false));
 
 // SetParameters restarts at 1 trial and 0 hits, and the roll in flight when
 // it comes belongs to the old set and is dropped.
-TEST_F(RollerThreadTest, NewParametersRestartTheCountAndDropTheRollInFlight)
+struct TRestart
 {
-    struct TCase
-    {
-        std::int32_t Dice;
-        const char* Dropped; // 0 hits in 1 trial, at the new number of dice
-        std::vector<bool> After;
-        std::vector<const char*> Texts;
-    };
-    const TCase Cases[] = {
-        {3, " 0%", {true, true, false}, {"50%", "67%", "50%"}},
-        {3, " 0%", {false, true}, {" 0%", "33%"}},
-        {8, "0.0%", {true}, {"50.0%"}},
-        {9, "0.00%", {false}, {"0.00%"}},
-        {10, "0.000%", {true, false, false}, {"50.000%", "33.333%", "25.000%"}},
-    };
-    for (const TCase& Case : Cases)
-    {
-        SCOPED_TRACE(::testing::Message() << Case.Dice << " dice");
-        TRollGate Fresh;
-        TGatedWorker Worker(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
-        Worker.Start();
-        ASSERT_TRUE(Fresh.AwaitRolls(1));
-        Fresh.Release(true);
-        ASSERT_TRUE(Fresh.AwaitRolls(2));
-        ASSERT_EQ(Text(Worker), "100%");
+    std::int32_t Dice;
+    const char* Dropped; // 0 hits in 1 trial, at the new number of dice
+    std::vector<bool> After;
+    std::vector<const char*> Texts;
 
-        const TPoolParameters Next{Case.Dice, 0, 0, 2, 1};
-        Worker.SetParameters(Next); // roll 2 of the old set is in flight
-        EXPECT_EQ(Worker.LatestParameters(), Next);
-        {
-            // Not taken up yet: the counts and the text are still the old set's.
-            TGuard Held(Lock);
-            EXPECT_EQ(Worker.Parameters(Held), kDefaultPool);
-            EXPECT_EQ(Worker.Trials(Held), 1);
-            EXPECT_EQ(Worker.Hits(Held), 1);
-            EXPECT_EQ(Worker.EstimateText(Held), "100%");
-        }
-        Fresh.Release(true);
-        ASSERT_TRUE(Fresh.AwaitRolls(3));
-        EXPECT_EQ(Counts(Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
-        EXPECT_EQ(Text(Worker), Case.Dropped);
-        EXPECT_EQ(Fresh.Rolled()[2], Next);
-        {
-            TGuard Held(Lock);
-            EXPECT_EQ(Worker.Parameters(Held), Next);
-        }
-
-        for (std::size_t Index = 0; Index < Case.After.size(); ++Index)
-        {
-            Fresh.Release(Case.After[Index]);
-            ASSERT_TRUE(Fresh.AwaitRolls(4 + Index));
-            EXPECT_EQ(Text(Worker), Case.Texts[Index]);
-        }
-        Worker.RequestStop();
-        Fresh.Release(false);
-        Worker.WaitUntilEnded();
+    friend std::ostream& operator<<(std::ostream& Out, const TRestart& Restart)
+    {
+        return Out << Restart.Dice << " dice";
     }
+};
+
+class RollerThreadNewParameters : public RollerThreadTest,
+                                  public ::testing::WithParamInterface<TRestart>
+{
+};
+
+TEST_P(RollerThreadNewParameters, RestartTheCountAndDropTheRollInFlight)
+{
+    const TRestart& Case = GetParam();
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 of the old set is in flight
+    ASSERT_EQ(Text(*Worker), "100%");
+
+    const TPoolParameters Next{Case.Dice, 0, 0, 2, 1};
+    Worker->SetParameters(Next);
+    EXPECT_EQ(Worker->LatestParameters(), Next);
+    {
+        // Not taken up yet: the counts and the text are still the old set's.
+        TGuard Held(Lock);
+        EXPECT_EQ(Worker->Parameters(Held), kDefaultPool);
+        EXPECT_EQ(Worker->Trials(Held), 1);
+        EXPECT_EQ(Worker->Hits(Held), 1);
+        EXPECT_EQ(Worker->EstimateText(Held), "100%");
+    }
+    Finish(true);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{0}, std::int64_t{1}));
+    EXPECT_EQ(Text(*Worker), Case.Dropped);
+    EXPECT_EQ(Gate.Rolled()[2], Next);
+    {
+        TGuard Held(Lock);
+        EXPECT_EQ(Worker->Parameters(Held), Next);
+    }
+
+    for (std::size_t Index = 0; Index < Case.After.size(); ++Index)
+    {
+        Finish(Case.After[Index]);
+        EXPECT_EQ(Text(*Worker), Case.Texts[Index]);
+    }
+    Stop(*Worker);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, RollerThreadNewParameters,
+    ::testing::Values(TRestart{3, " 0%", {true, true, false}, {"50%", "67%", "50%"}},
+                      TRestart{3, " 0%", {false, true}, {" 0%", "33%"}},
+                      TRestart{8, "0.0%", {true}, {"50.0%"}},
+                      TRestart{9, "0.00%", {false}, {"0.00%"}},
+                      TRestart{
+                          10, "0.000%", {true, false, false}, {"50.000%", "33.333%", "25.000%"}}));
 
 TEST_F(RollerThreadTest, SeparatorIsTheOneHandedIn)
 {
@@ -259,21 +266,11 @@ TEST_F(RollerThreadTest, OwnerCallsReturnWhileTheWorkerIsStuck)
     Finish(true); // roll 2 is in flight
     const TPoolParameters Next{6, 2, 1, 3, 4};
     {
-        std::promise<void> Holding, Done;
-        std::thread Holder(
-            [&]
-            {
-                TGuard Held(Lock);
-                Holding.set_value();
-                Done.get_future().wait();
-            });
-        Holding.get_future().wait();
+        const testing::TLockHolder Holder(Lock);
         auto Returned = std::async(std::launch::async, [&] { Worker->SetParameters(Next); });
         EXPECT_EQ(Returned.wait_for(TRollGate::kPatience), std::future_status::ready);
         TGuard Tried(Lock, std::defer_lock);
         EXPECT_FALSE(TryLockFor(Tried, TGatedWorker::kReadPatience)) << "the holder still has it";
-        Done.set_value();
-        Holder.join();
     }
     EXPECT_EQ(Worker->LatestParameters(), Next);
     EXPECT_EQ(Text(*Worker), "100%") << "the old text until the worker's next trial";
@@ -416,31 +413,36 @@ TEST_F(RollerThreadTest, SetHandedOverWhilePausedIsTakenUpOnResume)
     Stop(*Worker);
 }
 
-TEST_F(RollerThreadTest, PausedBeforeStartItRollsNothingUntilResumeAndStopsAtOnce)
+class RollerThreadPausedBeforeStart : public RollerThreadTest,
+                                      public ::testing::WithParamInterface<bool>
 {
-    for (const bool Resumes : {true, false})
+};
+
+TEST_P(RollerThreadPausedBeforeStart, RollsNothingUntilResumeAndStopsAtOnce)
+{
+    const bool Resumes = GetParam();
+    auto Worker = MakeWorker();
+    Worker->Pause();
+    Worker->Start();
+    ASSERT_TRUE(Gate.AwaitSeed());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Gate.Attempts(), 0u);
+    if (Resumes)
     {
-        SCOPED_TRACE(Resumes ? "resumed" : "stopped while paused");
-        TRollGate Fresh;
-        TGatedWorker Worker(Lock, kDefaultPool, ".", TGatedRoller{&Fresh});
-        Worker.Pause();
-        Worker.Start();
-        ASSERT_TRUE(Fresh.AwaitSeed());
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(Fresh.Attempts(), 0u);
-        if (Resumes)
-        {
-            Worker.Resume();
-            ASSERT_TRUE(Fresh.AwaitRolls(1));
-            Worker.RequestStop();
-            Fresh.Release(true);
-        }
-        else
-            Worker.RequestStop();
-        Worker.WaitUntilEnded();
-        EXPECT_EQ(Fresh.Attempts(), Resumes ? 1u : 0u);
+        Worker->Resume();
+        ASSERT_TRUE(Gate.AwaitRolls(1));
+        Stop(*Worker);
     }
+    else
+    {
+        Worker->RequestStop();
+        Worker->WaitUntilEnded();
+    }
+    EXPECT_EQ(Gate.Attempts(), Resumes ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThenResumed, RollerThreadPausedBeforeStart, ::testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(ThenStopped, RollerThreadPausedBeforeStart, ::testing::Values(false));
 
 // The owner waits for the worker after asking it to stop, so the worker is
 // lifted out of idle priority for its last trial, which a busy machine would

@@ -59,26 +59,6 @@ protected:
         return Line.chopped(1) +
                (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
     }
-
-    // Runs Open, which brings up a box or a menu and returns once it is
-    // closed, and meanwhile Inside, from the box's own event loop, with the
-    // modal widget (none for a menu, or when nothing came up).
-    static void WhileModal(const std::function<void()>& Open,
-                           const std::function<void(QWidget*)>& Inside)
-    {
-        bool Ran = false;
-        QTimer Meanwhile; // on the stack: gone with this call if nothing came up
-        Meanwhile.setSingleShot(true);
-        QObject::connect(&Meanwhile, &QTimer::timeout,
-                         [&]
-                         {
-                             Ran = true;
-                             Inside(QApplication::activeModalWidget());
-                         });
-        Meanwhile.start(0);
-        Open();
-        EXPECT_TRUE(Ran) << "nothing came up";
-    }
 };
 
 TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)

@@ -158,12 +158,12 @@ TEST_F(TWindowLifecycleStress, ManyCyclesEachCloseWithTheWorkerGone)
     const TClock::time_point Started = TClock::now();
     for (int Index = 0; Index < kCycles && !HasFailure(); ++Index)
     {
-        const auto Cycle = static_cast<TCycle>(Index % kCycleNames.size());
-        SCOPED_TRACE(testing::Message() << "cycle " << Index << ": " << kCycleNames[Index % 6]);
+        const std::size_t Kind = static_cast<std::size_t>(Index) % kCycleNames.size();
+        SCOPED_TRACE(testing::Message() << "cycle " << Index << ": " << kCycleNames[Kind]);
         const TClock::time_point CycleStarted = TClock::now();
-        const TClock::duration Close = RunCycle(Cycle, Index);
-        Figures[Index % 6].Closes.push_back(TMilliseconds(Close).count());
-        Figures[Index % 6].Cycles.push_back(TMilliseconds(TClock::now() - CycleStarted).count());
+        const TClock::duration Close = RunCycle(static_cast<TCycle>(Kind), Index);
+        Figures[Kind].Closes.push_back(TMilliseconds(Close).count());
+        Figures[Kind].Cycles.push_back(TMilliseconds(TClock::now() - CycleStarted).count());
     }
     EXPECT_TRUE(Shown.empty()) << testing::PrintToString(Shown);
 

@@ -23,6 +23,7 @@
 #include "ui/ResultStrip.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"
+#include "ui/tests/Typing.h"
 #include "ui/tests/WindowFixture.h"
 
 namespace vorlane
@@ -336,6 +337,10 @@ TEST_F(TNumberFields, AnnounceTheirValueRangeAndMeaning)
 
 // Typed into the real window: the field is marked while its text is not in
 // use and says which number is; leaving the field shows the number again.
+// Every field carries the mark of a typed text that is not used, before its
+// own explanation, and loses it as the focus leaves (the texts that earn it
+// are TUpDown's, tested there). Hard typed as 99 puts 9 in use, which
+// overfills the pool: that note comes first and stays.
 TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
 {
     struct TCase
@@ -345,11 +350,13 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         int InUse;
         const char* PoolNote; // the position in use overfills the pool
     };
-    const char* const Eleven = "The pool has 11 dice, more than the 10 a roll allows.";
     const TCase Cases[] = {
-        {"edtDice", "99", 9, nullptr},       {"edtWidth", "abc", 2, nullptr},
-        {"edtDifficulty", "-3", 1, nullptr}, {"edtHard", "0x5", 0, nullptr},
-        {"edtHard", "99", 9, Eleven},
+        {"edtDice", "abc", 2, nullptr},
+        {"edtHard", "abc", 0, nullptr},
+        {"edtWiggle", "abc", 0, nullptr},
+        {"edtWidth", "abc", 2, nullptr},
+        {"edtDifficulty", "abc", 1, nullptr},
+        {"edtHard", "99", 9, "The pool has 11 dice, more than the 10 a roll allows."},
     };
     ShowActive();
     for (const TCase& Case : Cases)
@@ -362,9 +369,7 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
         const QString PoolNote =
             Case.PoolNote ? QString::fromLatin1(Case.PoolNote) + u'\n' : QString();
         Focus(Field);
-        Field->selectAll();
-        QTest::keyClicks(Field, QString::fromLatin1(Case.Typed));
-        EXPECT_EQ(Field->text(), QString::fromLatin1(Case.Typed));
+        TypeOver(Field, Case.Typed);
         EXPECT_NE(Field->palette().color(QPalette::Base), Unmarked);
         const QString Told =
             QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description);
@@ -374,6 +379,7 @@ TEST_F(TNumberFields, MarkATypedTextThatIsNotUsed)
             << Told.toStdString();
         EXPECT_TRUE(Told.contains(QStringLiteral("so %1 is used").arg(Case.InUse)))
             << Told.toStdString();
+        EXPECT_TRUE(Told.endsWith(u'\n' + Explanation)) << Told.toStdString();
         EXPECT_EQ(Field->toolTip(), Told);
 
         QTest::keyClick(Field, Qt::Key_Tab);

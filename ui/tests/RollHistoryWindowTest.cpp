@@ -45,24 +45,6 @@ namespace
 
 using namespace uitest;
 
-// Runs Open, which brings up a modal box and returns once it is closed, and
-// meanwhile Inside, from the box's own event loop, with the modal widget.
-void WhileModal(const std::function<void()>& Open, const std::function<void(QWidget*)>& Inside)
-{
-    bool Ran = false;
-    QTimer Meanwhile;
-    Meanwhile.setSingleShot(true);
-    QObject::connect(&Meanwhile, &QTimer::timeout,
-                     [&]
-                     {
-                         Ran = true;
-                         Inside(QApplication::activeModalWidget());
-                     });
-    Meanwhile.start(0);
-    Open();
-    EXPECT_TRUE(Ran) << "nothing came up";
-}
-
 // QTest::qWaitForWindowActive can take the history window for active while
 // the main window still is, and the other way round, before the platform's
 // activation has arrived: this waits until the application names Window.

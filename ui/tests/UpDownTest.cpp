@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UpDown.h"
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/Typing.h"
 
 namespace vorlane
 {
@@ -128,10 +130,13 @@ TEST_F(TUpDownTest, StepsByOneWithoutWrapping)
     for (const TCase& Case : Cases)
     {
         Spin->setPosition(Case.Start);
+        // A step past an end changes no text, and so reaches no handler.
+        QSignalSpy Passed(Spin, &TUpDown::buddyTextChanged);
         for (int Click = 0; Click < Case.Clicks; ++Click)
             QTest::mouseClick((Spin->*Case.Button)(), Qt::LeftButton);
         EXPECT_EQ(Spin->position(), Case.End) << "from " << Case.Start;
         EXPECT_EQ(Edit->text(), QString::number(Case.End));
+        EXPECT_EQ(Passed.count(), std::abs(Case.End - Case.Start)) << "from " << Case.Start;
     }
 }
 
@@ -233,11 +238,7 @@ TEST_F(TUpDownTest, TypedTextSetsThePositionBeforeTheChangeIsPassedOn)
         std::vector<int> SeenByHandler;
         const auto Connection = QObject::connect(
             Spin, &TUpDown::buddyTextChanged, [&] { SeenByHandler.push_back(Spin->position()); });
-        Edit->selectAll();
-        if (*Case.Typed)
-            QTest::keyClicks(Edit, QString::fromLatin1(Case.Typed));
-        else
-            QTest::keyClick(Edit, Qt::Key_Delete);
+        uitest::TypeOver(Edit, Case.Typed);
         QObject::disconnect(Connection);
         EXPECT_EQ(Spin->position(), Case.Position) << Case.Typed;
         ASSERT_FALSE(SeenByHandler.empty()) << Case.Typed;
@@ -249,8 +250,7 @@ TEST_F(TUpDownTest, TypedTextSetsThePositionBeforeTheChangeIsPassedOn)
 TEST_F(TUpDownTest, LeavingTheEditShowsThePositionAgain)
 {
     ShowWithFocusOnEdit();
-    Edit->selectAll();
-    QTest::keyClicks(Edit, QStringLiteral("abc"));
+    uitest::TypeOver(Edit, "abc");
     ASSERT_EQ(Edit->text(), QStringLiteral("abc"));
     Other->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Other->hasFocus(); }));
@@ -321,11 +321,7 @@ TEST_F(TUpDownTest, AnUnusedTextIsMarkedUntilTextAndPositionAgree)
     {
         Spin->setPosition(7);
         ASSERT_TRUE(Spin->textIsUsed());
-        Edit->selectAll();
-        if (*Case.Typed)
-            QTest::keyClicks(Edit, QString::fromLatin1(Case.Typed));
-        else
-            QTest::keyClick(Edit, Qt::Key_Backspace);
+        uitest::TypeOver(Edit, Case.Typed);
         SCOPED_TRACE(Case.Typed);
         EXPECT_EQ(Spin->textIsUsed(), Case.Used);
         EXPECT_EQ(Spin->position(), Case.InUse);

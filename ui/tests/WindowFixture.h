@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -72,7 +74,27 @@ inline int IdleThreads()
 #endif
 }
 
-class TWindowFixture : public testing::Test
+// Runs Open, which brings up a modal box or a menu and returns once it is
+// closed, and meanwhile Inside, from the box's own event loop, with the modal
+// widget (none for a menu, or when nothing came up).
+inline void WhileModal(const std::function<void()>& Open,
+                       const std::function<void(QWidget*)>& Inside)
+{
+    bool Ran = false;
+    QTimer Meanwhile; // on the stack: gone with this call if nothing came up
+    Meanwhile.setSingleShot(true);
+    QObject::connect(&Meanwhile, &QTimer::timeout,
+                     [&]
+                     {
+                         Ran = true;
+                         Inside(QApplication::activeModalWidget());
+                     });
+    Meanwhile.start(0);
+    Open();
+    EXPECT_TRUE(Ran) << "nothing came up";
+}
+
+class TWindowFixture : public ::testing::Test
 {
 protected:
     TWindowFixture() { MakeWindow(); }

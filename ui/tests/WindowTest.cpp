@@ -27,9 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include "estimate/tests/LockHolder.h"
 #include "ui/UpDown.h"
 #include "ui/tests/QtPrinters.h"
 #include "ui/tests/ResultLine.h"
+#include "ui/tests/Typing.h"
 #include "ui/tests/WindowFixture.h"
 
 namespace vorlane
@@ -486,60 +488,20 @@ TEST_F(TWindowParameters, SteppingKeepsThePoolWithinTenDice)
     }
 }
 
-TEST_F(TWindowParameters, SpinControlsDoNotWrapAtTheirEnds)
-{
-    struct TCase
-    {
-        const char* Edit;
-        const char* Spin;
-        int End;
-        bool Up;
-    };
-    const TCase Cases[] = {
-        {"edtWidth", "udWidth", 10, true},
-        {"edtWidth", "udWidth", 2, false},
-        {"edtDice", "udDice", 10, true},
-        {"edtDice", "udDice", 2, false},
-        {"edtHard", "udHard", 0, false},
-        {"edtWiggle", "udWiggle", 0, false},
-        {"edtDifficulty", "udDifficulty", 10, true},
-        {"edtDifficulty", "udDifficulty", 1, false},
-    };
-    ShowActive();
-    for (const TCase& Case : Cases)
-    {
-        Set(Case.Edit, Case.End);
-        TUpDown* AtEnd = Spin(Case.Spin);
-        ASSERT_EQ(AtEnd->position(), Case.End);
-        const TFields Before = HandedOver();
-        QSignalSpy Changes(Edit(Case.Edit), &QLineEdit::textChanged);
-        QTest::mouseClick(Case.Up ? AtEnd->upButton() : AtEnd->downButton(), Qt::LeftButton);
-        EXPECT_EQ(AtEnd->position(), Case.End) << Case.Spin;
-        EXPECT_EQ(Edit(Case.Edit)->text(), QString::number(Case.End)) << Case.Spin;
-        EXPECT_EQ(Changes.count(), 0) << Case.Spin;
-        EXPECT_EQ(HandedOver(), Before) << Case.Spin;
-    }
-}
-
-TEST_F(TWindowParameters, TextThatIsNoNumberInRangeLeavesThePosition)
+// The window hands over the spin controls' positions: a typed text that
+// stands for no number in range changes nothing that the worker gets. (What
+// the field then shows and does is TUpDown's, tested there.)
+TEST_F(TWindowParameters, AHandOverCarriesThePositionsNeverATypedText)
 {
     ShowActive();
+    Set("edtWidth", 3);
+    Focus(Edit("edtWidth"));
     // Every prefix of each text is also no number in range, or 3.
     for (const char* Typed : {"x", "", "11", "1", ".5", "-3", "3 3", "3x"})
     {
-        Set("edtWidth", 3);
-        Focus(Edit("edtWidth"));
-        Edit("edtWidth")->selectAll();
-        if (*Typed)
-            QTest::keyClicks(Edit("edtWidth"), QString::fromLatin1(Typed));
-        else
-            QTest::keyClick(Edit("edtWidth"), Qt::Key_Backspace);
-        EXPECT_EQ(Edit("edtWidth")->text(), QString::fromLatin1(Typed));
-        EXPECT_EQ(Spin("udWidth")->position(), 3) << '"' << Typed << '"';
-        EXPECT_EQ(HandedOver()[3], 3) << '"' << Typed << '"';
-        QTest::keyClick(Edit("edtWidth"), Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Edit("edtWidth")->hasFocus(); }));
-        EXPECT_EQ(Edit("edtWidth")->text(), QStringLiteral("3")) << "leaving shows the position";
+        TypeOver(Edit("edtWidth"), Typed);
+        ASSERT_EQ(Edit("edtWidth")->text(), QString::fromLatin1(Typed));
+        EXPECT_EQ(HandedOver(), (TFields{2, 0, 0, 3, 1})) << '"' << Typed << '"';
     }
 }
 
@@ -603,23 +565,14 @@ TEST_F(TWindowEstimate, ALockedOutTickKeepsTheEstimateAndTheWindowGoesOn)
     Set("edtWidth", 10);
     ShowActive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
-    std::promise<void> Holding, Done;
-    std::thread Holder(
-        [&]
-        {
-            std::lock_guard Held(Worker->Lock);
-            Holding.set_value();
-            Done.get_future().wait();
-        });
-    Holding.get_future().wait();
+    std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
     Set("edtDice", 8); // hands over without the lock
     EXPECT_EQ(HandedOver(), (TFields{8, 0, 0, 10, 1}));
     QSignalSpy Ticks(Control<QTimer>("tmrDisplay"), &QTimer::timeout);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks.count() >= 3; }));
     EXPECT_EQ(Label("lblEstimate")->text(), QStringLiteral(" 0%"));
     EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "the ticks go on";
-    Done.set_value();
-    Holder.join();
+    Holder.reset();
     const QString EightDice =
         QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("0%");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == EightDice; }))
@@ -769,15 +722,7 @@ TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
     ShowActive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return EstimateTip().contains(u"Rolls so far: "); },
                                 kWorkerPatienceMs));
-    std::promise<void> Holding, Done;
-    std::thread Holder(
-        [&]
-        {
-            std::lock_guard Held(Worker->Lock);
-            Holding.set_value();
-            Done.get_future().wait();
-        });
-    Holding.get_future().wait();
+    std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
     Set("edtHard", 1);
     ASSERT_EQ(HandedOver(), (TFields{2, 1, 0, 2, 1}));
     EXPECT_FALSE(Label("lblEstimate")->text().isEmpty()) << "the old figure may stay";
@@ -786,8 +731,7 @@ TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
     EXPECT_EQ(EstimateTip(),
               Running + QStringLiteral("\nRolls so far: counting again for the changed pool"
                                        "\nExact chance: 28%"));
-    Done.set_value();
-    Holder.join();
+    Holder.reset();
 
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
