@@ -29,6 +29,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import find, start_x_server, stop  # noqa: E402
+
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
 HISTORY_TITLE = "Roll History - " + TITLE
@@ -53,55 +56,55 @@ def pump_until(done, what):
     fail("no " + what + " within %d s" % PATIENCE)
 
 
-def start_x_server(work):
-    """Xvfb on a display it picks itself; returns the process."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"))
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        display = numbers.readline().strip()
-    if not display:
-        fail("Xvfb gave no display number")
-    os.environ["DISPLAY"] = ":" + display
-    return server
-
-
-def find(root, role, name=None):
-    """The first object under root (itself included) of the role and name."""
-    def matches(node):
-        return node is not None and node.getRoleName() == role and (
-            name is None or node.name == name)
-    return pyatspi.findDescendant(root, matches) if not matches(root) else root
-
-
 def top_level(application, title, *roles):
-    """The application's window of that title, among its own children only:
-    a search through every window's descendants can stall on a window that
-    is still being built."""
+    """The application's window of that title, among its own children. The
+    bus may have told of a window before it had its title: what is cached of
+    each is read afresh."""
     roles = roles or ("dialog", "frame")
-    return next((window for window in application
-                 if window is not None and window.name == title and
-                 window.getRoleName() in roles), None)
+    application.clearCache()
+    for window in application:
+        if window is not None:
+            window.clearCache()
+            if window.name == title and window.getRoleName() in roles:
+                return window
+    return None
 
 
-def press_f2_in_main_window():
-    """F2 to the main window: with no window manager, the window is given
-    the keyboard first."""
+def open_by_key(application, key, title, *roles):
+    """Presses key in the main window, as a user would, until the window of
+    that title is up; returns it. With no window manager the main window is
+    given the keyboard (xdotool) and, as a user brings a window forward, a
+    click on an empty part of it: Qt may go on taking the window opened last
+    for the active one otherwise. Should a window the program has just
+    opened take the keyboard back in between, the key is pressed again."""
     if shutil.which("xdotool") is None:
-        fail("xdotool is needed to press F2")
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                    "windowfocus", "--sync", "key", "F2"], check=True, timeout=PATIENCE)
+        fail("xdotool is needed to press " + key)
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        # 450, 80: right of the fields, where the window shows nothing.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                        "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
+                        "click", "1"], check=True, timeout=PATIENCE)
+        # The key once the program has taken the click: a key that comes
+        # first goes to the window Qt still holds active.
+        pump_until(lambda: True, "events")
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
+        pressed = time.monotonic()
+        while time.monotonic() < min(pressed + 5, deadline):
+            pump_until(lambda: True, "events")
+            window = top_level(application, title, *roles)
+            if window is not None:
+                return window
+            time.sleep(0.05)
+    fail("no window named %r within %d s of %s" % (title, PATIENCE, key))
 
 
 def read_chance_table(application, set_field):
     """Opens the chance table by key and reads it through the bus. The main
     window holds 2 dice, no hard or wiggle dice, Required Width 10 and
     Difficulty 1 when this begins."""
-    press_f2_in_main_window()
-    window = pump_until(lambda: top_level(application, TABLE_TITLE),
-                        "window named %r" % TABLE_TITLE)
+    window = open_by_key(application, "F2", TABLE_TITLE)
     grid = pump_until(lambda: find(window, "table"), "table in the chance window")
     table = grid.queryTable()
     if (table.nRows, table.nColumns) != (9, 10):
@@ -152,11 +155,12 @@ def main():
     work = tempfile.mkdtemp()
     children = []
     try:
-        children.append(start_x_server(work))
+        server, os.environ["DISPLAY"] = start_x_server(work)
+        children.append(server)
         # The session's accessibility bus, as a desktop session starts it.
         children.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stderr=subprocess.DEVNULL))
+            stderr=subprocess.DEVNULL, start_new_session=True))
 
         heard = []
 
@@ -172,7 +176,7 @@ def main():
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            XDG_RUNTIME_DIR=work)
-        children.append(subprocess.Popen([program], env=environment))
+        children.append(subprocess.Popen([program], env=environment, start_new_session=True))
 
         desktop = pyatspi.Registry.getDesktop(0)
         application = pump_until(
@@ -221,14 +225,9 @@ def main():
                 fail("the result line's description is %r after the event" % line.description)
             print("Roll with Hard %d and Required Width %d: heard %r on the bus; line %r" % (
                 hard, width, heard[-1], line.name))
-        # The roll history, opened by its key as a user opens it. With no
-        # window manager the X server gives the keyboard to no window: focus
-        # the window as a window manager would, then type Ctrl+H (XTest).
+        # The roll history, opened by its key as a user opens it.
         last_line = line.name
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                        "windowfocus", "--sync", "key", "ctrl+h"], check=True, timeout=PATIENCE)
-        history = pump_until(lambda: top_level(application, HISTORY_TITLE, "frame"),
-                             "window (frame) named %r" % HISTORY_TITLE)
+        history = open_by_key(application, "ctrl+h", HISTORY_TITLE, "frame")
         grid = pump_until(lambda: find(history, "table"), "table in the history window")
         cells = grid.queryTable()
         pump_until(lambda: cells.nRows == 3, "three rows in the history's table")
@@ -248,11 +247,7 @@ def main():
         return 0
     finally:
         for child in reversed(children):
-            child.terminate()
-            try:
-                child.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                child.kill()
+            stop(child)
         shutil.rmtree(work, ignore_errors=True)
 
 

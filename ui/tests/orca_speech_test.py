@@ -34,6 +34,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import find, start_x_server, stop  # noqa: E402
+
 TITLE = "Vorlane Dice Roller"
 PATIENCE = 60.0  # seconds; every wait ends as soon as its state is reached
 SKIP = 77
@@ -122,35 +125,6 @@ def start(command, work, name, **options):
                             start_new_session=True, **options)
 
 
-def stop(child):
-    if child.poll() is not None:
-        return
-    try:
-        os.killpg(child.pid, signal.SIGTERM)
-        child.wait(timeout=10)
-    except (ProcessLookupError, subprocess.TimeoutExpired):
-        try:
-            os.killpg(child.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        child.wait()
-
-
-def start_x_server(work, children):
-    """Xvfb on a display it picks itself."""
-    read_end, write_end = os.pipe()
-    children.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"),
-        start_new_session=True))
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        display = numbers.readline().strip()
-    if not display:
-        raise Failed("Xvfb gave no display number")
-    return ":" + display
-
-
 def other_orcas():
     found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                            stdout=subprocess.PIPE, text=True)
@@ -163,15 +137,6 @@ def tail(path, lines=40):
             return "".join(text.readlines()[-lines:])
     except OSError:
         return ""
-
-
-def find(root, role, name=None, description=None):
-    """The first object under root of the role (and name, or description)."""
-    def matches(node):
-        return (node is not None and node.getRoleName() == role
-                and (name is None or node.name == name)
-                and (description is None or node.description in description))
-    return pyatspi.findDescendant(root, matches)
 
 
 def fresh(node):
@@ -201,7 +166,8 @@ def main():
     children = []
     orca_log = None
     try:
-        os.environ["DISPLAY"] = start_x_server(work, children)
+        server, os.environ["DISPLAY"] = start_x_server(work)
+        children.append(server)
         # Orca and the bus keep their settings here rather than in the
         # user's home, and Orca's switching accessibility on is not saved.
         home = os.path.join(work, "home")

@@ -1,0 +1,52 @@
+# SPDX-License-Identifier: MIT
+"""What the tests that run the real program in a desktop session of their own
+share: an X server, the program's objects found on the accessibility bus, and
+children that end with their own children."""
+
+import os
+import signal
+import subprocess
+
+import pyatspi
+
+
+def start_x_server(work):
+    """Xvfb on a display it picks itself, in a process group of its own, its
+    messages in work/xvfb.log; returns the process and the display's name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"),
+        start_new_session=True)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        stop(server)
+        raise RuntimeError("Xvfb gave no display number")
+    return server, ":" + display
+
+
+def stop(child):
+    """Ends a child started in a process group of its own, and the group."""
+    if child.poll() is not None:
+        return
+    try:
+        os.killpg(child.pid, signal.SIGTERM)
+        child.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(child.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        child.wait()
+
+
+def find(root, role, name=None, description=None):
+    """The first object under root, root itself included, of the role, and of
+    the name and one of the descriptions where they are given."""
+    def matches(node):
+        return (node is not None and node.getRoleName() == role
+                and (name is None or node.name == name)
+                and (description is None or node.description in description))
+    return root if matches(root) else pyatspi.findDescendant(root, matches)
