@@ -98,7 +98,7 @@ void CheckText(std::string_view Text, std::int32_t Decimals, std::string_view Se
 void TakeNearHalf(FuzzedDataProvider& Input, std::int32_t Decimals, std::int64_t& Hits,
                   std::int64_t& Trials)
 {
-    const auto TwiceScale = static_cast<std::int64_t>(200 * TenTo(Decimals));
+    const auto TwiceScale = static_cast<std::int64_t>(200 * PowerOfTen(Decimals));
     const std::int64_t Factor =
         Input.ConsumeIntegralInRange<std::int64_t>(1, kMaxCount / TwiceScale);
     const std::int64_t Odd =

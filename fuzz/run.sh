@@ -14,17 +14,29 @@ Root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 Build=${2:-$Root/build-fuzz}
 Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice)
 
-# The compiler and its fuzzer and sanitizer runtimes come from one clang
-# release; an unversioned clang may name another once more are installed.
-ClangVersion=14
-"$Root/tools/install-missing.sh" "clang-$ClangVersion" "libclang-rt-$ClangVersion-dev" cmake
+# Debian's default clang and its runtimes: the two unversioned packages name
+# the same release, so the compiler and its fuzzer and sanitizer libraries
+# match.
+"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake
+Compiler=$(command -v clang++) || {
+    echo "no clang++ on the PATH: install Debian's clang (apt-get install clang)" >&2
+    exit 1
+}
+Fuzzer=$("$Compiler" -print-file-name=libclang_rt.fuzzer-x86_64.a)
+if [[ ! -f $Fuzzer ]]; then
+    Fuzzer=$(find "$("$Compiler" -print-resource-dir)" -name 'libclang_rt.fuzzer*.a' -print -quit)
+fi
+if [[ -z $Fuzzer || ! -f $Fuzzer ]]; then
+    echo "$Compiler has no libFuzzer runtime: install its libclang-rt-dev" >&2
+    exit 1
+fi
 
 Generator=()
 if command -v ninja >/dev/null; then
     Generator=(-G Ninja)
 fi
 cmake -S "$Root" -B "$Build" "${Generator[@]}" \
-    -DCMAKE_CXX_COMPILER="clang++-$ClangVersion" \
+    -DCMAKE_CXX_COMPILER="$Compiler" \
     -DCMAKE_BUILD_TYPE=Release \
     -DVORLANE_BUILD_FUZZERS=ON -DVORLANE_BUILD_UI=OFF \
     -DVORLANE_BUILD_BENCH=OFF -DVORLANE_BUILD_TESTS=OFF

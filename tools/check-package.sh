@@ -17,12 +17,17 @@ source tools/lib/build.sh
 configure_build everything
 build=build
 cmake --build "$build" --parallel "$(nproc)" --target VorlaneText CloseByWindowManager
-# The file CPack names as made now: an older version's .deb may lie beside it.
-deb=$(cd "$build" && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
-if [[ -z $deb || $deb == *$'\n'* || ! -f $deb ]]; then
-  echo "CPack reported no single package: '$deb'" >&2
+# A folder of its own for CPack's output, emptied first, so that the one .deb
+# in it is the one made now.
+packages=$PWD/$build/package-check
+rm -rf "$packages"
+(cd "$build" && cpack -G DEB -B "$packages" >/dev/null)
+debs=("$packages"/*.deb)
+if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then
+  echo "CPack made no single package in $packages: ${debs[*]}" >&2
   exit 1
 fi
+deb=${debs[0]}
 echo "== $deb: $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Version Section Depends Recommends
 
@@ -34,15 +39,21 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 echo "== lintian overrides in the package"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/lintian/overrides/vorlane-dice-roller
 
+name=$(dpkg-deb --field "$deb" Package)
 "${sudo[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$deb" >/dev/null
-trap '"${sudo[@]}" apt-get remove -y -qq vorlane-dice-roller >/dev/null' EXIT
-id=org.vorlane.diceroller
-entry=/usr/share/applications/$id.desktop
+# shellcheck source=lib/on_exit.sh
+source tools/lib/on_exit.sh
+on_exit "${sudo[@]}" apt-get remove -y -qq "$name"
+# The desktop id, as the package installs it: its menu entry's name.
+entry=$(dpkg-query -L "$name" | grep -m 1 '^/usr/share/applications/.*\.desktop$')
+id=$(basename "$entry" .desktop)
 desktop-file-validate "$entry"
-# The validator exits 0 on infos and pedantic hints: any of them fails here.
-report=$(appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml")
-echo "$report"
-if grep -qE '^[EWIP]: ' <<<"$report"; then
+# --strict fails on errors, warnings and infos; the report, machine-readable,
+# lists every issue, pedantic hints too, and any of them fails here.
+report=$(appstreamcli validate --pedantic --strict --no-net --format yaml \
+  "/usr/share/metainfo/$id.metainfo.xml") || { echo "$report" >&2; exit 1; }
+if grep -q '^Issues:' <<<"$report"; then
+  echo "$report" >&2
   echo "the metainfo is not clean" >&2
   exit 1
 fi
