@@ -130,7 +130,7 @@ QVariant TRollHistoryModel::data(const QModelIndex& Index, int Role) const
         return {};
     case Qt::ForegroundRole:
         if (Column == kVerdictColumn)
-            return QColor(Shown.Success ? kSuccessColour : kFailureColour);
+            return QColor(Shown.Success ? kHistorySuccessColour : kHistoryFailureColour);
         return {};
     case Qt::BackgroundRole:
         if (Column == kVerdictColumn)

@@ -25,6 +25,7 @@
 
 #include "dice/PoolParameters.h"
 #include "ui/BoundedRing.h"
+#include "ui/ResultStrip.h"
 
 namespace vorlane
 {
@@ -38,6 +39,12 @@ struct TRollRecord
     QString Line; // as the result line showed it, e.g. "3 / 3 / 7 / 10 / W "
     bool Success = false;
 };
+
+// The verdict's colours in the table: navy as on the strip, and for a
+// failure a deeper red than the strip's, since pure red on white reaches only
+// 4:1, below the 4.5:1 that text of the table's size needs (#cc0000: 5.9:1).
+inline constexpr QRgb kHistorySuccessColour = kSuccessColour;
+inline constexpr QRgb kHistoryFailureColour = qRgb(0xcc, 0, 0);
 
 class TRollHistoryModel : public QAbstractTableModel
 {

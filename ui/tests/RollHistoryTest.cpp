@@ -117,8 +117,8 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
     // The verdict in navy or red on a light cell of its own, bold.
     const QModelIndex Failure = Model.index(0, TRollHistoryModel::kVerdictColumn);
     const QModelIndex Success = Model.index(1, TRollHistoryModel::kVerdictColumn);
-    EXPECT_EQ(Failure.data(Qt::ForegroundRole).value<QColor>(), QColor(kFailureColour));
-    EXPECT_EQ(Success.data(Qt::ForegroundRole).value<QColor>(), QColor(kSuccessColour));
+    EXPECT_EQ(Failure.data(Qt::ForegroundRole).value<QColor>(), QColor(kHistoryFailureColour));
+    EXPECT_EQ(Success.data(Qt::ForegroundRole).value<QColor>(), QColor(kHistorySuccessColour));
     EXPECT_EQ(Success.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_TRUE(Success.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(Model.index(0, TRollHistoryModel::kDiceColumn).data(Qt::ForegroundRole).isValid())

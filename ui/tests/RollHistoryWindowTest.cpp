@@ -259,7 +259,7 @@ TEST_F(TRollHistoryWindow, CtrlSSavesTheCsvWhereTheUserSays)
 }
 
 // Navy and red on the verdict's own light cell, whatever the scheme, read off
-// the pixels.
+// the pixels: 4.5:1 at the least, as text of the table's size needs.
 TEST_F(TRollHistoryWindow, TheVerdictIsLegibleOnALightAndADarkScheme)
 {
     QPalette Dark;
@@ -274,7 +274,7 @@ TEST_F(TRollHistoryWindow, TheVerdictIsLegibleOnALightAndADarkScheme)
         for (int Row = 0; Row < Model.rowCount(); ++Row)
         {
             const bool Success = Model.Roll(Row).Success;
-            const QColor Ink(Success ? kSuccessColour : kFailureColour);
+            const QColor Ink(Success ? kHistorySuccessColour : kHistoryFailureColour);
             const QRect Cell =
                 Table()->visualRect(Model.index(Row, TRollHistoryModel::kVerdictColumn));
             const QRect Pixels(Cell.topLeft() * Ratio, Cell.size() * Ratio);
@@ -284,7 +284,7 @@ TEST_F(TRollHistoryWindow, TheVerdictIsLegibleOnALightAndADarkScheme)
                 for (int X = Pixels.left(); X <= Pixels.right(); ++X)
                     Inked += Picture.pixelColor(X, Y) == Ink;
             EXPECT_GT(Inked, 5) << "row " << Row << ": the word is drawn in its colour";
-            EXPECT_GE(ContrastRatio(Ink, Background), Success ? 4.5 : kLeastOutcomeContrast)
+            EXPECT_GE(ContrastRatio(Ink, Background), 4.5)
                 << "row " << Row << " on " << Background.name().toStdString();
         }
     }
