@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
 
-tools/install-missing.sh xvfb xdotool openbox
+tools/install-missing.sh xvfb xdotool openbox x11-utils
 if [[ -z ${VORLANE_PROGRAM:-} ]]; then
   # shellcheck source=lib/build.sh
   source tools/lib/build.sh
@@ -37,10 +37,16 @@ on_exit rm -rf "$XDG_RUNTIME_DIR"
 
 openbox --sm-disable >/dev/null 2>&1 &
 on_exit kill "$!"
+# The program comes once the window manager has taken the screen, as on a
+# desktop: a window mapped before it may stay unmanaged.
+for ((tries = 0; tries < 200; tries++)); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 "$program" &
 app=$!
 on_exit kill "$app"
-window=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Vorlane Dice Roller$' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name '^Vorlane Dice Roller$' | head -n 1)
 
 ticks_per_second=$(getconf CLK_TCK)
 # cpu_seconds: user and system time of the program so far.
@@ -65,6 +71,6 @@ measure shown
 xdotool windowminimize --sync "$window"
 sleep 1 # the trial in flight ends, the worker goes to sleep
 measure minimised
-xdotool windowactivate --sync "$window"
+xdotool windowmap --sync "$window"
 sleep 1
 measure "shown again"
