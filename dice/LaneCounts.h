@@ -2,9 +2,9 @@
 #pragma once
 // The success rule of dice/SuccessRule.h over face counts packed in one
 // word, 6 bits a value: one addition per die, one addition and one mask per
-// verdict. Against the plain TFaceCounts it saves 14% of the worker's trial
-// at the starting pool (12.8 against 14.9 ns) and 9-13% at ten dice
-// (BM_Trial).
+// verdict. Against the plain TFaceCounts it saves 20% of the worker's trial
+// at the starting pool (14.4 against 18.1 ns), 8% at five dice and 7-9% at
+// ten (BM_Trial, pinned and interleaved, medians of 30).
 
 #include <cstdint>
 

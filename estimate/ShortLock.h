@@ -5,9 +5,10 @@
 // lock whose every hold lasts nanoseconds and that no one ever sleeps on: the
 // worker holds it to count each trial, the window only ever tries it
 // (TryLockFor). Where a mutex takes two atomic operations and two calls, it
-// takes one, inline: the worker's trial of ten dice costs about 4 ns beyond
-// the bare roll with it and about 10 ns with std::mutex (vorlane_bench,
-// BM_WorkerTrials against BM_RollPool).
+// takes one, inline: the worker's whole trial is 12-20% shorter with it than
+// with std::mutex (BM_Trial, pinned and interleaved, medians of 30; one run
+// of four measured the two at par at two dice, with the machine in its
+// faster state).
 //
 // A thread that finds it held spins, and yields between spins, so a holder
 // preempted by the scheduler gets the processor back. Lockable: works with

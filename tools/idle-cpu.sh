@@ -18,9 +18,12 @@ seconds=${1:-10}
 
 tools/install-missing.sh xvfb xdotool openbox x11-utils
 if [[ -z ${VORLANE_PROGRAM:-} ]]; then
-  # shellcheck source=lib/build.sh
-  source tools/lib/build.sh
-  configure_build program >/dev/null
+  # Either build of build/ has the program: one made already is kept as it is.
+  if [[ ! -f build/CMakeCache.txt ]]; then
+    # shellcheck source=lib/build.sh
+    source tools/lib/build.sh
+    configure_build program >/dev/null
+  fi
   cmake --build build --parallel "$(nproc)" --target VorlaneText >/dev/null
 fi
 program=${VORLANE_PROGRAM:-build/ui/VorlaneText}

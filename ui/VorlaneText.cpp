@@ -7,6 +7,7 @@
 
 #include "ui/CommandLine.h"
 #include "ui/Identity.h"
+#include "ui/NoSettings.h"
 #include "ui/StartFailure.h"
 #include "ui/unitVorlaneText.h"
 
@@ -25,6 +26,7 @@ void Print(std::FILE* Stream, const QString& Text)
 // window is on the screen.
 int RunWindow(int& ArgumentCount, char* Arguments[], const QString& FailureLine, bool& Started)
 {
+    vorlane::KeepNoSettings();
     vorlane::TPlatformStartGuard PlatformStart(FailureLine);
     QApplication Application(ArgumentCount, Arguments);
     PlatformStart.Succeeded();

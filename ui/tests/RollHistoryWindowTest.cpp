@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -487,14 +486,9 @@ TEST_F(TRollHistoryInTheWindow, ClosesWithTheMainWindow)
 // Through the real file dialog, which offers roll-history.csv.
 TEST_F(TRollHistoryInTheWindow, CtrlSSavesThroughTheFileDialog)
 {
-    QTemporaryDir Folder, Settings;
-    ASSERT_TRUE(Folder.isValid() && Settings.isValid());
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
     const QString Path = Folder.filePath(QStringLiteral("kept.csv"));
-    // Qt's file dialog keeps its own state (last folder, view) in the user's
-    // settings whenever it closes: here in a folder of the test's, for the
-    // rest of this process, rather than in the runner's home.
-    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(Format, QSettings::UserScope, Settings.path());
     ShowActive();
     Roll({2, 2, 0, 2, 1});
     Roll({2, 0, 0, 10, 1});

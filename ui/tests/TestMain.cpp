@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/NoSettings.h"
+
 // GoogleTest with the one QApplication that widgets need. Test discovery runs
 // this binary without the tests' environment, so the offscreen platform is
 // the default here as well.
@@ -11,6 +13,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+    vorlane::KeepNoSettings(); // as the program does
     QApplication Application(argc, argv);
     return RUN_ALL_TESTS();
 }
