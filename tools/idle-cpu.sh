@@ -28,15 +28,9 @@ if [[ -z ${VORLANE_PROGRAM:-} ]]; then
 fi
 program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
 
-# shellcheck source=lib/on_exit.sh
-source tools/lib/on_exit.sh
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh
-start_private_xvfb
-export QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-on_exit rm -rf "$XDG_RUNTIME_DIR"
+start_private_session
 
 openbox --sm-disable >/dev/null 2>&1 &
 on_exit kill "$!"

@@ -33,17 +33,9 @@ cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/n
 probe=build/ui/tests/CloseByWindowManager
 program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
 
-# shellcheck source=lib/on_exit.sh
-source tools/lib/on_exit.sh
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh
-start_private_xvfb
-export QT_QPA_PLATFORM=xcb
-# A runtime folder of its own, as a desktop session has one.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-
-on_exit rm -rf "$XDG_RUNTIME_DIR"
+start_private_session
 for ((index = 0; index < busy; index++)); do
   bash -c 'while :; do :; done' &
   on_exit kill "$!"

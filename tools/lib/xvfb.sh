@@ -37,3 +37,14 @@ _stop_xvfb() {
   wait "$1" 2>/dev/null || true
   rm -rf "$2"
 }
+
+# start_private_session [SCREEN]: the X server of start_private_xvfb, the
+# real program's platform (xcb) and a runtime folder of its own, removed at
+# exit, as a desktop session gives a program.
+start_private_session() {
+  start_private_xvfb "$@" || return 1
+  export QT_QPA_PLATFORM=xcb
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  on_exit rm -rf "$XDG_RUNTIME_DIR"
+}
