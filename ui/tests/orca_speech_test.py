@@ -11,7 +11,9 @@ by Enter or Space on Roll, by a click on Roll and by Enter in a number
 field, Orca must say the result line as the accessibility bus shows it, with
 its outcome ("3 / 9, Failure"), and never the line before; the focus stays
 where it was and no window opens. Tab to Number of Dice must still be said
-with its value and explanation, and Up with the new value.
+with its value and explanation, and Up with the new value. A roll whose line
+and outcome equal the one before must be said again: two dice are rolled
+until that happens.
 
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
@@ -46,6 +48,11 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # outcome; Orca may close it with a full stop.
 ROLL_UTTERANCE = re.compile(r"^((?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*), (Success|Failure)\.?$")
 SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)")
+
+# Two dice show the line of the roll before about once in 53 rolls (the sum
+# of the squared chances of the 55 sorted pairs); none of this many rolls
+# doing so has a chance of about 5 in a billion.
+MOST_ROLLS_FOR_AN_EQUAL_LINE = 1000
 
 
 class Failed(Exception):
@@ -255,7 +262,7 @@ def main():
                     raise Failed("after %s Orca also said %r; the line read %r" % (
                         how, said, wanted))
 
-        def expect_roll(press, how, focused):
+        def expect_roll(press, how, focused, report=True):
             check_previous()
             mark = len(orca_log.utterances())
             press()
@@ -279,8 +286,10 @@ def main():
             if fresh(application).childCount != 1:
                 raise Failed("after %s the program has %d windows" % (
                     how, application.childCount))
-            print("%-28s line %-28r heard %r" % (how + ":", shown + ", " + outcome,
-                                                 heard_since(mark)))
+            if report:
+                print("%-28s line %-28r heard %r" % (how + ":", shown + ", " + outcome,
+                                                     heard_since(mark)))
+            return wanted
 
         def key(name):
             return lambda: xdotool("key", name)
@@ -309,6 +318,23 @@ def main():
 
         for count in range(1, 3):
             expect_roll(key("Return"), "Enter in a field, %d of 2" % count, dice)
+
+        mark = len(orca_log.utterances())
+        xdotool("key", "Down")
+        expect_heard(mark, "2", "new value heard after Down")
+        before = None
+        for count in range(1, MOST_ROLLS_FOR_AN_EQUAL_LINE + 1):
+            said = expect_roll(key("Return"), "Enter in a field, roll %d of two dice" % count,
+                               dice, report=False)
+            if said == before:
+                print("%-28s line %-28r heard %r" % (
+                    "roll %d, equal to the one before:" % count, said,
+                    heard_since(previous[0])))
+                break
+            before = said
+        else:
+            raise Failed("%d rolls of two dice never showed the line before; an equal line "
+                         "could not be tried" % MOST_ROLLS_FOR_AN_EQUAL_LINE)
 
         check_previous()
         print("all checks passed in %.1f s" % (time.monotonic() - began))
