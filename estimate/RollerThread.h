@@ -26,8 +26,9 @@
 // its reads of the estimate, and those can try the lock for a moment
 // (TryLockFor) and give up. SetParameters posts the set to a lock-free
 // mailbox, RequestStop, Pause and Resume set atomic flags, and a doorbell
-// that never blocks its ringer wakes the thread when it sleeps. Since nobody ever sleeps on the
-// lock, it is a TShortLock, cheaper per trial than a mutex.
+// that never blocks its ringer wakes the thread when it sleeps. Since nobody
+// ever sleeps on the lock, it is a TShortLock, cheaper per trial than a
+// mutex.
 //
 // Counting: the counts start at 0 trials when the body begins. A set handed
 // over by SetParameters is taken up under the lock before the next count: the
