@@ -20,7 +20,7 @@ jobs=$(nproc)
 if [[ "$mode" == run ]]; then
   configure_build program
   cmake --build build --parallel "$jobs" --target VorlaneText
-  exec build/ui/VorlaneText
+  exec build/app/VorlaneText
 fi
 configure_build everything
 cmake --build build --parallel "$jobs"

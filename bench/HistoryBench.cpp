@@ -13,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/BoundedRing.h"
-#include "ui/RollHistoryModel.h"
+#include "ui/history/BoundedRing.h"
+#include "ui/history/RollHistoryModel.h"
 
 namespace vorlane
 {

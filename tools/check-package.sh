@@ -74,4 +74,4 @@ if [[ $(readlink -f "$lowercase") != $(readlink -f "$program") ]]; then
 fi
 echo "== starting $program from $entry"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-  "$build/ui/tests/CloseByWindowManager" "$program"
+  "$build/tools/probes/CloseByWindowManager" "$program"

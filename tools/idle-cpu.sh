@@ -26,7 +26,7 @@ if [[ -z ${VORLANE_PROGRAM:-} ]]; then
   fi
   cmake --build build --parallel "$(nproc)" --target VorlaneText >/dev/null
 fi
-program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
+program=${VORLANE_PROGRAM:-build/app/VorlaneText}
 
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh

@@ -30,8 +30,8 @@ done
 source tools/lib/build.sh
 configure_build everything >/dev/null
 cmake --build build --parallel --target VorlaneText CloseByWindowManager >/dev/null
-probe=build/ui/tests/CloseByWindowManager
-program=${VORLANE_PROGRAM:-build/ui/VorlaneText}
+probe=build/tools/probes/CloseByWindowManager
+program=${VORLANE_PROGRAM:-build/app/VorlaneText}
 
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh

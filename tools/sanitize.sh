@@ -16,7 +16,7 @@ case "$kind" in
     ;;
   thread)
     flags="-fsanitize=thread"
-    targets=(vorlane_estimate_tests vorlane_ui_tests)
+    targets=(vorlane_estimate_tests vorlane_ui_main_tests)
     tests='RollerThread|ShortLock|Stress|Window|Lifecycle'
     # The roll history starts no thread of ours, but Qt runs a thread pool of
     # its own under its window, and those races lie inside uninstrumented Qt.

@@ -10,12 +10,12 @@
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
-#   tools/screenshots.sh [PROGRAM]     (default: build/ui/VorlaneText)
+#   tools/screenshots.sh [PROGRAM]     (default: build/app/VorlaneText)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-missing.sh xvfb xdotool imagemagick qt6ct fonts-liberation
-program=${1:-build/ui/VorlaneText}
+program=${1:-build/app/VorlaneText}
 [[ -x $program ]] || { echo "not built yet: $program (./bootstrap.sh run builds it)" >&2; exit 2; }
 out=docs/screenshots
 mkdir -p "$out"

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include <cstdio>
+
+#include <QApplication>
+#include <QByteArray>
+
+#include "app/CommandLine.h"
+#include "app/StartFailure.h"
+#include "ui/common/Guarded.h"
+#include "ui/common/Identity.h"
+#include "ui/common/NoSettings.h"
+#include "ui/main/unitVorlaneText.h"
+
+namespace
+{
+
+void Print(std::FILE* Stream, const QString& Text)
+{
+    const QByteArray Bytes = Text.toLocal8Bit();
+    std::fwrite(Bytes.constData(), 1, Bytes.size(), Stream);
+    std::fflush(Stream);
+}
+
+// Makes the application (Qt takes its own options out of the arguments) and
+// the window, and runs until the window closes. Started turns true once the
+// window is on the screen.
+int RunWindow(int& ArgumentCount, char* Arguments[], const QString& FailureLine, bool& Started)
+{
+    vorlane::KeepNoSettings();
+    vorlane::TPlatformStartGuard PlatformStart(FailureLine);
+    QApplication Application(ArgumentCount, Arguments);
+    PlatformStart.Succeeded();
+    const QString Title = QString::fromUtf8(vorlane::kApplicationTitle);
+    QApplication::setApplicationName(Title);
+    QApplication::setApplicationDisplayName(Title);
+    // Ties the window to its menu entry, and so to its icon, where the desktop
+    // goes by the entry's name (the app id on Wayland).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(vorlane::kApplicationId));
+
+    vorlane::TfrmVorlaneText frmVorlaneText;
+    frmVorlaneText.show();
+    Started = true;
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace
+
+int main(int ArgumentCount, char* Arguments[])
+{
+    const QStringList ArgumentList = vorlane::ArgumentList(ArgumentCount, Arguments);
+    const QString Program = vorlane::ProgramName(ArgumentList);
+    const vorlane::TCommandLine CommandLine = vorlane::ReadCommandLine(ArgumentList);
+    switch (CommandLine.Action)
+    {
+    case vorlane::TCommandLine::TAction::ShowHelp:
+    case vorlane::TCommandLine::TAction::ShowVersion:
+        Print(stdout, CommandLine.Text);
+        return 0;
+    case vorlane::TCommandLine::TAction::Refuse:
+        Print(stderr, CommandLine.Text);
+        return vorlane::kExitUsage;
+    case vorlane::TCommandLine::TAction::OpenWindow:
+        break;
+    }
+
+    // The window's actions catch their own errors (Guarded); this catches
+    // what escapes the making of the application and the window, such as
+    // running out of memory, so that it is told rather than left to
+    // std::terminate.
+    bool Started = false;
+    const auto Report = [&](const QString& What)
+    {
+        Print(stderr,
+              QStringLiteral("%1: %2: %3\n")
+                  .arg(Program,
+                       Started ? QStringLiteral("stopped") : QStringLiteral("cannot start"), What));
+    };
+    try
+    {
+        return RunWindow(
+            ArgumentCount, Arguments,
+            vorlane::StartFailureLine(Program, CommandLine, vorlane::ReadDisplayEnvironment()),
+            Started);
+    }
+    catch (...)
+    {
+        Report(vorlane::CurrentErrorMessage());
+    }
+    return vorlane::kExitStartFailed;
+}

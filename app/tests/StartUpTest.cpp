@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+// The entry's command line, its line for a display that cannot be opened, and
+// the guard that holds Qt's messages while the application is made. The real
+// program's answers (exit codes, output, no abort) are start_up_test.py's.
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/StartFailure.h"
+#include "ui/common/Identity.h"
+#include "ui/common/tests/QtPrinters.h"
+
+// For the texts in failure messages; QString lives in the global namespace.
+static std::ostream& operator<<(std::ostream& Out, const QString& Text)
+{
+    return Out << Text.toStdString();
+}
+
+namespace vorlane
+{
+namespace
+{
+
+using TAction = TCommandLine::TAction;
+
+TCommandLine Read(QStringList Arguments)
+{
+    Arguments.prepend(QStringLiteral("/usr/games/vorlane-dice-roller"));
+    return ReadCommandLine(Arguments);
+}
+
+TEST(TCommandLine, NoArgumentsOpensTheWindow)
+{
+    const TCommandLine CommandLine = Read({});
+    EXPECT_EQ(CommandLine.Action, TAction::OpenWindow);
+    EXPECT_TRUE(CommandLine.Text.isEmpty());
+}
+
+TEST(TCommandLine, HelpGivesTheUsageLineAndTheProgramsOptions)
+{
+    for (const QString& Option : {QStringLiteral("--help"), QStringLiteral("-h")})
+    {
+        const TCommandLine CommandLine = Read({Option});
+        ASSERT_EQ(CommandLine.Action, TAction::ShowHelp) << Option;
+        const QString& Text = CommandLine.Text;
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("Usage: vorlane-dice-roller [options]\n")))
+            << Text;
+        EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("\n  -h, --help +\\S"))))
+            << Text;
+        EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("\n  -v, --version +\\S"))))
+            << Text;
+        EXPECT_TRUE(Text.contains(QStringLiteral("vorlane-dice-roller(6)"))) << Text;
+        EXPECT_TRUE(Text.endsWith(u'\n'));
+        // Qt's options are named in a sentence, not listed as the program's.
+        EXPECT_FALSE(Text.contains(QStringLiteral("--platform"))) << Text;
+        EXPECT_FALSE(Text.contains(QStringLiteral("--help-all"))) << Text;
+    }
+}
+
+TEST(TCommandLine, VersionIsTheTitleAndTheBuildsVersion)
+{
+    for (const QString& Option : {QStringLiteral("--version"), QStringLiteral("-v")})
+    {
+        const TCommandLine CommandLine = Read({Option});
+        ASSERT_EQ(CommandLine.Action, TAction::ShowVersion) << Option;
+        EXPECT_EQ(CommandLine.Text, QStringLiteral("Vorlane Dice Roller ") +
+                                        QString::fromUtf8(kApplicationVersion) + u'\n');
+        EXPECT_TRUE(CommandLine.Text.contains(
+            QRegularExpression(QStringLiteral("^Vorlane Dice Roller \\d+\\.\\d+\\.\\d+\n$"))))
+            << "the build passes its project version: " << kApplicationVersion;
+    }
+}
+
+TEST(TCommandLine, RefusesWhatIsNeitherItsOwnNorQtsWithAPointerToHelp)
+{
+    const std::vector<std::pair<QStringList, QString>> Cases{
+        {{QStringLiteral("--frobnicate")}, QStringLiteral("'frobnicate'")},
+        {{QStringLiteral("-x")}, QStringLiteral("'x'")},
+        {{QStringLiteral("-hv")}, QStringLiteral("'hv'")},
+        {{QStringLiteral("dice.txt")}, QStringLiteral("'dice.txt'")},
+        {{QStringLiteral("--"), QStringLiteral("-h")}, QStringLiteral("'-h'")},
+        // A mistake next to --help still fails: the user learns of it.
+        {{QStringLiteral("--help"), QStringLiteral("--bogus")}, QStringLiteral("'bogus'")},
+        // Qt's option without its value.
+        {{QStringLiteral("-platform")}, QStringLiteral("-platform")},
+        // A program option never takes a value.
+        {{QStringLiteral("--version=2")}, QStringLiteral("version")},
+    };
+    for (const auto& [Arguments, Named] : Cases)
+    {
+        const TCommandLine CommandLine = Read(Arguments);
+        ASSERT_EQ(CommandLine.Action, TAction::Refuse) << Arguments.join(u' ');
+        const QStringList Lines = CommandLine.Text.split(u'\n');
+        ASSERT_EQ(Lines.size(), 3) << CommandLine.Text; // two lines and the last newline
+        EXPECT_TRUE(Lines[0].startsWith(QStringLiteral("vorlane-dice-roller: ")) &&
+                    Lines[0].contains(Named))
+            << Lines[0];
+        EXPECT_EQ(Lines[1],
+                  QStringLiteral("Try 'vorlane-dice-roller --help' for more information."));
+    }
+}
+
+TEST(TCommandLine, QtsOwnOptionsPassInEveryFormQtTakes)
+{
+    const std::vector<QStringList> Cases{
+        {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("--platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("-display"), QStringLiteral(":1")},
+        {QStringLiteral("-style"), QStringLiteral("fusion")},
+        {QStringLiteral("-style=fusion")},
+        {QStringLiteral("-stylesheet"), QStringLiteral("dark.qss")},
+        {QStringLiteral("-stylesheet=dark.qss")},
+        {QStringLiteral("-reverse")},
+        {QStringLiteral("-qwindowgeometry"), QStringLiteral("300x200+10+10")},
+        {QStringLiteral("-geometry"), QStringLiteral("300x200")},
+        {QStringLiteral("-qwindowtitle"), QStringLiteral("Dice"), QStringLiteral("-qwindowicon"),
+         QStringLiteral("die.png")},
+        {QStringLiteral("-session"), QStringLiteral("1a2b3c_4")},
+        {QStringLiteral("-platformtheme"), QStringLiteral("qt6ct"),
+         QStringLiteral("-platformpluginpath"), QStringLiteral("/opt/qt/plugins")},
+        {QStringLiteral("-plugin"), QStringLiteral("evdevtouch")},
+        {QStringLiteral("-widgetcount"), QStringLiteral("-nograb"), QStringLiteral("-dograb")},
+        {QStringLiteral("-name"), QStringLiteral("dice"), QStringLiteral("-visual"),
+         QStringLiteral("0x21")},
+        {QStringLiteral("-qmljsdebugger=port:3768")},
+    };
+    for (const QStringList& Arguments : Cases)
+    {
+        const TCommandLine CommandLine = Read(Arguments);
+        EXPECT_EQ(CommandLine.Action, TAction::OpenWindow)
+            << Arguments.join(u' ') << ": " << CommandLine.Text;
+    }
+}
+
+TEST(TCommandLine, KeepsQtsPlatformAndDisplayAndStillAnswersItsOwnOptions)
+{
+    TCommandLine CommandLine =
+        Read({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"),
+              QStringLiteral(":4"), QStringLiteral("-display"), QStringLiteral(":7")});
+    EXPECT_EQ(CommandLine.Action, TAction::OpenWindow);
+    EXPECT_EQ(CommandLine.Platform, QStringLiteral("xcb"));
+    EXPECT_EQ(CommandLine.Display, QStringLiteral(":7")) << "Qt keeps the last";
+
+    CommandLine = Read(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
+    EXPECT_EQ(CommandLine.Action, TAction::ShowVersion);
+}
+
+TEST(TCommandLine, ProgramNameIsTheNameItWasStartedUnder)
+{
+    EXPECT_EQ(ProgramName({QStringLiteral("build/ui/VorlaneText")}), QStringLiteral("VorlaneText"));
+    EXPECT_EQ(ProgramName({QStringLiteral("vorlane-dice-roller")}),
+              QStringLiteral("vorlane-dice-roller"));
+    EXPECT_EQ(ProgramName({}), QStringLiteral("VorlaneText"));
+}
+
+TEST(TStartFailureLine, NamesTheDisplayTriedAndHowToGetOne)
+{
+    struct TCase
+    {
+        const char* Name;
+        TCommandLine CommandLine;
+        TDisplayEnvironment Environment;
+        QStringList Expected;
+        QStringList NotExpected;
+    };
+    const auto WithQt = [](const char* Platform, const char* Display)
+    {
+        TCommandLine CommandLine;
+        CommandLine.Platform = QString::fromLatin1(Platform);
+        CommandLine.Display = QString::fromLatin1(Display);
+        return CommandLine;
+    };
+    const QString Hint = QStringLiteral("Run it from a desktop session, or under xvfb-run");
+    const std::vector<TCase> Cases{
+        {"DISPLAY unset", {}, {}, {QStringLiteral("DISPLAY is not set"), Hint}, {}},
+        {"DISPLAY of a dead server",
+         {},
+         {QStringLiteral(":99"), {}, {}, {}},
+         {QStringLiteral("cannot open the display \":99\""), Hint},
+         {QStringLiteral("Wayland")}},
+        {"QT_QPA_PLATFORM=xcb",
+         {},
+         {QStringLiteral("localhost:12.0"), {}, QStringLiteral("xcb"), {}},
+         {QStringLiteral("\"localhost:12.0\""), Hint},
+         {}},
+        {"-display before DISPLAY",
+         WithQt("", ":7"),
+         {QStringLiteral(":99"), {}, {}, {}},
+         {QStringLiteral("\":7\"")},
+         {QStringLiteral(":99")}},
+        {"-platform before QT_QPA_PLATFORM",
+         WithQt("xcb", ""),
+         {{}, {}, QStringLiteral("offscreen"), {}},
+         {QStringLiteral("DISPLAY is not set")},
+         {QStringLiteral("offscreen")}},
+        {"a Wayland session tries Wayland first",
+         {},
+         {QStringLiteral(":99"), {}, {}, QStringLiteral("wayland")},
+         {QStringLiteral("the Wayland display \"wayland-0\" or the display \":99\"")},
+         {}},
+        {"Wayland only",
+         {},
+         {{}, QStringLiteral("wayland-1"), QStringLiteral("wayland"), {}},
+         {QStringLiteral("\"wayland-1\""), QStringLiteral("-platform xcb")},
+         {QStringLiteral("DISPLAY")}},
+        {"a platform without a display",
+         WithQt("offscreen", ""),
+         {},
+         {QStringLiteral("Qt's platform \"offscreen\" could not start")},
+         {QStringLiteral("DISPLAY")}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const QString Line =
+            StartFailureLine(QStringLiteral("VorlaneText"), Case.CommandLine, Case.Environment);
+        EXPECT_TRUE(Line.startsWith(QStringLiteral("VorlaneText: "))) << Case.Name << ": " << Line;
+        EXPECT_FALSE(Line.contains(u'\n')) << Case.Name << ": " << Line;
+        for (const QString& Part : Case.Expected)
+            EXPECT_TRUE(Line.contains(Part)) << Case.Name << ": " << Line << "\nlacks " << Part;
+        for (const QString& Part : Case.NotExpected)
+            EXPECT_FALSE(Line.contains(Part)) << Case.Name << ": " << Line << "\nhas " << Part;
+    }
+}
+
+// What reached the handler that was in place before the guard.
+struct TSeen
+{
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+std::vector<TSeen> GSeen;
+
+void Record(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    GSeen.push_back({Type, Context.category ? Context.category : "", Text});
+}
+
+Q_LOGGING_CATEGORY(lcStartTest, "vorlane.starttest")
+
+class TPlatformStartGuardTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GSeen.clear();
+        FPrevious = qInstallMessageHandler(Record);
+    }
+    void TearDown() override { qInstallMessageHandler(FPrevious); }
+
+private:
+    QtMessageHandler FPrevious = nullptr;
+};
+
+TEST_F(TPlatformStartGuardTest, HoldsQtsMessagesAndHandsThemOnInOrderOnceStarted)
+{
+    TPlatformStartGuard Guard(QStringLiteral("unused"));
+    qWarning("could not connect to display");
+    qCInfo(lcStartTest) << "plugin loaded";
+    qCritical("late");
+    EXPECT_TRUE(GSeen.empty()) << "held back while the application is made";
+
+    Guard.Succeeded();
+    ASSERT_EQ(GSeen.size(), 3u);
+    EXPECT_EQ(GSeen[0].Type, QtWarningMsg);
+    EXPECT_EQ(GSeen[0].Text, QStringLiteral("could not connect to display"));
+    EXPECT_EQ(GSeen[1].Type, QtInfoMsg);
+    EXPECT_EQ(GSeen[1].Category, "vorlane.starttest");
+    EXPECT_EQ(GSeen[1].Text, QStringLiteral("plugin loaded"));
+    EXPECT_EQ(GSeen[2].Type, QtCriticalMsg);
+
+    qWarning("after");
+    ASSERT_EQ(GSeen.size(), 4u) << "the earlier handler is back in place";
+    EXPECT_EQ(GSeen[3].Text, QStringLiteral("after"));
+    Guard.Succeeded();
+    EXPECT_EQ(GSeen.size(), 4u) << "nothing is handed on twice";
+}
+
+TEST_F(TPlatformStartGuardTest, HandsTheMessagesOnWhenTheMakingThrows)
+{
+    {
+        TPlatformStartGuard Guard(QStringLiteral("unused"));
+        qWarning("before the throw");
+    }
+    ASSERT_EQ(GSeen.size(), 1u);
+    EXPECT_EQ(GSeen[0].Text, QStringLiteral("before the throw"));
+    qWarning("after");
+    EXPECT_EQ(GSeen.size(), 2u);
+}
+
+} // namespace
+} // namespace vorlane

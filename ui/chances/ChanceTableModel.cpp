@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chances/ChanceTableModel.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <QBrush>
+#include <QFont>
+#include <QStringList>
+
+#include "ui/chances/ChanceCell.h"
+#include "ui/common/LabelNumbers.h"
+
+namespace vorlane
+{
+
+TChanceTableModel::TChanceTableModel(const QLocale& Locale, QObject* Parent)
+    : QAbstractTableModel(Parent), FLocale(Locale)
+{
+}
+
+void TChanceTableModel::ShowPool(const TPoolParameters& Parameters)
+{
+    FPoolDice = PoolSize(Parameters);
+    FGrid.reset();
+    if (FPoolDice <= kMaxPoolSize)
+        FGrid = ChanceGrid(Parameters);
+    FCurrentRow =
+        std::clamp(Parameters.Width, kWidthRange.Lowest, kWidthRange.Highest) - kWidthRange.Lowest;
+    FCurrentColumn =
+        std::clamp(Parameters.Difficulty, kDifficultyRange.Lowest, kDifficultyRange.Highest) -
+        kDifficultyRange.Lowest;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QModelIndex TChanceTableModel::CurrentSet() const
+{
+    return index(FCurrentRow, FCurrentColumn);
+}
+
+std::optional<TExactChance> TChanceTableModel::ChanceAt(const QModelIndex& Index) const
+{
+    if (!FGrid || !checkIndex(Index, CheckIndexOption::IndexIsValid))
+        return std::nullopt;
+    return FGrid
+        ->Chances[static_cast<std::size_t>(Index.row())][static_cast<std::size_t>(Index.column())];
+}
+
+int TChanceTableModel::rowCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(kWidthCount);
+}
+
+int TChanceTableModel::columnCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(kDifficultyCount);
+}
+
+QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
+{
+    const std::optional<TExactChance> Chance = ChanceAt(Index);
+    if (!Chance)
+        return {};
+    const bool Current = Index.row() == FCurrentRow && Index.column() == FCurrentColumn;
+    switch (Role)
+    {
+    case Qt::DisplayRole:
+        return ChanceCellText(*Chance, FLocale);
+    case Qt::ToolTipRole:
+        return QStringLiteral("Required Width %1, Difficulty %2: exact chance %3%4")
+            .arg(WidthOf(Index))
+            .arg(DifficultyOf(Index))
+            .arg(ExactPercentText(*Chance, FLocale),
+                 Current ? QStringLiteral("\nThe current set.") : QString());
+    case Qt::AccessibleDescriptionRole:
+        return Current ? QStringLiteral("Current set") : QVariant();
+    case Qt::BackgroundRole:
+        return QBrush(ChanceColour(Chance->Value()));
+    case Qt::ForegroundRole:
+        return QBrush(TextColourOn(ChanceColour(Chance->Value())));
+    case Qt::FontRole:
+        if (!Current)
+            return {};
+        {
+            QFont Bold;
+            Bold.setBold(true);
+            return Bold;
+        }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case kCurrentSetRole:
+        return Current;
+    default:
+        return {};
+    }
+}
+
+QVariant TChanceTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
+{
+    if (Role != Qt::DisplayRole || Section < 0)
+        return {};
+    if (Orientation == Qt::Horizontal && Section < columnCount())
+        return QStringLiteral("Difficulty %1").arg(DifficultyOfColumn(std::size_t(Section)));
+    if (Orientation == Qt::Vertical && Section < rowCount())
+        return QStringLiteral("Width %1").arg(WidthOfRow(std::size_t(Section)));
+    return {};
+}
+
+std::int32_t WidthOf(const QModelIndex& Index)
+{
+    return WidthOfRow(static_cast<std::size_t>(Index.row()));
+}
+
+std::int32_t DifficultyOf(const QModelIndex& Index)
+{
+    return DifficultyOfColumn(static_cast<std::size_t>(Index.column()));
+}
+
+QString ChanceCopyText(const QAbstractItemModel& Model, const QModelIndexList& Cells)
+{
+    std::set<int> Rows, Columns;
+    std::set<std::pair<int, int>> Taken;
+    for (const QModelIndex& Cell : Cells)
+    {
+        Rows.insert(Cell.row());
+        Columns.insert(Cell.column());
+        Taken.emplace(Cell.row(), Cell.column());
+    }
+    const bool Whole = Cells.isEmpty();
+    if (Whole)
+    {
+        for (int Row = 0; Row < Model.rowCount(); ++Row)
+            Rows.insert(Row);
+        for (int Column = 0; Column < Model.columnCount(); ++Column)
+            Columns.insert(Column);
+    }
+
+    QStringList Fields{QString()};
+    for (const int Column : Columns)
+        Fields << Model.headerData(Column, Qt::Horizontal).toString();
+    QString Text = Fields.join(u'\t') + u'\n';
+    for (const int Row : Rows)
+    {
+        Fields = QStringList{Model.headerData(Row, Qt::Vertical).toString()};
+        for (const int Column : Columns)
+            Fields << (Whole || Taken.contains({Row, Column})
+                           ? Model.index(Row, Column).data().toString()
+                           : QString());
+        Text += Fields.join(u'\t') + u'\n';
+    }
+    return Text;
+}
+
+} // namespace vorlane

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chances/ChancesWindow.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/chances/ChanceCell.h"
+#include "ui/chances/ChanceTableModel.h"
+#include "ui/common/DesktopActions.h"
+#include "ui/common/LabelNumbers.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+constexpr int kCellPadding = 10;  // each side of the widest cell text
+constexpr int kHeaderPadding = 6; // each side of the widest header word
+constexpr int kRowPadding = 9;    // above and below a cell's text: room for the marks
+// The marks, all in the cell's text colour so that they stand out as its
+// text does, from the cell's edge inwards: the selection's dashed line and
+// the keyboard's corner brackets in the outermost pixels, one pixel free,
+// then the current set's frame. Each inset is the first pixel a line covers.
+constexpr qreal kSelectedInset = 0;
+constexpr qreal kCursorPen = 2;
+constexpr qreal kCursorArm = 7;
+constexpr qreal kCurrentInset = 3;
+constexpr qreal kCurrentPen = 3;
+
+const char* const kLegend =
+    "Each cell: the exact chance that a roll of this pool succeeds with that Required Width and "
+    "Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow "
+    "(likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the "
+    "main window's set; dashed edge: selected; corner marks: the keyboard's cell. Double-click "
+    "or Enter takes a cell's set; Ctrl+C copies.";
+
+// Paints a cell in its chance's colours whatever its state: a view paints a
+// selected cell in the scheme's highlight and tints the keyboard's cell,
+// either of which could leave the text short of its contrast. The states
+// are drawn as marks over the cell instead.
+class TChanceCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override
+    {
+        QStyleOptionViewItem Plain = Option;
+        Plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(Painter, Plain, Index);
+
+        const QColor Mark = Index.data(Qt::ForegroundRole).value<QBrush>().color();
+        const QRectF Cell = Option.rect;
+        const auto Inside = [&Cell](qreal Inset, qreal Pen)
+        {
+            const qreal Middle = Inset + Pen / 2;
+            return Cell.adjusted(Middle, Middle, -Middle, -Middle);
+        };
+        Painter->save();
+        Painter->setBrush(Qt::NoBrush);
+        if (Index.data(TChanceTableModel::kCurrentSetRole).toBool())
+        {
+            Painter->setPen(QPen(Mark, kCurrentPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            Painter->drawRect(Inside(kCurrentInset, kCurrentPen));
+        }
+        if (Option.state.testFlag(QStyle::State_Selected))
+        {
+            Painter->setPen(QPen(Mark, 1, Qt::DashLine));
+            Painter->drawRect(Inside(kSelectedInset, 1));
+        }
+        if (Option.state.testFlag(QStyle::State_HasFocus))
+        {
+            const QRectF Edge = Inside(0, kCursorPen);
+            Painter->setPen(QPen(Mark, kCursorPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            for (const QPointF& Corner :
+                 {Edge.topLeft(), Edge.topRight(), Edge.bottomLeft(), Edge.bottomRight()})
+            {
+                const qreal AcrossX = Corner.x() == Edge.left() ? kCursorArm : -kCursorArm;
+                const qreal AcrossY = Corner.y() == Edge.top() ? kCursorArm : -kCursorArm;
+                Painter->drawPolyline(
+                    QPolygonF{Corner + QPointF(AcrossX, 0), Corner, Corner + QPointF(0, AcrossY)});
+            }
+        }
+        Painter->restore();
+    }
+};
+
+} // namespace
+
+TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner)
+    : TSecondaryWindow(QStringLiteral("frmChances"), QStringLiteral("Chances"),
+                       std::move(ErrorDisplay), Owner),
+      FLocale(Locale)
+{
+    FModel = new TChanceTableModel(FLocale, this);
+
+    grdChances = new QTableView;
+    grdChances->setObjectName(QStringLiteral("grdChances"));
+    grdChances->setAccessibleName(QStringLiteral("Chances"));
+    grdChances->setAccessibleDescription(QString::fromUtf8(kLegend));
+    grdChances->setModel(FModel);
+    grdChances->setItemDelegate(new TChanceCellDelegate(grdChances));
+    grdChances->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdChances->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdChances->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdChances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdChances->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grdChances->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    FitGrid();
+
+    lblNoChances = new QLabel;
+    lblNoChances->setObjectName(QStringLiteral("lblNoChances"));
+    lblNoChances->setAlignment(Qt::AlignCenter);
+    lblNoChances->setWordWrap(true);
+
+    FPages = new QStackedWidget;
+    FPages->addWidget(grdChances);
+    FPages->addWidget(lblNoChances);
+
+    lblLegend = new QLabel(QString::fromUtf8(kLegend));
+    lblLegend->setObjectName(QStringLiteral("lblChancesLegend"));
+    lblLegend->setWordWrap(true);
+    // As wide as the grid, so that the window takes the grid's width.
+    lblLegend->setFixedWidth(grdChances->sizeHint().width());
+
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+    Layout->addWidget(FPages);
+    Layout->addWidget(lblLegend);
+    setCentralWidget(Contents);
+
+    actCopy =
+        AddAction(*this, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    grdChances->addAction(actCopy);
+    grdChances->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
+    connect(grdChances, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& Index)
+            { Guarded([this, Index] { grdChancesActivated(Index); }); });
+    adjustSize();
+}
+
+void TfrmChances::FitGrid()
+{
+    // Every cell as wide as the widest text a cell can show; digits may
+    // differ in width, so each digit is measured in every place.
+    QFont Bold = grdChances->font();
+    Bold.setBold(true);
+    const QFontMetrics Cells(Bold);
+    int TextWidth = Cells.horizontalAdvance(ChanceCellText({1, 10'000}, FLocale));
+    for (std::uint64_t Digit = 0; Digit <= 9; ++Digit)
+        TextWidth = std::max(TextWidth,
+                             Cells.horizontalAdvance(ChanceCellText({111 * Digit, 1000}, FLocale)));
+    TextWidth = std::max(TextWidth, Cells.horizontalAdvance(ChanceCellText({1, 1}, FLocale)));
+
+    // The column headers wrap to a line for the word and one for the
+    // number, which keeps the columns as narrow as their numbers.
+    QHeaderView* Columns = grdChances->horizontalHeader();
+    QFont HeaderBold = Columns->font();
+    HeaderBold.setBold(true); // a section of the selection is shown bold
+    const QFontMetrics Headers(HeaderBold);
+    int WordWidth = 0;
+    for (int Column = 0; Column < FModel->columnCount(); ++Column)
+        for (const QString& Word :
+             FModel->headerData(Column, Qt::Horizontal).toString().split(u' '))
+            WordWidth = std::max(WordWidth, Headers.horizontalAdvance(Word));
+
+    const int Width = std::max(TextWidth + 2 * kCellPadding, WordWidth + 2 * kHeaderPadding);
+    Columns->setSectionResizeMode(QHeaderView::Fixed);
+    Columns->setMinimumSectionSize(Width);
+    Columns->setDefaultSectionSize(Width);
+    Columns->setMinimumHeight(2 * Headers.lineSpacing() + 2 * kRowPadding);
+
+    QHeaderView* Rows = grdChances->verticalHeader();
+    Rows->setSectionResizeMode(QHeaderView::Fixed);
+    Rows->setDefaultSectionSize(Cells.height() + 2 * kRowPadding);
+}
+
+void TfrmChances::ShowPool(const TPoolParameters& Parameters)
+{
+    FPool = Parameters;
+    FModel->ShowPool(Parameters);
+    actCopy->setEnabled(FModel->HasChances());
+    if (!FModel->HasChances())
+    {
+        lblNoChances->setText(
+            QStringLiteral("No chances: the pool has %1 dice, more than the %2 a roll allows.")
+                .arg(CountText(FModel->PoolDice(), FLocale), CountText(kMaxPoolSize, FLocale)));
+        FPages->setCurrentWidget(lblNoChances);
+        return;
+    }
+    const bool GridWasAway = FPages->currentWidget() != grdChances;
+    FPages->setCurrentWidget(grdChances);
+    grdChances->selectionModel()->setCurrentIndex(FModel->CurrentSet(),
+                                                  QItemSelectionModel::NoUpdate);
+    if (GridWasAway && isActiveWindow())
+        grdChances->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmChances::grdChancesActivated(const QModelIndex& Index)
+{
+    if (!FModel->ChanceAt(Index))
+        return;
+    TPoolParameters Chosen = FPool;
+    Chosen.Width = WidthOf(Index);
+    Chosen.Difficulty = DifficultyOf(Index);
+    emit PoolChosen(Chosen);
+}
+
+void TfrmChances::actCopyExecute()
+{
+    if (FModel->HasChances())
+        QGuiApplication::clipboard()->setText(
+            ChanceCopyText(*FModel, grdChances->selectionModel()->selectedIndexes()));
+}
+
+} // namespace vorlane

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// frmChances, the Chance Table: the exact chance of every Required Width and
+// Difficulty for the pool the main window holds, so that a player can compare
+// sets at a glance. A second window (ui/common/SecondaryWindow.h) that the
+// main window makes on the first F2.
+//
+// The grid is Qt's own table view over TChanceTableModel: keyboard,
+// selection and the screen reader's table come from Qt. A delegate keeps
+// each cell's colour on selected cells too, where a view would paint the
+// scheme's highlight, so the text keeps its contrast; the current set has a
+// solid frame and bold text, a selected cell a dashed frame, both in the
+// cell's text colour. A line under the grid explains the colours and marks.
+//
+// The owner feeds it every change through ShowPool. While the pool is too
+// large to roll, a sentence that says so stands in place of the grid.
+//
+// Choosing a cell (double-click or Enter) asks for the pool with that cell's
+// Width and Difficulty (PoolChosen); Copy (the Copy keys or the grid's
+// context menu) puts cells on the clipboard.
+
+#include <QLocale>
+
+#include "dice/PoolParameters.h"
+#include "ui/common/SecondaryWindow.h"
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+
+namespace vorlane
+{
+
+class TChanceTableModel;
+
+class TfrmChances : public TSecondaryWindow
+{
+    Q_OBJECT
+
+public:
+    // A window of Owner's, which it closes with; numbers in Locale.
+    TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner);
+
+    // Follows the main window: its pool for every cell, its Width and
+    // Difficulty as the current set and the grid's current cell.
+    void ShowPool(const TPoolParameters& Parameters);
+
+signals:
+    void PoolChosen(const vorlane::TPoolParameters& Pool);
+
+private:
+    void FitGrid();
+    void grdChancesActivated(const QModelIndex& Index);
+    // Puts the selected cells, or the whole table when none is selected, on
+    // the clipboard as ChanceCopyText; nothing while there are no chances.
+    void actCopyExecute();
+
+    QLocale FLocale;
+    TPoolParameters FPool;
+    TChanceTableModel* FModel;
+    QStackedWidget* FPages;
+    QTableView* grdChances;
+    QLabel* lblNoChances;
+    QLabel* lblLegend;
+    QAction* actCopy;
+};
+
+} // namespace vorlane

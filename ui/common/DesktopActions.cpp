@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "ui/common/DesktopActions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+namespace vorlane
+{
+
+QAction* AddAction(QWidget& Owner, const QString& Text, const QList<QKeySequence>& Keys,
+                   Qt::ShortcutContext Context)
+{
+    auto* Action = new QAction(Text, &Owner);
+    Action->setShortcuts(Keys);
+    Action->setShortcutContext(Context);
+    Owner.addAction(Action);
+    return Action;
+}
+
+QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual)
+{
+    QList<QKeySequence> Keys = QKeySequence::keyBindings(Key);
+    if (!Keys.contains(Usual))
+        Keys.append(Usual);
+    return Keys;
+}
+
+QList<QKeySequence> SecondWindowCloseKeys()
+{
+    QList<QKeySequence> Keys = KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+    Keys.prepend(QKeySequence(Qt::Key_Escape));
+    return Keys;
+}
+
+QList<QKeySequence> SaveKeys()
+{
+    return KeysWith(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+QString KeyHelpLine(const QList<QList<QKeySequence>>& Keys, const QString& Does)
+{
+    QStringList Pressed;
+    for (const QList<QKeySequence>& Alternatives : Keys)
+        if (!Alternatives.isEmpty())
+            Pressed << Alternatives.first().toString(QKeySequence::NativeText);
+    return Pressed.join(QStringLiteral(" or ")) + QStringLiteral(": ") + Does;
+}
+
+TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
+{
+    TDesktopActions Actions;
+    Actions.Copy =
+        AddAction(Window, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    Actions.Copy->setWhatsThis(QStringLiteral("copy the result, with its outcome."));
+    Actions.Copy->setEnabled(false);
+    Actions.Help = AddAction(Window, QStringLiteral("&Help"),
+                             QKeySequence::keyBindings(QKeySequence::HelpContents));
+    Actions.Help->setWhatsThis(QStringLiteral("this help."));
+    Actions.ChanceTable =
+        AddAction(Window, QStringLiteral("Chance &Table"), {QKeySequence(Qt::Key_F2)});
+    Actions.ChanceTable->setWhatsThis(
+        QStringLiteral("open the Chance Table, the exact chance of every Required Width and "
+                       "Difficulty for these dice; also in the right-click menus of the estimate "
+                       "and of the result."));
+    Actions.History =
+        AddAction(Window, QStringLiteral("Roll &History"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    Actions.History->setWhatsThis(
+        QStringLiteral("open the roll history, every roll since this window opened, newest "
+                       "first; Enter or a double click on a roll sets its pool."));
+    Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
+                             KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    Actions.Close = AddAction(Window, QStringLiteral("&Close"),
+                              KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    for (QAction* Closing : {Actions.Quit, Actions.Close})
+        Closing->setWhatsThis(QStringLiteral("close the window."));
+    ResultStrip.addActions({Actions.Copy, Actions.ChanceTable, Actions.History});
+    ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);
+    return Actions;
+}
+
+} // namespace vorlane

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The keys and the menu a desktop user expects of the window: Copy of the
+// latest result (the Copy keys, and the result strip's context menu), Help
+// (F1), Chance Table (F2, and the result strip's context menu), the roll
+// history (Ctrl+H, and the strip's menu), and Quit and Close (Ctrl+Q,
+// Ctrl+W), which close the window as its close box does. The actions carry
+// the keys, the texts and what they do (their What's This, which the help
+// box lists beside their keys); the window connects each to what it does and
+// enables Copy once there is a result. The second windows take their keys
+// from here as well, so that the help and the windows cannot disagree.
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace vorlane
+{
+
+struct TDesktopActions
+{
+    QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Help = nullptr;
+    QAction* ChanceTable = nullptr; // opens or raises the table of chances
+    QAction* History = nullptr;     // opens or raises the roll history
+    QAction* Quit = nullptr;
+    QAction* Close = nullptr;
+};
+
+// Makes the actions as children of Window with their keys active anywhere in
+// it, and puts Copy, Chance Table and Roll History on ResultStrip's context
+// menu.
+TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
+
+// An action of Owner with Keys, active where Context says.
+QAction* AddAction(QWidget& Owner, const QString& Text, const QList<QKeySequence>& Keys,
+                   Qt::ShortcutContext Context = Qt::WindowShortcut);
+
+// The platform's keys for Key, and Usual among them: Quit has no key on some
+// platforms (Qt's Windows and plain X11 schemes, and so offscreen), where
+// Ctrl+Q is still what a user tries first.
+QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual);
+
+// The keys that close a second window (the chance table, the roll history):
+// Escape, and the platform's Close keys with Ctrl+W among them.
+QList<QKeySequence> SecondWindowCloseKeys();
+
+// The keys that save: the platform's, with Ctrl+S among them.
+QList<QKeySequence> SaveKeys();
+
+// A line of the help's keys: the first key of each of Keys as the user reads
+// it, then what they do, e.g. "Ctrl+Q or Ctrl+W: close the window."
+QString KeyHelpLine(const QList<QList<QKeySequence>>& Keys, const QString& Does);
+
+} // namespace vorlane

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// TSecondaryWindow, what every window beside the main one is built on: the
+// Chance Table, the Roll History and whichever comes next.
+//
+// A QMainWindow, never modal: to the window manager an ordinary window of
+// its own, with its own title, taskbar entry and minimise box; to assistive
+// technology a frame, announced by its title, whose contents are read as the
+// user moves through them rather than all at once, as a dialog's are.
+//
+// What each one gets from here:
+// - its object name ("frmChances") and its title, "Chances - Vorlane Dice
+//   Roller";
+// - Escape and the platform's Close keys (Ctrl+W among them), which only
+//   hide it: what it shows stays for the next Open;
+// - Open, which its key in the main window calls: shown beside the main
+//   window the first time (PlaceBeside), where the user left it from then on,
+//   restored when minimised, raised and given the keyboard;
+// - Guarded, the one guard (RunGuarded) for every action of its own, which
+//   hands what escapes to the error display on its behalf.
+// It tells the main window what the user chose by signals that carry the
+// chosen values; it never calls back into the main window.
+//
+// The main window makes each one on first use, with MakeOnFirstUse, so that
+// none of them costs the start; it is a child of the main window and closes
+// and ends with it.
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "ui/common/ErrorDisplay.h"
+
+class QAction;
+
+namespace vorlane
+{
+
+class TSecondaryWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // ObjectName e.g. "frmChances", Name e.g. "Chances"; Owner is the main
+    // window.
+    TSecondaryWindow(const QString& ObjectName, const QString& Name, TErrorDisplay ErrorDisplay,
+                     QWidget* Owner);
+
+    // Shows the window (beside Main the first time), restores it from
+    // minimised, raises it and gives it the keyboard.
+    void Open(const QWidget& Main);
+
+protected:
+    // Runs Action; what escapes it is shown by the error display.
+    void Guarded(const std::function<void()>& Action);
+
+    // Hides the window: Escape and the Close keys.
+    QAction* CloseAction() const { return FClose; }
+
+private:
+    TErrorDisplay FErrorDisplay;
+    QAction* FClose;
+    bool FPlaced = false;
+};
+
+// Window, made by Make on the first call and kept in Window from then on,
+// opened beside Main.
+template <typename TWindow, typename TMake>
+TWindow& OpenOnFirstUse(QPointer<TWindow>& Window, const QWidget& Main, TMake Make)
+{
+    if (!Window)
+        Window = Make();
+    Window->Open(Main);
+    return *Window;
+}
+
+} // namespace vorlane

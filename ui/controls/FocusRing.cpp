@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "ui/controls/FocusRing.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/common/Contrast.h"
+
+namespace vorlane
+{
+
+QColor FocusRingColour(const QPalette& Palette)
+{
+    const QPalette::ColorRole Surfaces[] = {QPalette::Window, QPalette::Button, QPalette::Base};
+    const auto Least = [&](const QColor& Colour)
+    {
+        double Contrast = 21;
+        for (const QPalette::ColorRole Surface : Surfaces)
+            Contrast = std::min(Contrast, ContrastRatio(Colour, Palette.color(Surface)));
+        return Contrast;
+    };
+    for (const QPalette::ColorRole Role :
+         {QPalette::Highlight, QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        if (Least(Palette.color(Role)) >= kLeastFocusContrast)
+            return Palette.color(Role);
+    // A scheme whose surfaces are too far apart for any one of its colours:
+    // black or white, whichever stands out more.
+    const QColor Black(Qt::black), White(Qt::white);
+    return Least(Black) >= Least(White) ? Black : White;
+}
+
+void PaintFocusRing(QWidget& Widget)
+{
+    QPainter Painter(&Widget);
+    QPen Pen(FocusRingColour(Widget.palette()), kFocusRingWidth);
+    Pen.setJoinStyle(Qt::MiterJoin);
+    Painter.setPen(Pen);
+    Painter.setBrush(Qt::NoBrush);
+    // A pen is centred on its line: half its width in from the edge.
+    const qreal Half = kFocusRingWidth / 2.0;
+    Painter.drawRect(QRectF(Widget.rect()).adjusted(Half, Half, -Half, -Half));
+}
+
+TFocusRingButton::TFocusRingButton(QWidget* Parent) : QPushButton(Parent) {}
+
+void TFocusRingButton::paintEvent(QPaintEvent* Event)
+{
+    QPushButton::paintEvent(Event);
+    if (hasFocus())
+        PaintFocusRing(*this);
+}
+
+} // namespace vorlane

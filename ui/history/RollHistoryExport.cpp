@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "ui/history/RollHistoryExport.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "ui/common/Outcome.h"
+#include "ui/history/RollHistoryModel.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+using TFormatField = QString (*)(const TRollRecord& Roll, int Column);
+
+QString ExportedField(const TRollRecord& Roll, int Column)
+{
+    const QString Text = TRollHistoryModel::CellText(Roll, Column);
+    return Column == TRollHistoryModel::kResultColumn ? WithoutTrailingBlank(Text) : Text;
+}
+
+QString TabSeparatedField(const TRollRecord& Roll, int Column)
+{
+    return ExportedField(Roll, Column);
+}
+
+QString CsvRecordField(const TRollRecord& Roll, int Column)
+{
+    if (Column == TRollHistoryModel::kTimeColumn)
+        return CsvField(IsoTimeWithOffset(Roll.Time));
+    return CsvField(ExportedField(Roll, Column));
+}
+
+QString Header(const QString& Separator, QString (*Quote)(const QString&))
+{
+    QStringList Names;
+    for (int Column = 0; Column < TRollHistoryModel::kColumnCount; ++Column)
+        Names << Quote(TRollHistoryModel::ColumnName(Column));
+    return Names.join(Separator);
+}
+
+QString Line(const TRollRecord& Roll, const QString& Separator, TFormatField Format)
+{
+    QStringList Fields;
+    for (int Column = 0; Column < TRollHistoryModel::kColumnCount; ++Column)
+        Fields << Format(Roll, Column);
+    return Fields.join(Separator);
+}
+
+QString Unquoted(const QString& Text)
+{
+    return Text;
+}
+
+} // namespace
+
+QString HistoryTabSeparated(const TRollHistoryModel& Model, const QList<int>& Rows)
+{
+    const QString Tab = QStringLiteral("\t");
+    QString Text = Header(Tab, Unquoted) + u'\n';
+    for (const int Row : Rows)
+        Text += Line(Model.Roll(Row), Tab, TabSeparatedField) + u'\n';
+    return Text;
+}
+
+QByteArray HistoryCsv(const TRollHistoryModel& Model)
+{
+    const QString Comma = QStringLiteral(",");
+    const QString LineEnd = QStringLiteral("\r\n");
+    QString Text = Header(Comma, CsvField) + LineEnd;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+        Text += Line(Model.Roll(Row), Comma, CsvRecordField) + LineEnd;
+    return Text.toUtf8();
+}
+
+QString CsvField(const QString& Text)
+{
+    if (!Text.contains(u',') && !Text.contains(u'"') && !Text.contains(u'\r') &&
+        !Text.contains(u'\n'))
+        return Text;
+    QString Quoted = Text;
+    Quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + Quoted + u'"';
+}
+
+QString IsoTimeWithOffset(const QDateTime& Time)
+{
+    // ISO 8601 has no seconds in an offset: a local mean time's are dropped.
+    const int Offset = Time.offsetFromUtc();
+    const int Minutes = std::abs(Offset) / 60;
+    return Time.toString(u"yyyy-MM-dd'T'HH:mm:ss") + (Offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(Minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(Minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+void SaveFileWhole(const QString& Path, const QByteArray& Contents)
+{
+    QSaveFile File(Path);
+    const auto Fail = [&](const QString& Reason)
+    {
+        throw std::runtime_error(QStringLiteral("The roll history could not be saved to \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(Path), Reason)
+                                     .toStdString());
+    };
+    if (!File.open(QIODevice::WriteOnly))
+        Fail(File.errorString());
+    // A write can take less than it is given, and only the next one says why.
+    for (qint64 Written = 0; Written < Contents.size();)
+    {
+        const qint64 Step = File.write(Contents.constData() + Written, Contents.size() - Written);
+        if (Step <= 0)
+            Fail(File.errorString()); // the file beside it goes with File, unnamed
+        Written += Step;
+    }
+    if (!File.commit())
+        Fail(File.errorString());
+}
+
+} // namespace vorlane

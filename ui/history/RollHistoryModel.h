@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The roll history: every roll of this run, newest first, as a table model
+// for Qt's views. The window's Roll action appends each roll it shows; a
+// refused roll ("Too Large") is none.
+//
+// It lists the latest kHistoryCapacity rolls. Once it is full, each new roll
+// drops the oldest: the rows are kept in a TBoundedRing, so an append costs
+// the same at any length and the memory stays bounded. It still counts every
+// roll and every success since it was started or cleared, so that the
+// window can say how many rolls were made in all.
+//
+// Columns: Time (local, "hh:mm:ss"), Dice, Hard, Wiggle, Width, Difficulty,
+// Result (the result line exactly as shown, with its trailing blank) and
+// Verdict (the outcome word, bold, in the table's outcome colours on a white
+// cell of its own: ui/common/Outcome.h).
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QString>
+
+#include "dice/PoolParameters.h"
+#include "ui/history/BoundedRing.h"
+
+namespace vorlane
+{
+
+inline constexpr std::size_t kHistoryCapacity = 10'000;
+
+struct TRollRecord
+{
+    QDateTime Time; // when it was rolled, with its offset from UTC
+    TPoolParameters Pool;
+    QString Line; // as the result line showed it, e.g. "3 / 3 / 7 / 10 / W "
+    bool Success = false;
+};
+
+class TRollHistoryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum TColumn
+    {
+        kTimeColumn,
+        kDiceColumn,
+        kHardColumn,
+        kWiggleColumn,
+        kWidthColumn,
+        kDifficultyColumn,
+        kResultColumn,
+        kVerdictColumn,
+        kColumnCount
+    };
+
+    // Capacity is for tests; the program keeps kHistoryCapacity rolls.
+    explicit TRollHistoryModel(QObject* Parent = nullptr, std::size_t Capacity = kHistoryCapacity);
+
+    // Inserts Roll as row 0, dropping the last row first when full. O(1).
+    void Append(TRollRecord Roll);
+    // Forgets every roll, the counts too.
+    void Clear();
+
+    // Row 0 is the newest; Row < rowCount().
+    const TRollRecord& Roll(int Row) const { return FRolls.At(static_cast<std::size_t>(Row)); }
+    // Since the start or the latest Clear, including the dropped ones.
+    std::int64_t RollsMade() const { return FRollsMade; }
+    std::int64_t Successes() const { return FSuccesses; }
+    std::size_t Capacity() const { return FRolls.Capacity(); }
+    std::size_t ReservedRows() const { return FRolls.ReservedSlots(); }
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant headerData(int Section, Qt::Orientation Orientation,
+                        int Role = Qt::DisplayRole) const override;
+
+    // The header's text, e.g. "Dice"; for the views and the exports alike.
+    static QString ColumnName(int Column);
+    // A cell's text as the table shows it.
+    static QString CellText(const TRollRecord& Roll, int Column);
+
+private:
+    TBoundedRing<TRollRecord> FRolls;
+    std::int64_t FRollsMade = 0;
+    std::int64_t FSuccesses = 0;
+};
+
+} // namespace vorlane

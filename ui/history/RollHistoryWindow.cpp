@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+#include "ui/history/RollHistoryWindow.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/common/DesktopActions.h"
+#include "ui/common/Identity.h"
+#include "ui/common/Outcome.h"
+#include "ui/history/RollHistoryExport.h"
+#include "ui/history/RollHistoryModel.h"
+#include "ui/history/RollHistorySummary.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+const char* const kSuggestedFileName = "roll-history.csv";
+constexpr int kCellPadding = 8; // each side of a cell's widest text
+
+} // namespace
+
+bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
+{
+    return QMessageBox::question(Parent, QString::fromUtf8(kApplicationTitle), Question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
+{
+    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save Roll History"), Suggested,
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale,
+                                 TErrorDisplay ErrorDisplay, QWidget* Parent, TConfirm Confirm,
+                                 TAskSavePath AskSavePath)
+    : TSecondaryWindow(QStringLiteral("frmRollHistory"), QStringLiteral("Roll History"),
+                       std::move(ErrorDisplay), Parent),
+      FModel(Model), FLocale(Locale), FConfirm(std::move(Confirm)),
+      FAskSavePath(std::move(AskSavePath))
+{
+
+    lblSummary = new QLabel;
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+
+    grdRolls = new QTableView;
+    grdRolls->setObjectName(QStringLiteral("grdRolls"));
+    grdRolls->setAccessibleName(QStringLiteral("Rolls, newest first"));
+    grdRolls->setModel(&FModel);
+    grdRolls->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRolls->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdRolls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRolls->setTabKeyNavigation(false); // Tab goes on to the buttons
+    grdRolls->setWordWrap(false);
+    grdRolls->setCornerButtonEnabled(false);
+    // Every row alike and none measured: ten thousand rows scroll as ten.
+    grdRolls->verticalHeader()->hide();
+    grdRolls->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRolls->horizontalHeader()->setHighlightSections(false);
+    SizeColumns();
+
+    btnSave = new QPushButton(QStringLiteral("&Save as CSV..."));
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnClear = new QPushButton(QStringLiteral("C&lear"));
+    btnClear->setObjectName(QStringLiteral("btnClear"));
+    // Outside a dialog a button takes only Space; Enter presses it as well.
+    btnSave->setAutoDefault(true);
+    btnClear->setAutoDefault(true);
+
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch();
+    Buttons->addWidget(btnSave);
+    Buttons->addWidget(btnClear);
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
+    Layout->addWidget(lblSummary);
+    Layout->addWidget(grdRolls);
+    Layout->addLayout(Buttons);
+    setCentralWidget(Contents);
+
+    // Enter on the table only: on a button it presses the button.
+    actUsePool =
+        AddAction(*grdRolls, QStringLiteral("&Use This Pool"),
+                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
+    actCopy =
+        AddAction(*this, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    actSave = AddAction(*this, QStringLiteral("&Save as CSV..."), SaveKeys());
+    grdRolls->addAction(actCopy);
+    grdRolls->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(actUsePool, &QAction::triggered, this,
+            [this] { Guarded([this] { actUsePoolExecute(); }); });
+    connect(grdRolls, &QAbstractItemView::doubleClicked, this,
+            [this] { Guarded([this] { actUsePoolExecute(); }); });
+    connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
+    connect(actSave, &QAction::triggered, this, [this] { Guarded([this] { actSaveExecute(); }); });
+    connect(btnSave, &QPushButton::clicked, actSave, &QAction::trigger);
+    connect(btnClear, &QPushButton::clicked, this,
+            [this] { Guarded([this] { btnClearClick(); }); });
+    // A drop of the oldest row always comes with an insertion.
+    connect(&FModel, &QAbstractItemModel::rowsInserted, this,
+            [this] { Guarded([this] { ModelChanged(); }); });
+    connect(&FModel, &QAbstractItemModel::modelReset, this,
+            [this] { Guarded([this] { ModelChanged(); }); });
+
+    Guarded([this] { ModelChanged(); });
+    grdRolls->setFocus();
+}
+
+void TfrmRollHistory::SizeColumns()
+{
+    // Measured once, from the widest text each column can hold, rather than
+    // from the rows: the table never reads ten thousand rows to lay out.
+    QHeaderView& Header = *grdRolls->horizontalHeader();
+    const QFontMetrics Plain(grdRolls->font());
+    const QFontMetrics Faces(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont BoldFont = grdRolls->font();
+    BoldFont.setBold(true);
+    const QFontMetrics Bold(BoldFont);
+    const auto Widest = [](const QFontMetrics& Metrics, const QStringList& Texts)
+    {
+        int Width = 0;
+        for (const QString& Text : Texts)
+            Width = std::max(Width, Metrics.horizontalAdvance(Text));
+        return Width + 2 * kCellPadding;
+    };
+    int Total = 0;
+    for (int Column = 0; Column < TRollHistoryModel::kColumnCount; ++Column)
+    {
+        int Width = 0;
+        switch (Column)
+        {
+        case TRollHistoryModel::kTimeColumn:
+            Width = Widest(Plain, {QStringLiteral("00:00:00"), QStringLiteral("22:22:22")});
+            break;
+        case TRollHistoryModel::kResultColumn:
+            Width =
+                Widest(Faces, {QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ")});
+            break;
+        case TRollHistoryModel::kVerdictColumn:
+            Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
+            break;
+        default:
+            Width = Widest(Plain, {QStringLiteral("10")});
+            break;
+        }
+        Width = std::max(Width, Header.sectionSizeHint(Column));
+        Header.resizeSection(Column, Width);
+        Total += Width;
+    }
+    grdRolls->verticalHeader()->setDefaultSectionSize(std::max(Plain.height(), Faces.height()) + 6);
+    // Wide enough for every column beside a scroll bar.
+    const int Frame = 2 * grdRolls->frameWidth();
+    const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grdRolls->setMinimumWidth(Total + Frame + ScrollBar);
+    grdRolls->setMinimumHeight(grdRolls->verticalHeader()->defaultSectionSize() * 6);
+    resize(Total + Frame + ScrollBar + 24, 360);
+}
+
+void TfrmRollHistory::ModelChanged()
+{
+    lblSummary->setText(
+        HistorySummaryText(FModel.RollsMade(), FModel.Successes(), FModel.rowCount(), FLocale));
+    const bool Any = FModel.rowCount() > 0;
+    btnSave->setEnabled(Any);
+    actSave->setEnabled(Any);
+    btnClear->setEnabled(Any);
+}
+
+void TfrmRollHistory::actUsePoolExecute()
+{
+    const QModelIndex Current = grdRolls->currentIndex();
+    if (Current.isValid())
+        emit PoolChosen(FModel.Roll(Current.row()).Pool);
+}
+
+void TfrmRollHistory::actCopyExecute()
+{
+    QList<int> Rows;
+    for (const QModelIndex& Selected : grdRolls->selectionModel()->selectedRows())
+        Rows << Selected.row();
+    if (Rows.isEmpty() && grdRolls->currentIndex().isValid())
+        Rows << grdRolls->currentIndex().row();
+    if (Rows.isEmpty())
+        return;
+    std::sort(Rows.begin(), Rows.end()); // as the table lists them
+    QGuiApplication::clipboard()->setText(HistoryTabSeparated(FModel, Rows));
+}
+
+void TfrmRollHistory::actSaveExecute()
+{
+    const QString Path = FAskSavePath(this, QString::fromLatin1(kSuggestedFileName));
+    if (Path.isEmpty())
+        return;
+    SaveFileWhole(Path, HistoryCsv(FModel));
+}
+
+void TfrmRollHistory::btnClearClick()
+{
+    if (FConfirm(this, QStringLiteral("Clear the roll history? This cannot be undone; Save keeps "
+                                      "the rolls in a file.")))
+        FModel.Clear();
+}
+
+} // namespace vorlane

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// frmRollHistory, the Roll History: the main window's TRollHistoryModel in a
+// table, newest first, under a summary line (RollHistorySummary.h). A second
+// window (ui/common/SecondaryWindow.h) that the main window makes on the
+// first Ctrl+H.
+//
+// What it does:
+// - Enter or a double click on a roll asks for that roll's pool (PoolChosen);
+//   the main window sets its fields to it and does not roll.
+// - Ctrl+C copies the selected rolls, or the current one when none is
+//   selected, tab-separated with a header line (RollHistoryExport.h).
+// - Ctrl+S or Save asks for a file and saves the whole history as CSV; a
+//   failed save leaves any file that was there as it was and says why.
+// - Clear empties the history once the user confirms it.
+// - Escape or Ctrl+W closes the window; the history stays for the next Ctrl+H.
+//
+// Nothing is kept between runs: the history lives in the main window's model
+// and ends with the program. Save writes the one file the user chose; the
+// window writes nothing else.
+
+#include <functional>
+
+#include <QLocale>
+#include <QString>
+
+#include "dice/PoolParameters.h"
+#include "ui/common/SecondaryWindow.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace vorlane
+{
+
+class TRollHistoryModel;
+
+class TfrmRollHistory : public TSecondaryWindow
+{
+    Q_OBJECT
+
+public:
+    // Asks Question on behalf of Parent; true when the user says yes.
+    using TConfirm = std::function<bool(QWidget* Parent, const QString& Question)>;
+    // Asks where to save, offering Suggested; empty when the user cancels.
+    using TAskSavePath = std::function<QString(QWidget* Parent, const QString& Suggested)>;
+
+    // A modal question box with Yes and No, No the default.
+    static bool AskYesNo(QWidget* Parent, const QString& Question);
+    // QFileDialog's save dialog for CSV files.
+    static QString AskCsvSavePath(QWidget* Parent, const QString& Suggested);
+
+    // Model outlives the window. Tests pass stand-ins for the modal boxes.
+    TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale, TErrorDisplay ErrorDisplay,
+                    QWidget* Parent = nullptr, TConfirm Confirm = AskYesNo,
+                    TAskSavePath AskSavePath = AskCsvSavePath);
+
+signals:
+    void PoolChosen(const vorlane::TPoolParameters& Pool);
+
+private:
+    void actUsePoolExecute();
+    void actCopyExecute();
+    void actSaveExecute();
+    void btnClearClick();
+    void ModelChanged();
+
+    void SizeColumns();
+
+    QLabel* lblSummary;
+    QTableView* grdRolls;
+    QPushButton* btnSave;
+    QPushButton* btnClear;
+    QAction* actUsePool;
+    QAction* actCopy;
+    QAction* actSave;
+
+    TRollHistoryModel& FModel;
+    const QLocale FLocale;
+    TConfirm FConfirm;
+    TAskSavePath FAskSavePath;
+};
+
+} // namespace vorlane

@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: MIT
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "ui/common/Identity.h"
+#include "ui/common/Outcome.h"
+#include "ui/common/tests/QtPrinters.h"
+#include "ui/main/ResultStrip.h"
+#include "ui/main/tests/ResultLine.h"
+#include "ui/main/tests/WindowFixture.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using namespace uitest;
+
+// Counts the close events a window receives.
+class TCloseCounter : public QObject
+{
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Close)
+            ++Count;
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+class TDesktopKeys : public TWindowFixture
+{
+protected:
+    static QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
+
+    // The result line as Copy should give it, read off the window.
+    QString ExpectedCopy() const
+    {
+        const QString Line = Label("lblRoll")->text();
+        EXPECT_FALSE(FacesOf(Line).isEmpty()) << Line.toStdString();
+        const bool Success =
+            Label("lblRoll")->palette().color(QPalette::WindowText) == QColor(kSuccessColour);
+        return Line.chopped(1) +
+               (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
+    }
+};
+
+TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
+{
+    struct TCase
+    {
+        const char* Name;
+        TFields Set;
+        const char* From; // none: the window itself has the focus
+        const char* Verdict;
+    };
+    const TCase Cases[] = {
+        {"Roll has the focus", {2, 0, 2, 2, 1}, "btnRoll", " (Success)"},      // wiggles pair up
+        {"the window has the focus", {2, 0, 0, 10, 1}, nullptr, " (Failure)"}, // two dice, ten wide
+        {"an edit with nothing selected", {3, 1, 0, 2, 1}, "edtWiggle", nullptr},
+    };
+    ShowActive();
+    for (const TCase& Case : Cases)
+    {
+        SetAll(Case.Set);
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        const QString Line = Label("lblRoll")->text();
+        ASSERT_TRUE(Line.endsWith(u' ')) << Line.toStdString();
+        const QString Expected = ExpectedCopy();
+        if (Case.Verdict)
+        {
+            EXPECT_EQ(Expected, Line.chopped(1) + QString::fromLatin1(Case.Verdict));
+        }
+        QWidget* Target = Window.get();
+        if (Case.From)
+        {
+            Target = Control(Case.From);
+            Focus(Target);
+            if (auto* Edit = qobject_cast<QLineEdit*>(Target))
+                Edit->deselect();
+        }
+        else
+        {
+            QApplication::focusWidget()->clearFocus();
+            ASSERT_EQ(QApplication::focusWidget(), nullptr);
+        }
+        Clipboard().setText(QStringLiteral("before"));
+        QTest::keyClick(Target, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Clipboard().text(), Expected) << Case.Name;
+        EXPECT_EQ(Label("lblRoll")->text(), Line) << Case.Name << ": copying rolls nothing";
+    }
+
+    // An edit with a selection copies that, not the result.
+    QLineEdit* Difficulty = Edit("edtDifficulty");
+    Set("edtDifficulty", 10);
+    Focus(Difficulty);
+    Difficulty->selectAll();
+    QTest::keyClick(Difficulty, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().text(), QStringLiteral("10"));
+
+    // Part of the line, selected with the mouse, is copied as it is.
+    QLabel* Line = Label("lblRoll");
+    const QString Whole = Line->text();
+    const int Middle = Line->height() / 2;
+    QTest::mousePress(Line, Qt::LeftButton, Qt::NoModifier, QPoint(1, Middle));
+    QTest::mouseMove(Line, QPoint(Line->width() / 2, Middle));
+    QTest::mouseRelease(Line, Qt::LeftButton, Qt::NoModifier, QPoint(Line->width() / 2, Middle));
+    ASSERT_TRUE(Line->hasSelectedText());
+    const QString Selected = Line->selectedText();
+    EXPECT_TRUE(Whole.startsWith(Selected) && Selected.size() < Whole.size())
+        << Selected.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().text(), Selected);
+
+    // A roll refused as too large leaves the latest result to copy.
+    const QString Latest = ExpectedCopy();
+    Set("edtHard", 9);
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    ASSERT_EQ(Shown, std::vector<QString>{QStringLiteral("Too Large.")});
+    Focus(RollButton());
+    QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().text(), Latest);
+}
+
+// The result strip's menu, opened on the line as a right click opens it.
+TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
+{
+    ShowActive();
+    QLabel* Line = Label("lblRoll");
+    const auto OpenMenu = [&]
+    {
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, Line->rect().center(),
+                                Line->mapToGlobal(Line->rect().center()));
+        QApplication::sendEvent(Line, &Event);
+    };
+    struct TSeen
+    {
+        QStringList Texts;
+        bool CopyEnabled = false;
+    };
+    // Opens the menu, notes what it offers, then takes its first enabled
+    // entry with the keyboard, or closes it when there is none.
+    const auto UseMenu = [&]
+    {
+        std::optional<TSeen> Seen;
+        WhileModal(OpenMenu,
+                   [&](QWidget*)
+                   {
+                       auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                       if (!Menu)
+                           return;
+                       Seen.emplace();
+                       for (const QAction* Action : Menu->actions())
+                       {
+                           Seen->Texts << Action->text();
+                           Seen->CopyEnabled |= Action->text() == u"&Copy" && Action->isEnabled();
+                       }
+                       if (Seen->CopyEnabled)
+                       {
+                           QTest::keyClick(Menu, Qt::Key_Down);
+                           QTest::keyClick(Menu, Qt::Key_Return);
+                       }
+                       else
+                           QTest::keyClick(Menu, Qt::Key_Escape);
+                   });
+        // The offscreen platform gives the activation back to no window
+        // when a popup closes, where a window manager gives it back.
+        Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        return Seen;
+    };
+
+    Clipboard().setText(QStringLiteral("before"));
+    const std::optional<TSeen> Before = UseMenu();
+    ASSERT_TRUE(Before) << "the menu opens before the first roll";
+    EXPECT_EQ(Before->Texts, (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
+                                          QStringLiteral("Roll &History")}));
+    EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
+    Focus(RollButton());
+    QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard().text(), QStringLiteral("before")) << "nor by key";
+
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    const std::optional<TSeen> After = UseMenu();
+    ASSERT_TRUE(After);
+    EXPECT_EQ(After->Texts, Before->Texts) << "the strip's menu also on a line to select from";
+    EXPECT_TRUE(After->CopyEnabled);
+    EXPECT_EQ(Clipboard().text(), ExpectedCopy());
+}
+
+// As the close box does: a close event, in which FormClose stops the timer
+// and ends the worker; and, the last window closed, the application's event
+// loop ends with the code the program returns, 0.
+TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
+{
+    struct TCase
+    {
+        const char* Name;
+        Qt::Key Key;
+        const char* From;
+    };
+    const TCase Cases[] = {
+        {"Ctrl+Q on Roll", Qt::Key_Q, "btnRoll"},
+        {"Ctrl+W on Roll", Qt::Key_W, "btnRoll"},
+        {"Ctrl+Q in an edit", Qt::Key_Q, "edtDice"},
+        {"Ctrl+W in an edit", Qt::Key_W, "edtHard"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        MakeWindow();
+        ShowActive();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }, kWorkerPatienceMs))
+            << "worker running";
+        ASSERT_EQ(IdleThreads(), 1);
+        Focus(Control(Case.From));
+        TCloseCounter Closes;
+        Window->installEventFilter(&Closes);
+        // The key is pressed from the application's own event loop, as in
+        // the program; a key that does not close ends the loop with 1.
+        QTimer Press, GiveUp;
+        Press.setSingleShot(true);
+        GiveUp.setSingleShot(true);
+        QObject::connect(&Press, &QTimer::timeout,
+                         [&]
+                         { QTest::keyClick(Control(Case.From), Case.Key, Qt::ControlModifier); });
+        QObject::connect(&GiveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        Press.start(0);
+        GiveUp.start(10'000);
+        EXPECT_EQ(QApplication::exec(), 0) << Case.Name;
+        EXPECT_EQ(Closes.Count, 1) << Case.Name;
+        EXPECT_FALSE(Window->isVisible()) << Case.Name;
+        EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive()) << Case.Name;
+        EXPECT_EQ(IdleThreads(), 0) << Case.Name << ": the worker has ended";
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+// The box runs a nested event loop, so the estimate goes on behind it.
+TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
+{
+    struct TCase
+    {
+        const char* From;
+        Qt::Key CloseKey;
+    };
+    const TCase Cases[] = {
+        {"btnRoll", Qt::Key_Escape},
+        {"btnRoll", Qt::Key_Return},
+        {"edtDice", Qt::Key_Enter},
+        {"edtWidth", Qt::Key_Escape},
+    };
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$"))
+                    .match(QString::fromUtf8(kApplicationVersion))
+                    .hasMatch())
+        << "the build passes its project version: " << kApplicationVersion;
+    ShowActive();
+    auto* Timer = Control<QTimer>("tmrDisplay");
+    for (const TCase& Case : Cases)
+    {
+        Focus(Control(Case.From));
+        QString Title, Text;
+        int TicksWhileOpen = 0;
+        bool WorkerWentOn = false, LeftOpen = false;
+        WhileModal([&] { QTest::keyClick(Control(Case.From), Qt::Key_F1); },
+                   [&](QWidget* Modal)
+                   {
+                       auto* Box = qobject_cast<QMessageBox*>(Modal);
+                       if (!Box)
+                           return;
+                       Title = Box->windowTitle();
+                       Text = Box->text();
+                       QSignalSpy Ticks(Timer, &QTimer::timeout);
+                       const std::int64_t TrialsAtOpen = WorkerTrials();
+                       const bool Ticked = QTest::qWaitFor([&] { return Ticks.count() >= 2; });
+                       TicksWhileOpen = Ticked ? Ticks.count() : 0;
+                       WorkerWentOn = QTest::qWaitFor([&] { return WorkerTrials() > TrialsAtOpen; },
+                                                      kWorkerPatienceMs);
+                       // Ends the box should the key not close it.
+                       QTimer::singleShot(5'000, Box,
+                                          [&LeftOpen, Box]
+                                          {
+                                              LeftOpen = true;
+                                              Box->reject();
+                                          });
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(Box));
+                       QTest::keyClick(QApplication::focusWidget(), Case.CloseKey);
+                   });
+        EXPECT_EQ(Title, QStringLiteral("Vorlane Dice Roller")) << Case.From;
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("Vorlane Dice Roller, version ") +
+                                    QString::fromUtf8(kApplicationVersion)))
+            << Text.toStdString();
+        for (const char* Named :
+             {"Enter: roll", "Alt+letter:", ": copy the result", ": open the Chance Table",
+              ": open the roll history", ": save the roll history", ": close the window",
+              "kept until this window closes"})
+            EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
+        // Each number as its field explains it.
+        for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})
+        {
+            const QString Meaning = Label(Labelled)->text().remove(u'&') + QStringLiteral(": ") +
+                                    Label(Labelled)->toolTip();
+            EXPECT_TRUE(Text.contains(Meaning)) << Meaning.toStdString();
+        }
+        EXPECT_GE(TicksWhileOpen, 2) << Case.From << ": the timer went on";
+        EXPECT_TRUE(WorkerWentOn) << Case.From;
+        EXPECT_FALSE(LeftOpen) << Case.From << " closed by key " << Case.CloseKey;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Window->isVisible()) << "closing the box leaves the window";
+        EXPECT_TRUE(Label("lblRoll")->text().isEmpty()) << "Enter in the box rolls nothing";
+        // The offscreen platform gives the activation back to no window.
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+// The help's keys are read off the actions that have them. Pressed as the
+// help lists it, each key runs the action whose line it is: the help and the
+// keys cannot disagree, whatever keys the platform gives the actions.
+TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
+{
+    ShowActive();
+    QString Text;
+    WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
+               [&](QWidget* Modal)
+               {
+                   if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                   {
+                       Text = Box->text();
+                       Box->accept();
+                   }
+               });
+    ASSERT_FALSE(Text.isEmpty());
+
+    std::vector<std::pair<QKeySequence, QString>> Listed; // a key and what the help says it does
+    for (const QString& Line : Text.split(u'\n'))
+    {
+        const qsizetype Colon = Line.indexOf(QStringLiteral(": "));
+        if (Colon < 0)
+            continue;
+        for (const QString& Name : Line.left(Colon).split(QStringLiteral(" or ")))
+        {
+            // Only names that read back as themselves are keys ("Alt+letter"
+            // and the field names are not).
+            const QKeySequence Key = QKeySequence::fromString(Name, QKeySequence::NativeText);
+            if (!Key.isEmpty() && Key.toString(QKeySequence::NativeText) == Name)
+                Listed.emplace_back(Key, Line.mid(Colon + 2));
+        }
+    }
+    ASSERT_GE(Listed.size(), 7u) << Text.toStdString();
+
+    for (const auto& [Key, Does] : Listed)
+    {
+        const std::string Name = Key.toString(QKeySequence::NativeText).toStdString();
+        SCOPED_TRACE(Name);
+        MakeWindow();
+        ShowActive();
+        if (Key == QKeySequence(Qt::Key_Enter))
+        {
+            EXPECT_TRUE(Does.startsWith(QStringLiteral("roll")));
+            QTest::keyClick(Edit("edtDice"), Qt::Key_Enter);
+            EXPECT_FALSE(Label("lblRoll")->text().isEmpty());
+            continue;
+        }
+        QTest::keyClick(RollButton(), Qt::Key_Return); // a result, so that Copy has one
+        QAction* Runs = nullptr;
+        for (QAction* Action : Window->actions())
+            if (Action->shortcuts().contains(Key))
+                Runs = Action;
+        if (!Runs)
+        {
+            // The history's own keys: its window takes them from where the
+            // help does.
+            QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
+            QWidget* History = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));
+            ASSERT_NE(History, nullptr) << "no window takes " << Name;
+            for (QAction* Action : History->actions())
+                if (Action->shortcuts().contains(Key))
+                    Runs = Action;
+            ASSERT_NE(Runs, nullptr) << "no action of either window has " << Name;
+            EXPECT_TRUE(Does.startsWith(QStringLiteral("save the roll history")) &&
+                        Runs->text().contains(QStringLiteral("Save")))
+                << Does.toStdString();
+            continue; // pressing it opens a file dialog, which RollHistoryWindowTest drives
+        }
+        EXPECT_EQ(Runs->whatsThis(), Does);
+        QSignalSpy Ran(Runs, &QAction::triggered);
+        if (Does == u"this help.")
+            WhileModal([&] { QTest::keySequence(Window.get(), Key); },
+                       [](QWidget* Modal)
+                       {
+                           if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                               Box->accept();
+                       });
+        else
+            QTest::keySequence(Window.get(), Key);
+        EXPECT_EQ(Ran.count(), 1);
+    }
+}
+
+} // namespace
+} // namespace vorlane

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the window tests share: a real window whose error display records
+// what it would have shown and whose worker stays in sight, and readers of
+// its controls and of the worker's state.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include "ui/controls/UpDown.h"
+#include "ui/main/unitVorlaneText.h"
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace vorlane::uitest
+{
+
+using TFields = std::array<int, 5>; // Dice, Hard, Wiggle, Width, Difficulty
+
+// The edits and spin controls in the order of TFields.
+inline constexpr std::array<const char*, 5> kEditNames{"edtDice", "edtHard", "edtWiggle",
+                                                       "edtWidth", "edtDifficulty"};
+inline constexpr std::array<const char*, 5> kSpinNames{"udDice", "udHard", "udWiggle", "udWidth",
+                                                       "udDifficulty"};
+
+// How long a test may wait for the worker: at idle priority on a busy
+// machine it can be kept off the processor for seconds.
+inline constexpr int kWorkerPatienceMs = 30'000;
+
+inline TFields FieldsOf(const TPoolParameters& Parameters)
+{
+    return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,
+            Parameters.Difficulty};
+}
+
+inline TPoolParameters ParametersOf(const TFields& Fields)
+{
+    return {Fields[0], Fields[1], Fields[2], Fields[3], Fields[4]};
+}
+
+// Threads of this process in the idle scheduling class. Nothing but the
+// estimator worker runs there, so this counts the workers alive, whether or
+// not a window still knows of them. -1 where it cannot be seen.
+inline int IdleThreads()
+{
+#if defined(__linux__)
+    int Count = 0;
+    std::error_code Error;
+    for (const auto& Task : std::filesystem::directory_iterator("/proc/self/task", Error))
+        if (sched_getscheduler(std::stoi(Task.path().filename().string())) == SCHED_IDLE)
+            ++Count;
+    return Error ? -1 : Count;
+#else
+    return -1;
+#endif
+}
+
+// Runs Open, which brings up a modal box or a menu and returns once it is
+// closed, and meanwhile Inside, from the box's own event loop, with the modal
+// widget (none for a menu, or when nothing came up).
+inline void WhileModal(const std::function<void()>& Open,
+                       const std::function<void(QWidget*)>& Inside)
+{
+    bool Ran = false;
+    QTimer Meanwhile; // on the stack: gone with this call if nothing came up
+    Meanwhile.setSingleShot(true);
+    QObject::connect(&Meanwhile, &QTimer::timeout,
+                     [&]
+                     {
+                         Ran = true;
+                         Inside(QApplication::activeModalWidget());
+                     });
+    Meanwhile.start(0);
+    Open();
+    EXPECT_TRUE(Ran) << "nothing came up";
+}
+
+class TWindowFixture : public ::testing::Test
+{
+protected:
+    TWindowFixture() { MakeWindow(); }
+
+    // A new window in place of the current one, which is destroyed first.
+    void MakeWindow(TRollerFactory Factory = MakeRollerThread)
+    {
+        Window.reset();
+        Worker = nullptr;
+        Window = std::make_unique<TfrmVorlaneText>(
+            [this](QWidget* Parent, const QString& Text)
+            {
+                // From FormCreate the window is still being made; the
+                // history window shows its own errors.
+                EXPECT_TRUE(Parent->objectName() == QStringLiteral("frmVorlaneText") ||
+                            Parent->objectName() == QStringLiteral("frmRollHistory"))
+                    << Parent->objectName().toStdString();
+                Shown.push_back(Text);
+            },
+            [this, Factory](TRollerThread::TLock& Lock, TPoolParameters First,
+                            std::string Separator)
+            {
+                std::unique_ptr<TRollerThread> Made = Factory(Lock, First, std::move(Separator));
+                Worker = Made.get();
+                return Made;
+            });
+    }
+
+    template <typename T = QWidget> T* Control(const char* Name) const
+    {
+        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QLineEdit* Edit(const char* Name) const { return Control<QLineEdit>(Name); }
+    TUpDown* Spin(const char* Name) const { return Control<TUpDown>(Name); }
+    QLabel* Label(const char* Name) const { return Control<QLabel>(Name); }
+    QPushButton* RollButton() const { return Control<QPushButton>("btnRoll"); }
+
+    void ShowActive()
+    {
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    void Focus(QWidget* Widget)
+    {
+        Widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Widget->hasFocus(); }));
+    }
+
+    // Writes a parameter the way the program writes an edit.
+    void Set(const char* EditName, int Value) { Edit(EditName)->setText(QString::number(Value)); }
+
+    // Writes all five, Hard and Wiggle emptied first so that no step on the
+    // way overfills the pool and makes the dice give way.
+    void SetAll(const TFields& Fields)
+    {
+        Set("edtHard", 0);
+        Set("edtWiggle", 0);
+        for (std::size_t Index = 0; Index < Fields.size(); ++Index)
+            Set(kEditNames[Index], Fields[Index]);
+    }
+
+    TFields Positions() const
+    {
+        TFields Fields{};
+        for (std::size_t Index = 0; Index < Fields.size(); ++Index)
+            Fields[Index] = Spin(kSpinNames[Index])->position();
+        return Fields;
+    }
+
+    // The worker's guarded state, read as the window reads it: under its lock.
+    template <typename TRead> auto ReadWorker(TRead Read) const
+    {
+        std::unique_lock Held(Worker->Lock);
+        return Read(*Worker, Held);
+    }
+    std::int64_t WorkerTrials() const
+    {
+        return ReadWorker([](const TRollerThread& Read, const TRollerThread::TGuard& Held)
+                          { return Read.Trials(Held); });
+    }
+    std::string WorkerText() const
+    {
+        return ReadWorker([](const TRollerThread& Read, const TRollerThread::TGuard& Held)
+                          { return Read.EstimateText(Held); });
+    }
+    // The estimate's tooltip as a reader gets it: asked for by a tooltip
+    // event over the label.
+    QString EstimateTip() const
+    {
+        QLabel* Estimate = Label("lblEstimate");
+        const QPoint Inside(1, 1);
+        QHelpEvent Asked(QEvent::ToolTip, Inside, Estimate->mapToGlobal(Inside));
+        QCoreApplication::sendEvent(Estimate, &Asked);
+        const QString Tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return Tip;
+    }
+
+    // The set the window handed over last.
+    TFields HandedOver() const { return FieldsOf(Worker->LatestParameters()); }
+
+    std::vector<QString> Shown;
+    // The window's worker, from FormCreate until FormClose frees it.
+    TRollerThread* Worker = nullptr;
+    std::unique_ptr<TfrmVorlaneText> Window;
+};
+
+} // namespace vorlane::uitest

@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: MIT
+#include "ui/main/unitVorlaneText.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QStringList>
+#include <QTimer>
+
+#include "dice/PoolRoll.h"
+#include "dice/RollText.h"
+#include "estimate/TryLockFor.h"
+#include "ui/chances/ChancesWindow.h"
+#include "ui/common/ApplicationIcon.h"
+#include "ui/common/Guarded.h"
+#include "ui/common/HelpBox.h"
+#include "ui/common/Outcome.h"
+#include "ui/controls/Announcement.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/controls/NumberEdit.h"
+#include "ui/controls/UpDown.h"
+#include "ui/history/RollHistoryModel.h"
+#include "ui/history/RollHistoryWindow.h"
+#include "ui/main/EstimateLabel.h"
+#include "ui/main/EstimateTip.h"
+#include "ui/main/ResultStrip.h"
+#include "ui_unitVorlaneText.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+constexpr int kEditMaxLength = 32;
+constexpr QPoint kWindowPosition{190, 103};
+
+const char* const kSansFace = "Arial";
+const char* const kMonospacedFace = "Lucida Console";
+
+QFont DesignFont(const char* Family, int PixelSize, QFont::StyleHint Hint)
+{
+    QFont Font(QString::fromLatin1(Family));
+    Font.setStyleHint(Hint);
+    Font.setPixelSize(PixelSize);
+    Font.setBold(true);
+    return Font;
+}
+
+QString WithoutAccelerator(QString Text)
+{
+    for (qsizetype Index = Text.indexOf(u'&'); Index >= 0; Index = Text.indexOf(u'&', Index + 1))
+        Text.remove(Index, 1); // "&&" stands for one literal "&" and keeps it
+    return Text;
+}
+
+} // namespace
+
+std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoolParameters First,
+                                                std::string DecimalSeparator)
+{
+    return std::make_unique<TRollerThread>(Lock, First, std::move(DecimalSeparator));
+}
+
+TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory RollerFactory,
+                                 QWidget* Parent)
+    : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay)),
+      FRollerFactory(std::move(RollerFactory))
+{
+    Ui::frmVorlaneText Form;
+    Form.setupUi(this);
+    edtDice = Form.edtDice;
+    udDice = Form.udDice;
+    btnRoll = Form.btnRoll;
+    edtWidth = Form.edtWidth;
+    udWidth = Form.udWidth;
+    edtHard = Form.edtHard;
+    udHard = Form.udHard;
+    edtWiggle = Form.edtWiggle;
+    udWiggle = Form.udWiggle;
+    edtDifficulty = Form.edtDifficulty;
+    udDifficulty = Form.udDifficulty;
+    Label1 = Form.Label1;
+    Label2 = Form.Label2;
+    Label3 = Form.Label3;
+    Label4 = Form.Label4;
+    Label5 = Form.Label5;
+    lblEstimate = Form.lblEstimate;
+    Panel1 = Form.Panel1;
+    lblRoll = Form.lblRoll;
+    FAnnouncement = new TAnnouncement(Panel1);
+
+    // A top-level window rather than Qt's dialog type, so the desktop lists
+    // it like any program's window; the frame keeps only menu and close box.
+    setWindowIcon(ApplicationIcon());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    move(kWindowPosition);
+
+    ApplyDesignFonts();
+    for (const TNumberField& Field : NumberFields())
+        Field.Label->adjustSize();
+    BindSpinControls();
+    NameFieldsForAccessibility();
+    btnRoll->setToolTip(QStringLiteral("Roll the pool once (Enter)"));
+    lblRoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRoll->setContextMenuPolicy(Qt::NoContextMenu); // the strip's menu, not a label's
+    lblEstimate->setTipSource([this] { return EstimateTip(); });
+
+    tmrDisplay = new QTimer(this);
+    tmrDisplay->setObjectName(QStringLiteral("tmrDisplay"));
+    tmrDisplay->setInterval(kDisplayInterval);
+    // A coarse timer may fire up to 5% early; each tick waits the full interval.
+    tmrDisplay->setTimerType(Qt::PreciseTimer);
+
+    FActions = MakeDesktopActions(*this, *Panel1);
+    lblEstimate->addAction(FActions.ChanceTable);
+    lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FHistory = new TRollHistoryModel(this);
+    FHistory->setObjectName(QStringLiteral("RollHistory"));
+
+    btnRoll->setFocus();
+    btnRoll->installEventFilter(this);
+    for (const TNumberField& Field : NumberFields())
+    {
+        Field.Edit->installEventFilter(this);
+        // No entry needs more than two digits; a pasted megabyte would make
+        // every keystroke crawl.
+        Field.Edit->setMaxLength(kEditMaxLength);
+    }
+
+    Guarded(&TfrmVorlaneText::FormCreate);
+
+    // Connected only now: taking the starting values above reports nothing.
+    connect(btnRoll, &QPushButton::clicked, this,
+            [this] { Guarded(&TfrmVorlaneText::btnRollClick); });
+    for (const TNumberField& Field : NumberFields())
+        connect(Field.Spin, &TUpDown::buddyTextChanged, this,
+                [this] { Guarded(&TfrmVorlaneText::edtDiceChange); });
+    connect(tmrDisplay, &QTimer::timeout, this,
+            [this] { Guarded(&TfrmVorlaneText::tmrDisplayTimer); });
+    connect(FActions.Copy, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actCopyExecute); });
+    connect(FActions.Help, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHelpExecute); });
+    connect(FActions.ChanceTable, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actChanceTableExecute); });
+    connect(FActions.History, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
+    // As the close box: through the close event, so FormClose runs.
+    connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
+}
+
+TfrmVorlaneText::~TfrmVorlaneText()
+{
+    // Tearing down the controls can still move the focus and so rewrite an
+    // edit; none of that may reach an action of a half-destroyed window.
+    disconnect(btnRoll, nullptr, this, nullptr);
+    disconnect(tmrDisplay, nullptr, this, nullptr);
+    for (const TNumberField& Field : NumberFields())
+        disconnect(Field.Spin, nullptr, this, nullptr);
+    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.ChanceTable, FActions.Quit,
+                                  FActions.Close, FActions.History})
+        disconnect(Action, nullptr, this, nullptr);
+    // Before the model the history shows, which is the older child.
+    delete frmChances;
+    delete frmRollHistory;
+}
+
+void TfrmVorlaneText::ApplyDesignFonts()
+{
+    // Where the designed faces are missing: a metric-compatible face for
+    // Arial, so the texts fit their places, and a monospaced one for Lucida
+    // Console, so the result line keeps its columns.
+    QFont::insertSubstitution(QString::fromLatin1(kSansFace), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(
+        QString::fromLatin1(kMonospacedFace),
+        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    setFont(DesignFont(kSansFace, 13, QFont::SansSerif));
+    btnRoll->setFont(DesignFont(kSansFace, 21, QFont::SansSerif));
+    lblEstimate->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+    lblRoll->setDesignedFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+}
+
+std::array<TfrmVorlaneText::TNumberField, 5> TfrmVorlaneText::NumberFields() const
+{
+    return {{
+        {Label1, edtDice, udDice, kDiceRange,
+         "Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in "
+         "all."},
+        {Label3, edtHard, udHard, kHardRange, "Dice that always count as 10, %1 to %2."},
+        {Label4, edtWiggle, udWiggle, kWiggleRange,
+         "Dice that match whichever value is being counted, %1 to %2."},
+        {Label2, edtWidth, udWidth, kWidthRange,
+         "How many dice must show the same value for a success, %1 to %2."},
+        {Label5, edtDifficulty, udDifficulty, kDifficultyRange,
+         "The lowest value that counts toward a success, %1 to %2."},
+    }};
+}
+
+void TfrmVorlaneText::BindSpinControls()
+{
+    for (const TNumberField& Field : NumberFields())
+    {
+        Field.Spin->setRange(Field.Range.Lowest, Field.Range.Highest);
+        Field.Spin->setPosition(Field.Range.Default);
+        Field.Spin->setBuddy(Field.Edit);
+    }
+}
+
+QString TfrmVorlaneText::FieldName(const TNumberField& Field)
+{
+    return WithoutAccelerator(Field.Label->text());
+}
+
+QString TfrmVorlaneText::FieldExplanation(const TNumberField& Field)
+{
+    return QString::fromUtf8(Field.Explanation).arg(Field.Range.Lowest).arg(Field.Range.Highest);
+}
+
+void TfrmVorlaneText::NameFieldsForAccessibility()
+{
+    for (const TNumberField& Field : NumberFields())
+    {
+        const QString Name = FieldName(Field);
+        const QString Explanation = FieldExplanation(Field);
+        Field.Edit->setAccessibleName(Name);
+        Field.Spin->setField(Name, Explanation);
+        Field.Label->setToolTip(Explanation);
+    }
+    lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
+    lblEstimate->setAccessibleName(QStringLiteral("Estimated chance of success"));
+}
+
+TPoolParameters TfrmVorlaneText::ParametersFromSpinControls() const
+{
+    return TPoolParameters{
+        .Dice = udDice->position(),
+        .Hard = udHard->position(),
+        .Wiggle = udWiggle->position(),
+        .Width = udWidth->position(),
+        .Difficulty = udDifficulty->position(),
+    };
+}
+
+void TfrmVorlaneText::FormCreate()
+{
+    lblRoll->setText(QString());
+    lblRoll->adjustSize();
+    lblEstimate->setText(QString());
+    lblEstimate->adjustSize();
+    FLock = std::make_unique<TRollerThread::TLock>();
+    UpdateExactChance();
+    try
+    {
+        // No lock needed: the worker's thread is parked until Start, which
+        // publishes these values to it.
+        FRoller = FRollerFactory(*FLock, ParametersFromSpinControls(),
+                                 FLocale.decimalPoint().toStdString());
+        FRoller->Pause(); // until the window is seen
+    }
+    catch (const std::system_error& Error)
+    {
+        // The window goes on without an estimate; say which part is missing.
+        throw std::runtime_error("The estimator could not be started: " + Error.code().message());
+    }
+}
+
+void TfrmVorlaneText::FormShow()
+{
+    if (!FRoller)
+        return; // FormCreate failed and has been reported: no estimate to show
+    // Shown minimised, the worker starts resting and the estimate waits for
+    // the window to be restored.
+    FRoller->Start();
+    FRefreshing = true;
+    if (!FResting)
+        tmrDisplay->start();
+}
+
+void TfrmVorlaneText::FollowVisibility()
+{
+    const bool Resting = !isVisible() || isMinimized();
+    if (Resting == FResting || !FRoller)
+        return;
+    FResting = Resting;
+    if (FResting)
+    {
+        FRoller->Pause();
+        tmrDisplay->stop();
+    }
+    else
+    {
+        FRoller->Resume();
+        if (FRefreshing)
+            tmrDisplay->start();
+    }
+}
+
+void TfrmVorlaneText::FormClose()
+{
+    // From here on no action runs: the lock and the worker are going away.
+    FClosing = true;
+    // Neither step needs the lock, which a preempted worker may be holding.
+    tmrDisplay->stop();
+    if (FRoller)
+        FRoller->RequestStop();
+    // Off the screen before the wait: at idle priority on a busy machine the
+    // worker can take a while to be given the processor to end its trial.
+    // The table and the history only hide: they have nothing to finish.
+    for (QWidget* Second : std::initializer_list<QWidget*>{frmChances, frmRollHistory})
+        if (Second)
+            Second->close();
+    hide();
+    if (FRoller)
+    {
+        FRoller->WaitUntilEnded(); // the trial in flight needs the lock to finish
+        FRoller.reset();
+    }
+    FLock.reset();
+}
+
+void TfrmVorlaneText::btnRollClick()
+{
+    FRandom.SeedFromClock();
+    const TPoolParameters Pool = ParametersFromSpinControls();
+    const TPoolRoll Roll = RollPool(Pool, FRandom); // "Too Large" ends here, with no roll
+    const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
+    lblRoll->ShowRoll(Line, Roll.Success);
+    FAnnouncement->Announce(SpokenRoll(Line, Roll.Success));
+    FActions.Copy->setEnabled(true);
+    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
+}
+
+void TfrmVorlaneText::edtDiceChange()
+{
+    // Lowering udDice rewrites edtDice, whose change runs this action again,
+    // nested; the run that lowers the dice hands the final set over itself.
+    if (FLimiting)
+        return;
+    {
+        const QScopedValueRollback Limiting(FLimiting, true);
+        // A step at a time, so that the edit shows each lowered value.
+        while (const std::optional<TPoolParameters> Lowered =
+                   LowerDiceOnce(ParametersFromSpinControls()))
+            udDice->setPosition(Lowered->Dice);
+    }
+    if (FRoller)
+        FRoller->SetParameters(ParametersFromSpinControls());
+    UpdateExactChance();
+    ShowPoolLimit();
+}
+
+void TfrmVorlaneText::UpdateExactChance()
+{
+    // Worked out here, on every change, so each tick only has to show it.
+    const TPoolParameters Parameters = ParametersFromSpinControls();
+    FExactChance.reset();
+    if (PoolSize(Parameters) <= kMaxPoolSize)
+        FExactChance = ExactChance(Parameters);
+    if (frmChances)
+        frmChances->ShowPool(Parameters);
+}
+
+void TfrmVorlaneText::ShowPoolLimit()
+{
+    // Only Hard and Wiggle can hold a pool above ten dice: the dice have
+    // given way as far as they can. They are marked as typed nonsense is,
+    // with the reason, until the pool fits again.
+    const std::int64_t Size = PoolSize(ParametersFromSpinControls());
+    const QString Reason =
+        Size > kMaxPoolSize
+            ? QStringLiteral("The pool has %1 dice, more than the %2 a roll allows.")
+                  .arg(Size)
+                  .arg(kMaxPoolSize)
+            : QString();
+    udHard->setConflict(Reason);
+    udWiggle->setConflict(Reason);
+}
+
+QString TfrmVorlaneText::EstimateTip() const
+{
+    // The figure was counted from the set the worker had taken up at the
+    // last tick; until it takes up the latest one, that count is another
+    // set's and is not given beside the latest set's exact chance.
+    TRollsBehind Rolls;
+    if (FRoller && !lblEstimate->text().isEmpty())
+    {
+        Rolls.Trials = FShownEstimate.Trials;
+        Rolls.State = FShownEstimate.Of == FRoller->LatestParameters() ? TRollsBehind::kCounted
+                                                                       : TRollsBehind::kRestarting;
+    }
+    return EstimateTipText(FExactChance, Rolls, PoolSize(ParametersFromSpinControls()), FLocale);
+}
+
+void TfrmVorlaneText::tmrDisplayTimer()
+{
+    tmrDisplay->stop();
+    FRefreshing = false; // until this tick has ended well
+    // The worker holds the lock a few nanoseconds per trial, but at idle
+    // priority on a busy machine it can be preempted holding it for seconds.
+    // Then this tick leaves the label as it is: a stuck worker changes nothing.
+    std::unique_lock Held(*FLock, std::defer_lock);
+    if (TryLockFor(Held, TRollerThread::kReadPatience))
+    {
+        const std::string Text = FRoller->EstimateText(Held);
+        FShownEstimate = {FRoller->Trials(Held), FRoller->Parameters(Held)};
+        Held.unlock();
+        lblEstimate->ShowFigure(QString::fromStdString(Text));
+    }
+    // Not reached after an error: the estimate then stops refreshing.
+    FRefreshing = true;
+    tmrDisplay->start();
+}
+
+void TfrmVorlaneText::actCopyExecute()
+{
+    // Part of the line selected with the mouse is copied as it is; otherwise
+    // the whole line with its verdict.
+    if (lblRoll->hasSelectedText())
+        QGuiApplication::clipboard()->setText(lblRoll->selectedText());
+    else if (const std::optional<bool> Success = lblRoll->Outcome())
+        QGuiApplication::clipboard()->setText(ResultCopyText(lblRoll->text(), *Success));
+}
+
+void TfrmVorlaneText::actHelpExecute()
+{
+    // Modal, in a nested event loop: the timer and the worker go on meanwhile.
+    QStringList Fields;
+    for (const TNumberField& Field : NumberFields())
+        Fields << FieldName(Field) + QStringLiteral(": ") + FieldExplanation(Field);
+    // The keys of the actions are read off the actions, which take the
+    // platform's; Enter (the default button) and the fields' keys are fixed.
+    QStringList Keys{
+        QStringLiteral("Enter: roll."),
+        QStringLiteral("Alt+letter: go to the field whose label has that letter underlined."),
+        QStringLiteral("Up, Down, Page Up, Page Down or the mouse wheel: step the number in a "
+                       "field."),
+    };
+    for (const QAction* Action : {FActions.Copy, FActions.ChanceTable, FActions.History})
+        Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    Keys << KeyHelpLine({SaveKeys()},
+                        QStringLiteral("save the roll history, in its window, as a CSV file."))
+         << KeyHelpLine({FActions.Quit->shortcuts(), FActions.Close->shortcuts()},
+                        FActions.Close->whatsThis());
+    ShowHelpBox(this, Fields, Keys);
+}
+
+void TfrmVorlaneText::actChanceTableExecute()
+{
+    OpenOnFirstUse(frmChances, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmChances(FLocale, FErrorDisplay, this);
+                       Made->ShowPool(ParametersFromSpinControls());
+                       connect(Made, &TfrmChances::PoolChosen, this, &TfrmVorlaneText::UsePool);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actHistoryExecute()
+{
+    OpenOnFirstUse(frmRollHistory, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
+                       connect(Made, &TfrmRollHistory::PoolChosen, this, &TfrmVorlaneText::UsePool);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)
+{
+    Guarded(
+        [this, Pool]
+        {
+            // Through the spin controls, so that each write runs edtDiceChange
+            // as a user's would. The counts that go down go first: no step on
+            // the way holds more than ten dice, which would make the dice give
+            // way. A field that keeps its number is written the same text,
+            // which changes nothing.
+            const TPoolParameters Now = ParametersFromSpinControls();
+            const std::array<std::pair<TUpDown*, std::int32_t>, 3> Counts{{
+                {udDice, Pool.Dice},
+                {udHard, Pool.Hard},
+                {udWiggle, Pool.Wiggle},
+            }};
+            const std::array<std::int32_t, 3> Before{Now.Dice, Now.Hard, Now.Wiggle};
+            for (std::size_t Index = 0; Index < Counts.size(); ++Index)
+                if (Counts[Index].second < Before[Index])
+                    Counts[Index].first->setPosition(Counts[Index].second);
+            for (const auto& [Spin, Count] : Counts)
+                Spin->setPosition(Count);
+            udWidth->setPosition(Pool.Width);
+            udDifficulty->setPosition(Pool.Difficulty);
+        });
+}
+
+void TfrmVorlaneText::Guarded(TAction Action)
+{
+    Guarded([this, Action] { (this->*Action)(); });
+}
+
+void TfrmVorlaneText::Guarded(const std::function<void()>& Action)
+{
+    // Once the close has begun, nothing runs: the lock and the worker are
+    // going away.
+    if (!FClosing)
+        RunGuarded(*this, FErrorDisplay, Action);
+}
+
+void TfrmVorlaneText::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    Guarded(&TfrmVorlaneText::FollowVisibility);
+    // A spontaneous show is the desktop restoring the window, not a show.
+    if (!Event->spontaneous())
+        Guarded(&TfrmVorlaneText::FormShow);
+}
+
+void TfrmVorlaneText::hideEvent(QHideEvent* Event)
+{
+    QDialog::hideEvent(Event);
+    Guarded(&TfrmVorlaneText::FollowVisibility);
+}
+
+void TfrmVorlaneText::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange)
+        Guarded(&TfrmVorlaneText::FollowVisibility);
+}
+
+void TfrmVorlaneText::closeEvent(QCloseEvent* Event)
+{
+    Guarded(&TfrmVorlaneText::FormClose);
+    // QDialog's close rejects, which hides the window; nothing refuses it.
+    QDialog::closeEvent(Event);
+}
+
+void TfrmVorlaneText::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->matches(QKeySequence::Cancel))
+    {
+        // QDialog would reject, and so close, on Escape; this window stays.
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+bool TfrmVorlaneText::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The accelerators are handled here, ahead of the focused control and of
+    // the labels' own shortcuts: an edit would take Alt+Shift+letter as
+    // typing, and a label's shortcut selects nothing in an edit that already
+    // has the focus. Claiming the shortcut override keeps the key from the
+    // shortcut map, so it arrives here again as a key press.
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress)
+        return QDialog::eventFilter(Watched, Event);
+    const auto& Key = *static_cast<const QKeyEvent*>(Event);
+    // An edit with nothing selected has nothing of its own to copy: left
+    // unclaimed, Copy reaches the window's action and copies the result.
+    if (Type == QEvent::ShortcutOverride && Key.matches(QKeySequence::Copy))
+        if (const auto* Edit = qobject_cast<const QLineEdit*>(Watched);
+            Edit && !Edit->hasSelectedText())
+            return true;
+    // A focused push button clicks on Enter whatever the modifiers; with
+    // Shift, Ctrl or Alt held, Enter presses Roll from nowhere in the window.
+    if (Watched == btnRoll && Type == QEvent::KeyPress &&
+        (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter) &&
+        (Key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return true;
+    QLineEdit* Field = FieldOfAccelerator(Key);
+    if (!Field)
+        return QDialog::eventFilter(Watched, Event);
+    if (Type == QEvent::KeyPress)
+    {
+        Field->setFocus(Qt::ShortcutFocusReason);
+        Field->selectAll();
+    }
+    Event->accept();
+    return true;
+}
+
+QLineEdit* TfrmVorlaneText::FieldOfAccelerator(const QKeyEvent& Event) const
+{
+    // Alt with the letter in either case, and the bare letter while the Roll
+    // button, which takes no typing, has the focus.
+    const Qt::KeyboardModifiers Modifiers =
+        Event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool BareOnRoll = Modifiers == Qt::NoModifier && focusWidget() == btnRoll;
+    if (!BareOnRoll && Modifiers != Qt::AltModifier)
+        return nullptr;
+    for (const TNumberField& Field : NumberFields())
+    {
+        const QKeySequence Accelerator = QKeySequence::mnemonic(Field.Label->text());
+        if (!Accelerator.isEmpty() && Accelerator[0].key() == Event.key())
+            return Field.Edit;
+    }
+    return nullptr;
+}
+
+} // namespace vorlane

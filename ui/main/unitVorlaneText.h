@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// frmVorlaneText, the main window: the five numbers, Roll, the estimate and
+// the result line, as designed.
+//
+// How the program is put together: the entry (app/VorlaneText.cpp) makes the
+// application and this window and runs the event loop. The window owns its
+// controls (laid out in unitVorlaneText.ui), the display timer, a
+// TRandomSource of its own for Roll, the lock FLock and the estimator worker
+// FRoller (estimate/RollerThread.h); the dice engine (dice/) is pure functions.
+// Each roll is also said to screen readers through FAnnouncement, which sits
+// in the result strip (ui/controls/Announcement.h).
+//
+// Beside it, second windows of its own (ui/common/SecondaryWindow.h), each
+// made on first use and closed with this one: frmChances (F2), the exact
+// chance of every Required Width and Difficulty, fed every change while it
+// exists; frmRollHistory (Ctrl+H), the rolls of this run, which Roll appends
+// to FHistory, a model the window owns from the start. Either asks for a pool
+// through a signal that runs UsePool.
+//
+// Threads: the user-interface thread runs all of Qt and every action of the
+// window; the worker's own thread runs trials and nothing else. FLock guards
+// the worker's counts and estimate text. The worker runs at idle priority and
+// may be preempted while it holds FLock, so the window never waits for it:
+// the display tick only tries FLock for a moment and otherwise leaves the
+// estimate as it is, a change hands its set over through the worker's
+// lock-free mailbox, and the close stops the worker through an atomic flag.
+//
+// Life: FormCreate (from the constructor) creates FLock, then a parked
+// FRoller with the spin positions. FormShow (every show) starts the worker,
+// which only happens once, and the display timer. While the window is hidden
+// or minimised, nobody can read the estimate: the worker and the timer rest
+// (FollowVisibility) and go on where they were once it is seen again.
+// FormClose (on close) stops the timer, asks the worker to stop and takes the
+// window and its second windows off the screen, then waits for the worker's
+// end, frees it and last the lock. Once the close has begun, nothing the
+// window still receives runs an action.
+//
+// Errors: every action runs inside Guarded, which hands what escapes to the
+// one guard (ui/common/Guarded.h) and so to the error display; nothing
+// unwinds through Qt.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+#include <QLocale>
+#include <QPointer>
+
+#include "dice/ExactChance.h"
+#include "dice/PoolParameters.h"
+#include "dice/RandomSource.h"
+#include "estimate/RollerThread.h"
+#include "ui/common/DesktopActions.h"
+#include "ui/common/ErrorDisplay.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace vorlane
+{
+
+class TAnnouncement;
+class TEstimateLabel;
+class TFocusRingButton;
+class TfrmChances;
+class TfrmRollHistory;
+class TNumberEdit;
+class TResultLine;
+class TResultStrip;
+class TRollHistoryModel;
+class TUpDown;
+
+// Makes the estimator worker: its lock, its first set and the decimal
+// separator of the estimate. The window takes one at construction, so that
+// tests can keep the worker in sight or make its creation fail.
+using TRollerFactory = std::function<std::unique_ptr<TRollerThread>(
+    TRollerThread::TLock& Lock, TPoolParameters First, std::string DecimalSeparator)>;
+
+std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoolParameters First,
+                                                std::string DecimalSeparator);
+
+class TfrmVorlaneText : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmVorlaneText(TErrorDisplay ErrorDisplay = ShowErrorBox,
+                             TRollerFactory RollerFactory = MakeRollerThread,
+                             QWidget* Parent = nullptr);
+    ~TfrmVorlaneText() override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    using TAction = void (TfrmVorlaneText::*)();
+
+    // One number field: its label, its edit and the spin control bound to it.
+    struct TNumberField
+    {
+        QLabel* Label;
+        TNumberEdit* Edit;
+        TUpDown* Spin;
+        TParameterRange Range;
+        const char* Explanation; // a sentence with %1 to %2 for the range
+    };
+    std::array<TNumberField, 5> NumberFields() const;
+    // The field's label without its accelerator mark, e.g. "Number of Dice".
+    static QString FieldName(const TNumberField& Field);
+    // What the number means, with its range, e.g. "Dice that always count as
+    // 10, 0 to 10."
+    static QString FieldExplanation(const TNumberField& Field);
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnRollClick();
+    void edtDiceChange();
+    void tmrDisplayTimer();
+    void FollowVisibility();
+    void actCopyExecute();
+    void actHelpExecute();
+    void actChanceTableExecute();
+    void actHistoryExecute();
+    void UsePool(const TPoolParameters& Pool);
+
+    void Guarded(TAction Action);
+    void Guarded(const std::function<void()>& Action);
+
+    void ApplyDesignFonts();
+    void BindSpinControls();
+    void NameFieldsForAccessibility();
+    QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
+    TPoolParameters ParametersFromSpinControls() const;
+    void UpdateExactChance();
+    void ShowPoolLimit();
+    QString EstimateTip() const;
+
+    // The controls, laid out in unitVorlaneText.ui; children of the window.
+    TNumberEdit* edtDice;
+    TUpDown* udDice;
+    TFocusRingButton* btnRoll;
+    TNumberEdit* edtWidth;
+    TUpDown* udWidth;
+    TNumberEdit* edtHard;
+    TUpDown* udHard;
+    TNumberEdit* edtWiggle;
+    TUpDown* udWiggle;
+    TNumberEdit* edtDifficulty;
+    TUpDown* udDifficulty;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    TEstimateLabel* lblEstimate;
+    QTimer* tmrDisplay;
+    TResultStrip* Panel1;
+    TResultLine* lblRoll;
+    TAnnouncement* FAnnouncement; // in Panel1; says each roll to screen readers
+
+    TDesktopActions FActions; // the usual keys and the result strip's menu
+    TErrorDisplay FErrorDisplay;
+    TRollerFactory FRollerFactory;
+    TRandomSource FRandom;                     // Roll's alone, never the worker's
+    const QLocale FLocale = QLocale::system(); // the user's regional number format
+    std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
+    // What the label's figure was counted from, copied at the same tick.
+    struct TShownEstimate
+    {
+        std::int64_t Trials = 0;
+        TPoolParameters Of;
+    } FShownEstimate;
+    std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
+    std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
+    TRollHistoryModel* FHistory;                 // a child of the window
+    QPointer<TfrmChances> frmChances;            // a child; made on the first F2
+    QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
+    bool FLimiting = false;                      // edtDiceChange is lowering udDice
+    bool FResting = true;                        // unseen: the worker and the display timer rest
+    bool FRefreshing = false;                    // the display timer runs when the window is seen
+    bool FClosing = false;
+};
+
+} // namespace vorlane
