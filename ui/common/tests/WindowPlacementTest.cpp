@@ -41,5 +41,30 @@ TEST(BesidePosition, RightThenLeftThenBelowWhereverItFits)
         QPoint(2533, 50));
 }
 
+TEST(BesideGeometry, MadeSmallerInTheFirstRoomThatHoldsItsLeastSize)
+{
+    const QRect Screen(0, 0, 800, 600);
+    const QRect Main(190, 103, 521, 175); // bottom at 277: 314 rows free below it
+    struct TCase
+    {
+        const char* Name;
+        QRect Main;
+        QSize Size, Least;
+        QRect Placed;
+    };
+    const TCase Cases[] = {
+        {"below, moved left", Main, QSize(700, 300), QSize(300, 200), QRect(100, 286, 700, 300)},
+        {"below, shorter and moved left", Main, QSize(700, 400), QSize(300, 200),
+         QRect(100, 286, 700, 314)},
+        {"right, narrower", QRect(0, 103, 521, 400), QSize(600, 300), QSize(200, 200),
+         QRect(529, 103, 271, 300)},
+        {"no room holds it: the screen's size", Main, QSize(900, 700), QSize(790, 590),
+         QRect(0, 0, 800, 600)},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(BesideGeometry(Case.Main, Case.Size, Case.Least, Screen), Case.Placed)
+            << Case.Name;
+}
+
 } // namespace
 } // namespace vorlane
