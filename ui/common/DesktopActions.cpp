@@ -76,7 +76,8 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
                               KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
     for (QAction* Closing : {Actions.Quit, Actions.Close})
         Closing->setWhatsThis(QStringLiteral("close the window."));
-    ResultStrip.addActions({Actions.Copy, Actions.ChanceTable, Actions.History});
+    ResultStrip.addAction(Actions.Copy);
+    ResultStrip.addActions(Actions.Windows());
     ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);
     return Actions;
 }

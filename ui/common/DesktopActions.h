@@ -28,10 +28,17 @@ struct TDesktopActions
     QAction* History = nullptr;     // opens or raises the roll history
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
+
+    // The actions that open the second windows, in the order menus list them.
+    QList<QAction*> Windows() const { return {ChanceTable, History}; }
+    QList<QAction*> All() const
+    {
+        return QList<QAction*>{Copy, Help} + Windows() + QList<QAction*>{Quit, Close};
+    }
 };
 
 // Makes the actions as children of Window with their keys active anywhere in
-// it, and puts Copy, Chance Table and Roll History on ResultStrip's context
+// it, and puts Copy and the second windows' actions on ResultStrip's context
 // menu.
 TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip);
 

@@ -175,12 +175,10 @@ TfrmVorlaneText::~TfrmVorlaneText()
     disconnect(tmrDisplay, nullptr, this, nullptr);
     for (const TNumberField& Field : NumberFields())
         disconnect(Field.Spin, nullptr, this, nullptr);
-    for (const QAction* Action : {FActions.Copy, FActions.Help, FActions.ChanceTable, FActions.Quit,
-                                  FActions.Close, FActions.History})
+    for (const QAction* Action : FActions.All())
         disconnect(Action, nullptr, this, nullptr);
     // Before the model the history shows, which is the older child.
-    delete frmChances;
-    delete frmRollHistory;
+    qDeleteAll(SecondaryWindows());
 }
 
 void TfrmVorlaneText::ApplyDesignFonts()
@@ -259,6 +257,11 @@ TPoolParameters TfrmVorlaneText::ParametersFromSpinControls() const
     };
 }
 
+QList<TSecondaryWindow*> TfrmVorlaneText::SecondaryWindows() const
+{
+    return findChildren<TSecondaryWindow*>(Qt::FindDirectChildrenOnly);
+}
+
 void TfrmVorlaneText::FormCreate()
 {
     lblRoll->setText(QString());
@@ -324,9 +327,8 @@ void TfrmVorlaneText::FormClose()
     // Off the screen before the wait: at idle priority on a busy machine the
     // worker can take a while to be given the processor to end its trial.
     // The table and the history only hide: they have nothing to finish.
-    for (QWidget* Second : std::initializer_list<QWidget*>{frmChances, frmRollHistory})
-        if (Second)
-            Second->close();
+    for (TSecondaryWindow* Second : SecondaryWindows())
+        Second->close();
     hide();
     if (FRoller)
     {
@@ -453,7 +455,7 @@ void TfrmVorlaneText::actHelpExecute()
         QStringLiteral("Up, Down, Page Up, Page Down or the mouse wheel: step the number in a "
                        "field."),
     };
-    for (const QAction* Action : {FActions.Copy, FActions.ChanceTable, FActions.History})
+    for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows())
         Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     Keys << KeyHelpLine({SaveKeys()},
                         QStringLiteral("save the roll history, in its window, as a CSV file."))

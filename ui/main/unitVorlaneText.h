@@ -48,6 +48,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QList>
 #include <QLocale>
 #include <QPointer>
 
@@ -70,6 +71,7 @@ class TAnnouncement;
 class TEstimateLabel;
 class TFocusRingButton;
 class TfrmChances;
+class TSecondaryWindow;
 class TfrmRollHistory;
 class TNumberEdit;
 class TResultLine;
@@ -144,6 +146,8 @@ private:
     void NameFieldsForAccessibility();
     QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
     TPoolParameters ParametersFromSpinControls() const;
+    // Those made so far.
+    QList<TSecondaryWindow*> SecondaryWindows() const;
     void UpdateExactChance();
     void ShowPoolLimit();
     QString EstimateTip() const;
