@@ -402,7 +402,7 @@ QString TfrmVorlaneText::EstimateTip() const
     // last tick; until it takes up the latest one, that count is another
     // set's and is not given beside the latest set's exact chance.
     TRollsBehind Rolls;
-    if (FRoller && !lblEstimate->text().isEmpty())
+    if (FRoller && !FShownEstimate.Figure.isEmpty())
     {
         Rolls.Trials = FShownEstimate.Trials;
         Rolls.State = FShownEstimate.Of == FRoller->LatestParameters() ? TRollsBehind::kCounted
@@ -417,15 +417,21 @@ void TfrmVorlaneText::tmrDisplayTimer()
     FRefreshing = false; // until this tick has ended well
     // The worker holds the lock a few nanoseconds per trial, but at idle
     // priority on a busy machine it can be preempted holding it for seconds.
-    // Then this tick leaves the label as it is: a stuck worker changes nothing.
+    // Then this tick reads nothing: a stuck worker changes nothing.
     std::unique_lock Held(*FLock, std::defer_lock);
     if (TryLockFor(Held, TRollerThread::kReadPatience))
     {
         const std::string Text = FRoller->EstimateText(Held);
-        FShownEstimate = {FRoller->Trials(Held), FRoller->Parameters(Held)};
+        const std::int64_t Trials = FRoller->Trials(Held);
+        const TPoolParameters Of = FRoller->Parameters(Held);
         Held.unlock();
-        lblEstimate->ShowFigure(QString::fromStdString(Text));
+        FShownEstimate = {Trials, Of, QString::fromStdString(Text)};
     }
+    // Until the worker has taken up the latest set, what it counted is
+    // another pool's: the label shows no figure rather than a wrong one, and
+    // the figure comes back at the first tick after the take-up.
+    const bool OfTheLatestSet = FShownEstimate.Of == FRoller->LatestParameters();
+    lblEstimate->ShowFigure(OfTheLatestSet ? FShownEstimate.Figure : QString());
     // Not reached after an error: the estimate then stops refreshing.
     FRefreshing = true;
     tmrDisplay->start();

@@ -181,11 +181,13 @@ private:
     TRandomSource FRandom;                     // Roll's alone, never the worker's
     const QLocale FLocale = QLocale::system(); // the user's regional number format
     std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
-    // What the label's figure was counted from, copied at the same tick.
+    // The worker's figure as the last tick that got the lock read it, with
+    // what it was counted from, copied in the same hold of the lock.
     struct TShownEstimate
     {
         std::int64_t Trials = 0;
         TPoolParameters Of;
+        QString Figure; // empty while there is none
     } FShownEstimate;
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock

@@ -558,25 +558,51 @@ TEST_F(TWindowEstimate, FollowsThePoolAgainOnceItIsBackWithinTenDice)
 }
 
 // The worker, preempted at idle priority while it holds the lock, is played
-// here by a thread that holds it. The window neither waits for it nor shows
-// anything but the last estimate, and catches up once the lock is free.
-TEST_F(TWindowEstimate, ALockedOutTickKeepsTheEstimateAndTheWindowGoesOn)
+// here by a thread that holds it. The window never waits for it. While the
+// set stays, the label keeps the last figure; once the set has changed, the
+// worker has not taken it up, and what it counted is the old pool's: the
+// label shows no figure, its accessible text neither, until the worker
+// catches up once the lock is free.
+TEST_F(TWindowEstimate, ALockedOutTickShowsNoOtherPoolsFigureAndTheWindowGoesOn)
 {
-    Set("edtWidth", 10);
-    ShowActive();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }));
-    std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
-    Set("edtDice", 8); // hands over without the lock
-    EXPECT_EQ(HandedOver(), (TFields{8, 0, 0, 10, 1}));
-    QSignalSpy Ticks(Control<QTimer>("tmrDisplay"), &QTimer::timeout);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks.count() >= 3; }));
-    EXPECT_EQ(Label("lblEstimate")->text(), QStringLiteral(" 0%"));
-    EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "the ticks go on";
-    Holder.reset();
+    struct TCase
+    {
+        const char* Name;
+        std::function<void()> Change;
+        const char* Held; // the label while the worker is held
+        TFields After;
+    };
     const QString EightDice =
         QStringLiteral("0") + QLocale::system().decimalPoint() + QStringLiteral("0%");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Label("lblEstimate")->text() == EightDice; }))
-        << Label("lblEstimate")->text().toStdString();
+    const TCase Cases[] = {
+        {"the same set", [] {}, " 0%", {2, 0, 0, 10, 1}},
+        {"a changed set", [&] { Set("edtDice", 8); }, "", {8, 0, 0, 10, 1}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        MakeWindow();
+        Set("edtWidth", 10); // the figure settles at " 0%", and stays 0 for eight dice
+        ShowActive();
+        QLabel* Estimate = Label("lblEstimate");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Estimate->text() == u" 0%"; }, kWorkerPatienceMs));
+        std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place,
+                                                                         Worker->Lock);
+        Case.Change(); // hands over without the lock
+        EXPECT_EQ(HandedOver(), Case.After);
+        QSignalSpy Ticks(Control<QTimer>("tmrDisplay"), &QTimer::timeout);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks.count() >= 3; }));
+        EXPECT_EQ(Estimate->text(), QString::fromLatin1(Case.Held));
+        QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Estimate);
+        EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()),
+                  QString::fromLatin1(Case.Held))
+            << "a screen reader reads what the label shows";
+        EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive()) << "the ticks go on";
+        Holder.reset();
+        const QString Caught = Case.After[0] == 8 ? EightDice : QStringLiteral(" 0%");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Estimate->text() == Caught; }, kWorkerPatienceMs))
+            << Estimate->text().toStdString();
+    }
 }
 
 // The tooltip says what the figure is and pairs it with the number of rolls
@@ -725,7 +751,7 @@ TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
     std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
     Set("edtHard", 1);
     ASSERT_EQ(HandedOver(), (TFields{2, 1, 0, 2, 1}));
-    EXPECT_FALSE(Label("lblEstimate")->text().isEmpty()) << "the old figure may stay";
+    EXPECT_FALSE(Label("lblEstimate")->text().isEmpty()) << "until the next tick";
     const QString Running =
         QStringLiteral("Running estimate of the chance of success, refreshed four times a second.");
     EXPECT_EQ(EstimateTip(),
