@@ -2,8 +2,10 @@
 // The roll history without its window: the ring under the model, the model's
 // rows and bound, the summary line, the exports and the save.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +38,11 @@
 #include <linux/capability.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -559,6 +566,125 @@ TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
         EXPECT_EQ(Contents(Existing), Before) << "byte for byte";
         EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"roll-history.csv"})
             << "no half-written file is left";
+    }
+}
+
+// What a save says when it fails, or an empty text when it did not.
+std::string SaveError(const QString& Path, const QByteArray& Bytes)
+{
+    try
+    {
+        SaveFileWhole(Path, Bytes);
+    }
+    catch (const std::runtime_error& Failed)
+    {
+        return Failed.what();
+    }
+    return {};
+}
+
+// A name that stands for a pipe, a socket, a device or a folder is refused
+// before anything is written: renaming a new file over it would replace the
+// thing itself (as root, /dev/full) and report success.
+TEST(SaveFileWhole, RefusesWhatIsNotAFileAndLeavesItAsItWas)
+{
+    struct TCase
+    {
+        const char* Kind; // as the message words it
+        mode_t Type;
+    };
+    const TCase Cases[] = {
+        {"a named pipe", S_IFIFO},
+        {"a socket", S_IFSOCK},
+        {"a device", S_IFCHR},
+        {"a folder", S_IFDIR},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Kind);
+        QTemporaryDir Folder;
+        ASSERT_TRUE(Folder.isValid());
+        const QString Path = Folder.filePath(QStringLiteral("roll-history.csv"));
+        const QByteArray Native = QFile::encodeName(Path);
+        int Made = 0;
+        if (Case.Type == S_IFDIR)
+            Made = mkdir(Native.constData(), 0700);
+        else if (Case.Type == S_IFSOCK)
+        {
+            const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un Address{};
+            Address.sun_family = AF_UNIX;
+            ASSERT_LT(Native.size(), static_cast<qsizetype>(sizeof Address.sun_path));
+            std::memcpy(Address.sun_path, Native.constData(), Native.size());
+            Made = bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address);
+            close(Socket);
+        }
+        else
+            Made = mknod(Native.constData(), Case.Type | 0600, makedev(1, 3));
+        if (Made != 0 && errno == EPERM)
+        {
+            std::cout << "[  skipped ] " << Case.Kind << ": only root may make one" << std::endl;
+            continue;
+        }
+        ASSERT_EQ(Made, 0) << std::strerror(errno);
+
+        const std::string Error = SaveError(Path, "Time\r\n");
+        EXPECT_EQ(Error, "The roll history could not be saved to \"" + Path.toStdString() +
+                             "\": it is " + Case.Kind + ", not a file; nothing was written.");
+        struct stat After
+        {
+        };
+        ASSERT_EQ(lstat(Native.constData(), &After), 0) << "still there";
+        EXPECT_EQ(After.st_mode & S_IFMT, Case.Type) << "and of its kind";
+        EXPECT_EQ(
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"roll-history.csv"})
+            << "nothing else was written";
+    }
+}
+
+// A link to a file is followed: the file gets the contents and keeps its
+// permissions, and the link stays a link.
+TEST(SaveFileWhole, ALinkToAFileWritesTheFileAndKeepsItsPermissions)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Target = Folder.filePath(QStringLiteral("kept.csv"));
+    const QString Link = Folder.filePath(QStringLiteral("roll-history.csv"));
+    ASSERT_TRUE(WriteFile(Target, "old"));
+    ASSERT_EQ(chmod(QFile::encodeName(Target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(Target, Link));
+    EXPECT_EQ(SaveError(Link, "Time\r\n"), "");
+    EXPECT_EQ(Contents(Target), QByteArray("Time\r\n"));
+    EXPECT_TRUE(QFileInfo(Link).isSymLink());
+    struct stat After
+    {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(Target).constData(), &After), 0);
+    EXPECT_EQ(After.st_mode & 07777, 0640u);
+}
+
+// Where it is the folder that takes no file, the message names the folder.
+TEST(SaveFileWhole, NamesTheFolderWhereNoFileCanBeMade)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Missing = Folder.filePath(QStringLiteral("gone"));
+    struct TCase
+    {
+        QString Path;
+        std::string Said;
+    };
+    const TCase Cases[] = {
+        {Missing + QStringLiteral("/roll-history.csv"),
+         "the folder \"" + Missing.toStdString() + "\" does not exist."},
+        {QStringLiteral("/proc/roll-history.csv"), "no file can be made in the folder \"/proc\" ("},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const std::string Error = SaveError(Case.Path, "Time\r\n");
+        EXPECT_NE(Error.find(Case.Said), std::string::npos) << Error;
+        EXPECT_FALSE(QFileInfo::exists(Case.Path));
     }
 }
 
