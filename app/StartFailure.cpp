@@ -5,12 +5,14 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -30,6 +32,7 @@ struct THeldMessage
     std::optional<std::string> Function;
     std::optional<std::string> Category;
     QString Text;
+    bool ForFailureOnly;
 
     static std::optional<std::string> Copy(const char* Text)
     {
@@ -45,10 +48,13 @@ struct THeldMessage
 
 struct THeldMessages
 {
-    QByteArray FailureLine;      // in the locale's encoding, with its newline
-    bool ShowQtsAccount = false; // QT_DEBUG_PLUGINS: Qt's messages go before the line
+    QString DisplayLine;
+    QString QtLine;
+    bool ShowQtsAccount = false; // QT_DEBUG_PLUGINS: Qt's whole account
     QtMessageHandler Previous = nullptr;
-    std::mutex Lock; // guards Messages and Released
+    QLoggingCategory::CategoryFilter PreviousFilter = nullptr;
+    std::atomic<bool> LoaderReasonsWanted{false}; // shown anyway, by the rules in force
+    std::mutex Lock;                              // guards Messages and Released
     std::vector<THeldMessage> Messages;
     bool Released = false;
 };
@@ -56,14 +62,42 @@ struct THeldMessages
 namespace
 {
 
-// Qt's message handler is a bare function: the guard it serves is reached
-// through this pointer, set only while a guard is in place.
+// Qt's message handler and category filter are bare functions: the guard
+// they serve is reached through this pointer, set only while a guard is in
+// place.
 std::atomic<THeldMessages*> GHeldMessages{nullptr};
 
-void WriteLine(const QString& Text)
+// Where Qt's library loader says why a library did not load; quiet unless
+// asked for.
+constexpr char kLoaderCategory[] = "qt.core.library";
+
+// Where Qt's platform plugins say that no display answered: X11's, Wayland's.
+constexpr const char* kDisplayRefusals[] = {"could not connect to display",
+                                            "failed to create wl_display"};
+
+void WriteText(const QString& Text)
 {
-    const QByteArray Line = (Text + u'\n').toLocal8Bit();
-    std::fwrite(Line.constData(), 1, Line.size(), stderr);
+    const QByteArray Bytes = Text.toLocal8Bit();
+    std::fwrite(Bytes.constData(), 1, Bytes.size(), stderr);
+}
+
+bool IsLoaderReason(QtMsgType Type, const char* Category)
+{
+    return Type == QtDebugMsg && Category && std::strcmp(Category, kLoaderCategory) == 0;
+}
+
+// The loader's reasons are wanted for a failure's report: asked for while
+// the guard stands, on top of the rules in force.
+void AskForLoaderReasons(QLoggingCategory* Category)
+{
+    THeldMessages* Held = GHeldMessages.load();
+    if (Held && Held->PreviousFilter)
+        Held->PreviousFilter(Category);
+    if (Held && std::strcmp(Category->categoryName(), kLoaderCategory) == 0)
+    {
+        Held->LoaderReasonsWanted.store(Category->isDebugEnabled());
+        Category->setEnabled(QtDebugMsg, true);
+    }
 }
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
@@ -76,29 +110,32 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
         // Qt cannot go on, and unwinding or running destructors through its
         // half-made state could only add a second fault.
         std::fflush(stdout);
-        if (Held->ShowQtsAccount)
+        std::vector<TStartMessage> Messages;
         {
             std::lock_guard Guard(Held->Lock);
             for (const THeldMessage& Message : Held->Messages)
-                WriteLine(Message.Text);
-            WriteLine(Text);
+                Messages.push_back({Message.Type, Message.Text, Message.ForFailureOnly});
         }
-        std::fwrite(Held->FailureLine.constData(), 1, Held->FailureLine.size(), stderr);
+        WriteText(StartFailureReport(Messages, Text, Held->DisplayLine, Held->QtLine,
+                                     Held->ShowQtsAccount));
         std::fflush(stderr);
         std::_Exit(kExitStartFailed);
     }
+    const bool ForFailureOnly =
+        IsLoaderReason(Type, Context.category) && !Held->LoaderReasonsWanted.load();
     {
         std::lock_guard Guard(Held->Lock);
         if (!Held->Released)
         {
             Held->Messages.push_back({Type, THeldMessage::Copy(Context.file), Context.line,
                                       THeldMessage::Copy(Context.function),
-                                      THeldMessage::Copy(Context.category), Text});
+                                      THeldMessage::Copy(Context.category), Text, ForFailureOnly});
             return;
         }
     }
     // Came in while the guard was letting go: the handler is back in place.
-    qt_message_output(Type, Context, Text);
+    if (!ForFailureOnly)
+        qt_message_output(Type, Context, Text);
 }
 
 } // namespace
@@ -148,15 +185,63 @@ QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine
              TriesX11 ? QString() : QStringLiteral(" with -platform xcb"));
 }
 
-TPlatformStartGuard::TPlatformStartGuard(const QString& FailureLine)
+QString QtFailureLine(const QString& Program)
+{
+    return QStringLiteral("%1: Qt could not start, as it says above. \"%1 --help\" and the manual "
+                          "page vorlane-dice-roller(6) tell how the program starts; "
+                          "QT_DEBUG_PLUGINS=1 shows what Qt tried.")
+        .arg(Program);
+}
+
+QString StartFailureReport(const std::vector<TStartMessage>& Held, const QString& Fatal,
+                           const QString& DisplayLine, const QString& QtLine, bool ShowQtsAccount)
+{
+    const auto TellsRefusal = [](const QString& Text)
+    {
+        for (const char* Refusal : kDisplayRefusals)
+            if (Text.contains(QLatin1String(Refusal), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    bool Refused = TellsRefusal(Fatal);
+    for (const TStartMessage& Message : Held)
+        Refused = Refused || TellsRefusal(Message.Text);
+
+    QString Report;
+    const auto Line = [&Report](const QString& Text)
+    { Report += Text.endsWith(u'\n') ? Text : Text + u'\n'; };
+    // Qt's own account: in full when asked for, else what it warned of and
+    // the loader's reasons for a library that did not load.
+    const bool Account = ShowQtsAccount || !Refused;
+    if (Account)
+    {
+        for (const TStartMessage& Message : Held)
+        {
+            const bool Reason =
+                Message.ForFailureOnly &&
+                (Message.Text.contains(QLatin1String("cannot load"), Qt::CaseInsensitive) ||
+                 Message.Text.contains(QLatin1String("failed"), Qt::CaseInsensitive));
+            if (ShowQtsAccount ? !Message.ForFailureOnly || Reason
+                               : Message.Type >= QtWarningMsg || Reason)
+                Line(Message.Text);
+        }
+        Line(Fatal);
+    }
+    Line(Refused ? DisplayLine : QtLine);
+    return Report;
+}
+
+TPlatformStartGuard::TPlatformStartGuard(const QString& DisplayLine, const QString& QtLine)
     : FHeld(std::make_unique<THeldMessages>())
 {
-    FHeld->FailureLine = (FailureLine + u'\n').toLocal8Bit();
+    FHeld->DisplayLine = DisplayLine;
+    FHeld->QtLine = QtLine;
     FHeld->ShowQtsAccount = qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
     THeldMessages* None = nullptr;
     [[maybe_unused]] const bool Alone = GHeldMessages.compare_exchange_strong(None, FHeld.get());
     assert(Alone && "one TPlatformStartGuard at a time");
     FHeld->Previous = qInstallMessageHandler(HoldMessage);
+    FHeld->PreviousFilter = QLoggingCategory::installFilter(AskForLoaderReasons);
 }
 
 TPlatformStartGuard::~TPlatformStartGuard()
@@ -168,6 +253,7 @@ void TPlatformStartGuard::Succeeded()
 {
     if (GHeldMessages.load() != FHeld.get())
         return;
+    QLoggingCategory::installFilter(FHeld->PreviousFilter);
     qInstallMessageHandler(FHeld->Previous);
     std::vector<THeldMessage> Messages;
     {
@@ -177,6 +263,8 @@ void TPlatformStartGuard::Succeeded()
     }
     for (const THeldMessage& Message : Messages)
     {
+        if (Message.ForFailureOnly)
+            continue;
         const QMessageLogContext Context(THeldMessage::Pointer(Message.File), Message.Line,
                                          THeldMessage::Pointer(Message.Function),
                                          THeldMessage::Pointer(Message.Category));

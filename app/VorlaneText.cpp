@@ -24,10 +24,11 @@ void Print(std::FILE* Stream, const QString& Text)
 // Makes the application (Qt takes its own options out of the arguments) and
 // the window, and runs until the window closes. Started turns true once the
 // window is on the screen.
-int RunWindow(int& ArgumentCount, char* Arguments[], const QString& FailureLine, bool& Started)
+int RunWindow(int& ArgumentCount, char* Arguments[], const QString& DisplayLine,
+              const QString& QtLine, bool& Started)
 {
     vorlane::KeepNoSettings();
-    vorlane::TPlatformStartGuard PlatformStart(FailureLine);
+    vorlane::TPlatformStartGuard PlatformStart(DisplayLine, QtLine);
     QApplication Application(ArgumentCount, Arguments);
     PlatformStart.Succeeded();
     const QString Title = QString::fromUtf8(vorlane::kApplicationTitle);
@@ -81,7 +82,7 @@ int main(int ArgumentCount, char* Arguments[])
         return RunWindow(
             ArgumentCount, Arguments,
             vorlane::StartFailureLine(Program, CommandLine, vorlane::ReadDisplayEnvironment()),
-            Started);
+            vorlane::QtFailureLine(Program), Started);
     }
     catch (...)
     {

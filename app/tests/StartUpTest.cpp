@@ -231,6 +231,55 @@ TEST(TStartFailureLine, NamesTheDisplayTriedAndHowToGetOne)
     }
 }
 
+// What a start that Qt gave up on says: one line where no display answered,
+// Qt's own words and the way to help otherwise.
+TEST(StartFailureReport, TellsARefusedDisplayFromAnyOtherCause)
+{
+    const QString Display = QStringLiteral("VorlaneText: cannot open the display \":9\".");
+    const QString Qt = QStringLiteral("VorlaneText: Qt could not start, as it says above.");
+    const QString Fatal = QStringLiteral("This application failed to start because no Qt platform "
+                                         "plugin could be initialized.");
+    const TStartMessage Refused{QtWarningMsg, QStringLiteral("could not connect to display :9")};
+    const TStartMessage NotLoaded{QtWarningMsg,
+                                  QStringLiteral("Could not load the Qt platform plugin \"xcb\"")};
+    const TStartMessage Reason{QtDebugMsg,
+                               QStringLiteral("\"libqxcb.so\" cannot load: (libxcb-keysyms.so.1: "
+                                              "file too short)"),
+                               true};
+    const TStartMessage Loaded{QtDebugMsg, QStringLiteral("loaded library libqxcb.so"), true};
+    const TStartMessage Chatter{QtDebugMsg, QStringLiteral("looking at libqxcb.so")};
+    struct TCase
+    {
+        const char* Name;
+        std::vector<TStartMessage> Held;
+        bool ShowQtsAccount;
+        QStringList Said;
+    };
+    const TCase Cases[] = {
+        {"no display", {Chatter, Refused, NotLoaded}, false, {Display}},
+        {"no Wayland display",
+         {{QtWarningMsg, QStringLiteral("Failed to create wl_display (No such file)")}},
+         false,
+         {Display}},
+        {"no display, Qt's account asked for",
+         {Chatter, Refused, Reason},
+         true,
+         {Chatter.Text, Refused.Text, Reason.Text, Fatal, Display}},
+        {"a plugin that cannot load",
+         {Chatter, Loaded, Reason, NotLoaded},
+         false,
+         {Reason.Text, NotLoaded.Text, Fatal, Qt}},
+        {"a plugin that cannot load, Qt's account asked for",
+         {Chatter, Loaded, Reason, NotLoaded},
+         true,
+         {Chatter.Text, Reason.Text, NotLoaded.Text, Fatal, Qt}},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(StartFailureReport(Case.Held, Fatal, Display, Qt, Case.ShowQtsAccount),
+                  Case.Said.join(u'\n') + u'\n')
+            << Case.Name;
+}
+
 // What reached the handler that was in place before the guard.
 struct TSeen
 {
@@ -246,6 +295,8 @@ void Record(QtMsgType Type, const QMessageLogContext& Context, const QString& Te
 }
 
 Q_LOGGING_CATEGORY(lcStartTest, "vorlane.starttest")
+// Qt's library loader's category, where it says why a library does not load.
+Q_LOGGING_CATEGORY(lcLoader, "qt.core.library")
 
 class TPlatformStartGuardTest : public testing::Test
 {
@@ -263,7 +314,7 @@ private:
 
 TEST_F(TPlatformStartGuardTest, HoldsQtsMessagesAndHandsThemOnInOrderOnceStarted)
 {
-    TPlatformStartGuard Guard(QStringLiteral("unused"));
+    TPlatformStartGuard Guard(QStringLiteral("unused"), QStringLiteral("unused"));
     qWarning("could not connect to display");
     qCInfo(lcStartTest) << "plugin loaded";
     qCritical("late");
@@ -288,13 +339,30 @@ TEST_F(TPlatformStartGuardTest, HoldsQtsMessagesAndHandsThemOnInOrderOnceStarted
 TEST_F(TPlatformStartGuardTest, HandsTheMessagesOnWhenTheMakingThrows)
 {
     {
-        TPlatformStartGuard Guard(QStringLiteral("unused"));
+        TPlatformStartGuard Guard(QStringLiteral("unused"), QStringLiteral("unused"));
         qWarning("before the throw");
     }
     ASSERT_EQ(GSeen.size(), 1u);
     EXPECT_EQ(GSeen[0].Text, QStringLiteral("before the throw"));
     qWarning("after");
     EXPECT_EQ(GSeen.size(), 2u);
+}
+
+// The loader's reasons are asked for while the guard stands, for a failure's
+// report, and neither handed on nor left asked for once the start succeeded.
+TEST_F(TPlatformStartGuardTest, AsksForTheLoadersReasonsOnlyWhileItStands)
+{
+    ASSERT_FALSE(lcLoader().isDebugEnabled());
+    {
+        TPlatformStartGuard Guard(QStringLiteral("unused"), QStringLiteral("unused"));
+        EXPECT_TRUE(lcLoader().isDebugEnabled());
+        qCDebug(lcLoader) << "cannot load: file too short";
+        qWarning("kept");
+        Guard.Succeeded();
+    }
+    ASSERT_EQ(GSeen.size(), 1u);
+    EXPECT_EQ(GSeen[0].Text, QStringLiteral("kept"));
+    EXPECT_FALSE(lcLoader().isDebugEnabled());
 }
 
 } // namespace

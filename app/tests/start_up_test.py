@@ -13,10 +13,14 @@ that makes the window's constructor throw std::bad_alloc when preloaded;
 VERSION is the project's version.
 """
 
+import contextlib
 import os
 import resource
+import shutil
 import subprocess
 import sys
+import tempfile
+import time
 
 PATIENCE = 60  # seconds; a start that fails ends in well under one
 
@@ -36,6 +40,37 @@ def free_display():
                 and "@/tmp/.X11-unix/X%d\n" % number not in sockets):
             return ":%d" % number
     fail("no free display number in 600-699")
+
+
+@contextlib.contextmanager
+def working_display():
+    """An X server of the test's own that answers, as a display number."""
+    server = shutil.which("Xvfb")
+    if server is None:
+        fail("Xvfb is needed for this case")
+    display = free_display()
+    process = subprocess.Popen([server, display, "-nolisten", "tcp", "-screen", "0", "640x480x24"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        socket = "/tmp/.X11-unix/X" + display[1:]
+        deadline = time.monotonic() + PATIENCE
+        while not os.path.exists(socket):
+            if process.poll() is not None or time.monotonic() > deadline:
+                fail("Xvfb did not start on " + display)
+            time.sleep(0.02)
+        yield display
+    finally:
+        process.terminate()
+        process.wait()
+
+
+@contextlib.contextmanager
+def broken_library(name):
+    """A folder for LD_LIBRARY_PATH in which the library NAME is not one."""
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, name), "w") as broken:
+            broken.write("not a library\n")
+        yield folder
 
 
 def imports(program, symbol):
@@ -83,6 +118,9 @@ def main():
                            "LD_PRELOAD")}
     dead = free_display()
     hint = "Run it from a desktop session, or under xvfb-run for a virtual display."
+    qt_line = ('%s: Qt could not start, as it says above. "%s --help" and the manual page '
+               "vorlane-dice-roller(6) tell how the program starts; QT_DEBUG_PLUGINS=1 shows "
+               "what Qt tried." % (name, name))
     throw = dict(base, LD_PRELOAD=shim)
     # In a sanitizer's build the preloaded shim comes before AddressSanitizer's
     # runtime, which the runtime refuses unless told that it is meant.
@@ -118,6 +156,12 @@ def main():
             one_line(err) == '%s: cannot open the display "%s". %s' % (name, dead, hint))),
         "dead-display-argument": (["-display", dead], base, 1, lambda out, err: (
             one_line(err) == '%s: cannot open the display "%s". %s' % (name, dead, hint))),
+        # A display that answers, and an X11 platform plugin that cannot load
+        # (a library it needs is broken): Qt's reason, the loader's words
+        # among it, not the display's.
+        "broken-platform-plugin": ([], "broken xcb", 1, lambda out, err: (
+            "file too short" in err and "no Qt platform plugin could be initialized" in err
+            and "cannot open" not in err and err.splitlines()[-1] == qt_line)),
         # Qt's warnings on the way (XDG_RUNTIME_DIR, for one) come first.
         "window-throws": ([], dict(throw, QT_QPA_PLATFORM="offscreen"), 1, lambda out, err: (
             err.splitlines()[-1:] == ["%s: cannot start: std::bad_alloc" % name])),
@@ -136,7 +180,12 @@ def main():
             fail("%s no longer imports %s: the shim must stand in for another function "
                  "the window's constructor calls" % (program, symbol))
 
-    done = run(program, arguments, environment)
+    if environment == "broken xcb":
+        with working_display() as display, broken_library("libxcb-keysyms.so.1") as folder:
+            done = run(program, arguments, dict(base, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                                                LD_LIBRARY_PATH=folder))
+    else:
+        done = run(program, arguments, environment)
     shown = "exit code %d\n-- stdout:\n%s-- stderr:\n%s" % (done.returncode, done.stdout,
                                                            done.stderr)
     if done.returncode < 0:
