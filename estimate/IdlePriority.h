@@ -21,12 +21,4 @@ std::error_code SetThreadIdlePriority(std::thread& Thread) noexcept;
 // the error is EPERM and the thread stays where it was.
 std::error_code SetThreadNormalPriority(std::thread& Thread) noexcept;
 
-// The two moves as the estimator worker makes them; tests stand in a system
-// that refuses the lift.
-struct TSystemPriority
-{
-    std::error_code Idle(std::thread& Thread) noexcept { return SetThreadIdlePriority(Thread); }
-    std::error_code Normal(std::thread& Thread) noexcept { return SetThreadNormalPriority(Thread); }
-};
-
 } // namespace vorlane

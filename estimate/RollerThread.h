@@ -8,25 +8,11 @@
 // so that no trial runs before Start (a thread that cannot be made or moved
 // to idle priority fails the construction with std::system_error). Start lets
 // it run, once; Pause and Resume let it rest while nobody looks at the
-// estimate; RequestStop asks it to end before its next trial and, where the
-// system allows it, lifts it out of idle priority so that it gets there at
-// once; WaitUntilEnded joins it. Not copyable or movable.
-//
-// Ending: the owner owns the worker, and the worker its thread. Destroying it
-// stops and joins the thread first: a worker that never started runs no
-// trial, a running one ends its trial in flight. That join lasts as long as
-// the scheduler keeps the thread waiting, which on a busy machine, for an
-// idle thread the system would not lift (an ordinary user's on Linux, with
-// no CAP_SYS_NICE and RLIMIT_NICE below 20), can be a second. An owner that
-// must not wait, the window as it closes, hands the worker and its lock to
-// StopAndFree instead. Where the end is quick (the lift worked, or the thread
-// has ended) that is the same orderly stop: stop, join, free the worker,
-// then the lock. Elsewhere it detaches the thread and leaves both to it: the
-// thread frees the worker and then the lock as its body ends, or, when the
-// process ends first, goes with it. Its last steps touch only the worker, the
-// lock, the heap and the system's wait calls, nothing that the process's exit
-// destroys (no static object with a destructor, no Qt), so the exit may come
-// at any moment of them. The worker keeps nothing worth saving.
+// estimate; RequestStop asks it to end before its next trial and lifts it out
+// of idle priority so that it gets there at once; WaitUntilEnded joins it.
+// Destroying a worker that never started runs no trial and does not wait for
+// one; destroying a running one stops and joins it first. Not copyable or
+// movable.
 //
 // Sharing: the lock belongs to the owner. The worker takes it once before
 // its first trial and once per trial to count, rebuild the text and copy the
@@ -57,7 +43,6 @@
 #include <cassert>
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -90,9 +75,7 @@ struct TRandomTrialRoller
     }
 };
 
-// TPriority moves the thread between scheduling classes (TSystemPriority);
-// tests stand in one that refuses the lift out of idle priority.
-template <typename TTrialRoller, typename TPriority = TSystemPriority> class TBasicRollerThread
+template <typename TTrialRoller> class TBasicRollerThread
 {
 public:
     using TLock = TShortLock;
@@ -105,17 +88,12 @@ public:
     // Lock is the owner's and must outlive the worker. DecimalSeparator is
     // the one of the user's regional settings, read once by the owner.
     TBasicRollerThread(TLock& Lock, TPoolParameters Parameters, std::string DecimalSeparator = ".",
-                       TTrialRoller Roller = {}, TPriority Priority = {})
+                       TTrialRoller Roller = {})
         : Lock(Lock), FMailbox(Parameters), FBook(Parameters, std::move(DecimalSeparator)),
-          FRoller(std::move(Roller)), FPriority(std::move(Priority))
+          FRoller(std::move(Roller))
     {
-        FThread = std::thread(
-            [this]
-            {
-                ThreadMain();
-                LeaveWorker();
-            });
-        if (const std::error_code Error = FPriority.Idle(FThread))
+        FThread = std::thread([this] { ThreadMain(); });
+        if (const std::error_code Error = SetThreadIdlePriority(FThread))
         {
             Release(kCancelled);
             FThread.join();
@@ -173,46 +151,17 @@ public:
     // without the lock held; owner's thread, any number of times.
     //
     // At idle priority on a busy machine the worker may not get the processor
-    // for a long time, and its owner may be about to wait for it: so the
-    // thread is lifted back to the normal class, and the trial in flight, its
-    // last one, ends at once. The system refuses that to a process whose
-    // RLIMIT_NICE does not allow it (an ordinary user's, on most Linux
-    // systems); the worker then ends when the scheduler gets round to it,
-    // which StopAndFree does not wait for.
+    // for a long time, and its owner is about to wait for it: so the thread is
+    // lifted back to the normal class, and the trial in flight, its last one,
+    // ends at once. The system refuses that to a process whose RLIMIT_NICE
+    // does not allow it (an ordinary user's, on most Linux systems); the
+    // worker then ends when the scheduler gets round to it.
     void RequestStop() noexcept
     {
         FRequests.fetch_or(kStopRequested);
-        if (FThread.joinable() && !FLifted)
-            FLifted = !FPriority.Normal(FThread);
+        if (FThread.joinable())
+            (void)SetThreadNormalPriority(FThread);
         FWakeUp.Ring();
-    }
-
-    // Stops Worker and frees it and then Lock, the lock it was made with,
-    // without waiting on the scheduler: joined and freed here when its end is
-    // quick (the lift out of idle priority worked, or its thread has ended),
-    // otherwise left to its thread, which frees both once its body ends (see
-    // "Ending" above). With no worker, frees Lock alone. Owner's thread.
-    static void StopAndFree(std::unique_ptr<TBasicRollerThread> Worker,
-                            std::unique_ptr<TLock> Lock) noexcept
-    {
-        if (!Worker)
-            return;
-        assert(Lock.get() == &Worker->Lock && "a worker goes together with its own lock");
-        Worker->RequestStop();
-        if (Worker->FLifted || !Worker->FThread.joinable())
-        {
-            Worker.reset();
-            return; // and then Lock
-        }
-        if (!Worker->FStarted)
-            Worker->Release(kCancelled);
-        Worker->FLeftLock = std::move(Lock);
-        Worker->FThread.detach();
-        // Whoever comes second frees it: the thread, when its body ends after
-        // this, or this owner, when the thread is done with it already.
-        if (Worker->FEnding.exchange(kLeftToThread) == kThreadDone)
-            return;
-        (void)Worker.release();
     }
 
     // Returns once the body has ended; at once for a worker never started.
@@ -256,14 +205,6 @@ private:
         kCancelled
     };
 
-    // FEnding: who frees the worker once its thread ends.
-    enum TEnding : int
-    {
-        kOwnerFrees,  // the owner, as it destroys the worker after a join
-        kThreadDone,  // the thread touches the worker no more
-        kLeftToThread // StopAndFree has left the worker to its thread
-    };
-
     // Bits of FRequests: one word, so the trial loop tests both with one load.
     static constexpr unsigned kStopRequested = 1;
     static constexpr unsigned kPauseRequested = 2;
@@ -278,14 +219,6 @@ private:
     {
         FPhase.store(Phase);
         FWakeUp.Ring();
-    }
-
-    // The thread's last step with the worker. Once the owner has left the
-    // worker to it, it frees the worker and with it the lock.
-    void LeaveWorker() noexcept
-    {
-        if (FEnding.exchange(kThreadDone) == kLeftToThread)
-            delete this;
     }
 
     void ThreadMain()
@@ -351,18 +284,13 @@ private:
         }
     }
 
-    // First: Lock, once left to the thread with the worker, is freed last.
-    std::unique_ptr<TLock> FLeftLock;
     TParameterMailbox FMailbox; // posted by the owner, taken under Lock
     TTrialBook FBook;           // guarded by Lock
     TTrialRoller FRoller;       // worker thread only
-    TPriority FPriority;        // owner thread only
     std::atomic<unsigned> FRequests{0};
     std::atomic<int> FPhase{kParked};
-    std::atomic<int> FEnding{kOwnerFrees};
     TWakeSignal FWakeUp;
     bool FStarted = false; // owner thread only
-    bool FLifted = false;  // owner thread only: out of idle priority
     std::thread FThread;   // last: starts after the rest exists
 };
 

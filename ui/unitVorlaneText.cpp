@@ -352,9 +352,12 @@ void TfrmVorlaneText::FormClose()
     if (FHistoryWindow)
         FHistoryWindow->close();
     hide();
-    // The worker, then the lock: freed here where the worker ends at once,
-    // otherwise by its own thread once its last trial is done.
-    TRollerThread::StopAndFree(std::move(FRoller), std::move(FLock));
+    if (FRoller)
+    {
+        FRoller->WaitUntilEnded(); // the trial in flight needs the lock to finish
+        FRoller.reset();
+    }
+    FLock.reset();
 }
 
 void TfrmVorlaneText::btnRollClick()

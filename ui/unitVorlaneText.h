@@ -27,10 +27,9 @@
 // or minimised, nobody can read the estimate: the worker and the timer rest
 // (FollowVisibility) and go on where they were once it is seen again.
 // FormClose (on close) stops the timer, asks the worker to stop and takes the
-// window off the screen, then frees the worker and last the lock, or leaves
-// them to the worker's thread where its end would wait on the scheduler
-// (TRollerThread::StopAndFree). Once the close has begun, nothing the window
-// still receives runs an action.
+// window off the screen, then waits for the worker's end, frees it and last
+// the lock. Once the close has begun, nothing the window still receives runs
+// an action.
 //
 // The roll history: Roll appends each roll it shows to FHistory, a model the
 // window owns from the start; the history window FHistoryWindow shows it. It

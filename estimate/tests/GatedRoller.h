@@ -5,16 +5,12 @@
 // the middle of a trial and act while the roll is in flight. An oversize set
 // is refused as the real roll refuses it, but only once the test hands it a
 // verdict too, so that a test can look at the worker just before the refusal.
-// The gate also hears when the worker that holds the roller is freed, and on
-// which thread.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "dice/PoolRoll.h"
@@ -57,15 +53,6 @@ public:
         return Success;
     }
 
-    // Called as the worker that holds the roller is freed.
-    void NoteFreed()
-    {
-        std::lock_guard Held(FMutex);
-        ++FFreed;
-        FFreedOn = std::this_thread::get_id();
-        FChanged.notify_all();
-    }
-
     // Blocks until the given number of rolls (oversize ones included) have
     // begun; false when that does not happen within kPatience.
     bool AwaitAttempts(std::size_t Count)
@@ -85,12 +72,6 @@ public:
     {
         std::unique_lock Held(FMutex);
         return FChanged.wait_for(Held, kPatience, [&] { return FRolled.size() >= Count; });
-    }
-
-    bool AwaitFreed()
-    {
-        std::unique_lock Held(FMutex);
-        return FChanged.wait_for(Held, kPatience, [&] { return FFreed > 0; });
     }
 
     void Release(bool Success)
@@ -115,16 +96,6 @@ public:
     {
         std::lock_guard Held(FMutex);
         return FSeeds;
-    }
-    std::size_t Freed()
-    {
-        std::lock_guard Held(FMutex);
-        return FFreed;
-    }
-    std::thread::id FreedOn()
-    {
-        std::lock_guard Held(FMutex);
-        return FFreedOn;
     }
     std::vector<TPoolParameters> Rolled()
     {
@@ -155,25 +126,12 @@ private:
     std::deque<bool> FVerdicts;
     std::vector<TPoolParameters> FRolled;
     std::size_t FAttempts = 0, FSeeds = 0, FReleased = 0, FInFlight = 0, FMostInFlight = 0;
-    std::size_t FFreed = 0;
-    std::thread::id FFreedOn;
     bool FIdlePriority = false, FEndedAtIdlePriority = false;
 };
 
-// Moves with the worker; the one left in it tells the gate when it is freed.
 struct TGatedRoller
 {
     TRollGate* Gate = nullptr;
-
-    TGatedRoller() = default;
-    explicit TGatedRoller(TRollGate* Gate) noexcept : Gate(Gate) {}
-    TGatedRoller(TGatedRoller&& Other) noexcept : Gate(std::exchange(Other.Gate, nullptr)) {}
-    TGatedRoller& operator=(TGatedRoller&&) = delete;
-    ~TGatedRoller()
-    {
-        if (Gate)
-            Gate->NoteFreed();
-    }
 
     void Seed() { Gate->Seed(); }
     bool operator()(const TPoolParameters& Parameters) { return Gate->Roll(Parameters); }

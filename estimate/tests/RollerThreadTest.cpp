@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "estimate/RollerThread.h"
 
-#include <cctype>
 #include <chrono>
 #include <future>
 #include <ostream>
@@ -13,7 +12,6 @@
 
 #include "GatedRoller.h"
 #include "LockHolder.h"
-#include "ThreadPriority.h"
 #include "estimate/TryLockFor.h"
 
 namespace vorlane
@@ -465,108 +463,6 @@ TEST_F(RollerThreadTest, StopLiftsTheLastTrialOutOfIdlePriority)
     EXPECT_EQ(Gate.Attempts(), 1u);
     EXPECT_EQ(Text(*Worker), "100%") << "the last trial is counted";
 }
-
-// The close hands the worker and its lock to StopAndFree. Where the stop is
-// quick (the lift worked, or the thread has ended) the owner joins it and
-// frees both before it returns. Where the system refused the lift, the owner
-// returns at once, even while a trial is held in flight, and the thread frees
-// the worker once that trial ends. The lock goes with the worker, so the
-// sanitizer builds see any use of either after it is freed, or a leak.
-enum class TFreer
-{
-    kOwner,
-    kThread,
-    kEither // a parked thread may end before or after the owner lets it go
-};
-
-struct TStopAndFreeCase
-{
-    const char* Name;
-    bool LiftGranted;
-    bool Started;
-    bool EndedBefore; // stopped and joined before StopAndFree
-    TFreer Freer;
-
-    friend std::ostream& operator<<(std::ostream& Out, const TStopAndFreeCase& Case)
-    {
-        return Out << Case.Name;
-    }
-};
-
-class RollerThreadStopAndFree : public RollerThreadTest,
-                                public ::testing::WithParamInterface<TStopAndFreeCase>
-{
-};
-
-TEST_P(RollerThreadStopAndFree, FreesTheWorkerAndItsLockWithoutWaitingOnTheScheduler)
-{
-    using TSteeredWorker = TBasicRollerThread<TGatedRoller, testing::TSteeredPriority>;
-    const TStopAndFreeCase& Case = GetParam();
-    auto OwnLock = std::make_unique<TSteeredWorker::TLock>();
-    auto Worker = std::make_unique<TSteeredWorker>(*OwnLock, kDefaultPool, ".", TGatedRoller{&Gate},
-                                                   testing::TSteeredPriority{Case.LiftGranted});
-    const bool Holding = Case.Started && !Case.EndedBefore;
-    if (Case.Started)
-    {
-        Worker->Start();
-        ASSERT_TRUE(Gate.AwaitRolls(1)); // held in flight
-    }
-    if (Case.EndedBefore)
-        Stop(*Worker);
-    Worker->RequestStop(); // as the window's close does first
-
-    // The owner's close, on a thread of its own so that a wait shows as one.
-    auto Closed = std::async(std::launch::async,
-                             [&]
-                             {
-                                 TSteeredWorker::StopAndFree(std::move(Worker), std::move(OwnLock));
-                                 return std::make_pair(std::this_thread::get_id(), Gate.Freed());
-                             });
-    if (Holding && Case.Freer == TFreer::kOwner)
-        Gate.Release(true); // the owner waits for the trial held in flight
-    if (Closed.wait_for(TRollGate::kPatience) != std::future_status::ready)
-    {
-        Gate.Release(true); // so that the close can end after all
-        FAIL() << "the close waited for the trial held in flight";
-    }
-    const auto [Owner, FreedAtReturn] = Closed.get();
-    if (Holding && Case.Freer == TFreer::kThread)
-    {
-        EXPECT_EQ(Gate.Released(), 0u) << "returned while the trial was held in flight";
-        EXPECT_EQ(FreedAtReturn, 0u) << "the worker lives on while its thread needs it";
-        Gate.Release(true);
-    }
-    ASSERT_TRUE(Gate.AwaitFreed());
-    EXPECT_EQ(Gate.Freed(), 1u);
-    if (Case.Freer == TFreer::kOwner)
-    {
-        EXPECT_EQ(FreedAtReturn, 1u) << "freed before the close returned";
-        EXPECT_EQ(Gate.FreedOn(), Owner);
-    }
-    if (Case.Freer == TFreer::kThread)
-    {
-        EXPECT_NE(Gate.FreedOn(), Owner) << "freed by the worker's own thread";
-    }
-    EXPECT_EQ(Gate.Attempts(), Case.Started ? 1u : 0u) << "no trial after the stop";
-    EXPECT_EQ(Gate.Seeds(), Case.Started ? 1u : 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Closes, RollerThreadStopAndFree,
-    ::testing::Values(
-        TStopAndFreeCase{"lifted, a trial in flight", true, true, false, TFreer::kOwner},
-        TStopAndFreeCase{"lift refused, a trial in flight", false, true, false, TFreer::kThread},
-        TStopAndFreeCase{"lifted, never started", true, false, false, TFreer::kOwner},
-        TStopAndFreeCase{"lift refused, never started", false, false, false, TFreer::kEither},
-        TStopAndFreeCase{"lift refused, ended before", false, true, true, TFreer::kOwner}),
-    [](const auto& Info)
-    {
-        std::string Name;
-        for (const char* Letter = Info.param.Name; *Letter; ++Letter)
-            if (std::isalnum(static_cast<unsigned char>(*Letter)))
-                Name += *Letter;
-        return Name;
-    });
 
 } // namespace
 } // namespace vorlane

@@ -2,11 +2,9 @@
 #pragma once
 // Whether the calling thread runs in the idle scheduling class, for tests
 // that check where the worker rolls, and whether this process may lift a
-// thread out of it again; and a system that grants or refuses that lift as a
-// test says.
+// thread out of it again.
 
 #include <future>
-#include <system_error>
 #include <thread>
 
 #include "estimate/IdlePriority.h"
@@ -43,20 +41,5 @@ inline bool MayLeaveIdlePriority()
     Probe.join();
     return Lifted;
 }
-
-// Moves the worker's thread to idle priority as the system does, and grants
-// or refuses the lift out of it as Granted says, without touching the thread:
-// either kind of user, whatever this process may do.
-struct TSteeredPriority
-{
-    bool Granted = true;
-
-    std::error_code Idle(std::thread& Thread) noexcept { return SetThreadIdlePriority(Thread); }
-    std::error_code Normal(std::thread&) const noexcept
-    {
-        return Granted ? std::error_code{}
-                       : std::make_error_code(std::errc::operation_not_permitted);
-    }
-};
 
 } // namespace vorlane::testing

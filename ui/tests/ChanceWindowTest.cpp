@@ -200,7 +200,7 @@ TEST_F(TChanceWindowTest, ItClosesWithTheMainWindow)
     Window->close();
     EXPECT_FALSE(Table()->isVisible());
     EXPECT_FALSE(Window->isVisible());
-    EXPECT_TRUE(WorkerThreadEnds());
+    EXPECT_EQ(IdleThreads(), 0);
     EXPECT_TRUE(Shown.empty());
 }
 

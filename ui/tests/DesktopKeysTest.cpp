@@ -246,7 +246,7 @@ TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
         EXPECT_EQ(Closes.Count, 1) << Case.Name;
         EXPECT_FALSE(Window->isVisible()) << Case.Name;
         EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive()) << Case.Name;
-        EXPECT_TRUE(WorkerThreadEnds()) << Case.Name << ": the worker ends";
+        EXPECT_EQ(IdleThreads(), 0) << Case.Name << ": the worker has ended";
     }
     EXPECT_TRUE(Shown.empty());
 }

@@ -143,7 +143,7 @@ protected:
         const TClock::duration Took = TClock::now() - Started;
         EXPECT_TRUE(Closed) << "nothing refuses the close";
         EXPECT_FALSE(Window->isVisible());
-        EXPECT_TRUE(!Watching || WorkerThreadEnds()) << "no worker thread is left running";
+        EXPECT_EQ(IdleThreads(), Watching ? 0 : -1) << "no worker thread is left running";
         Window.reset();
         return Took;
     }

@@ -478,7 +478,7 @@ TEST_F(TRollHistoryInTheWindow, ClosesWithTheMainWindow)
     EXPECT_FALSE(Window->isVisible());
     ASSERT_TRUE(Opened);
     EXPECT_FALSE(Opened->isVisible());
-    EXPECT_TRUE(WorkerThreadEnds()) << "the worker ends";
+    EXPECT_EQ(IdleThreads(), 0) << "the worker has ended";
     Window.reset();
     EXPECT_FALSE(Opened) << "gone with the main window";
 }

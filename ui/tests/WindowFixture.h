@@ -74,15 +74,6 @@ inline int IdleThreads()
 #endif
 }
 
-// Whether the worker's thread goes once the window has closed. Where the
-// close could not lift the worker out of idle priority (an ordinary user's
-// process) it does not wait for it: the thread ends, and frees the worker,
-// on its own as soon as the scheduler lets it, and this waits for that.
-inline bool WorkerThreadEnds()
-{
-    return QTest::qWaitFor([] { return IdleThreads() == 0; }, kWorkerPatienceMs);
-}
-
 // Runs Open, which brings up a modal box or a menu and returns once it is
 // closed, and meanwhile Inside, from the box's own event loop, with the modal
 // widget (none for a menu, or when nothing came up).

@@ -812,7 +812,7 @@ TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
         ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; })) << "worker running";
         ASSERT_EQ(IdleThreads(), 1);
         Way.Close(*Window);
-        EXPECT_TRUE(WorkerThreadEnds()) << Way.Name << ": the worker ends";
+        EXPECT_EQ(IdleThreads(), 0) << Way.Name << ": the worker has ended";
         EXPECT_FALSE(Window->isVisible()) << Way.Name;
     }
     EXPECT_TRUE(Shown.empty());
@@ -838,7 +838,7 @@ TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
 {
     ASSERT_EQ(WorkerTrials(), 0);
     EXPECT_TRUE(Window->close());
-    EXPECT_TRUE(WorkerThreadEnds()) << "the parked worker ends";
+    EXPECT_EQ(IdleThreads(), 0) << "the parked worker has ended";
     EXPECT_TRUE(Shown.empty());
 }
 
