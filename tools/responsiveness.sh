@@ -123,8 +123,8 @@ summary() {
       printf "median %.2f ms, max %.2f ms", median, value[NR]
     }'
 }
-# A close must not wait on the scheduler for the idle worker, whoever runs
-# the program.
+# Root lifts the worker out of the idle class for its last trial; an ordinary
+# user's close waits until the scheduler runs it once (docs/DEVELOPING.md).
 for user in "${users[@]}"; do
   read -ra times <<<"${hidden[$user]}"
   echo "$closes closes as $user, request to window off the screen: $(summary "${times[@]}")"
