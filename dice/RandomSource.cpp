@@ -17,9 +17,16 @@ std::uint32_t MillisecondsSinceMidnightUtc(std::chrono::system_clock::time_point
     return static_cast<std::uint32_t>(OfDay);
 }
 
-void TRandomSource::SeedFromClock() noexcept
+void TRandomSource::SeedFromClock(std::chrono::system_clock::time_point Moment) noexcept
 {
-    Seed(MillisecondsSinceMidnightUtc(std::chrono::system_clock::now()));
+    Seed(MillisecondsSinceMidnightUtc(Moment));
+    FClockSeedMillisecond = std::chrono::floor<std::chrono::milliseconds>(Moment);
+}
+
+void TRandomSource::ReseedFromClock(std::chrono::system_clock::time_point Moment) noexcept
+{
+    if (FClockSeedMillisecond != std::chrono::floor<std::chrono::milliseconds>(Moment))
+        SeedFromClock(Moment);
 }
 
 } // namespace vorlane

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace vorlane
 {
@@ -57,8 +58,20 @@ public:
     {
         FState = Value;
         FHasSpare = false;
+        FClockSeedMillisecond.reset();
     }
-    void SeedFromClock() noexcept;
+
+    // Seeds with MillisecondsSinceMidnightUtc(Moment).
+    void SeedFromClock(
+        std::chrono::system_clock::time_point Moment = std::chrono::system_clock::now()) noexcept;
+
+    // For a source seeded from the clock before every use: seeds as
+    // SeedFromClock does, except at a Moment in the same millisecond as its
+    // last seeding from the clock, where it goes on drawing instead. Uses
+    // handled within one millisecond (key presses queued behind a stall) so
+    // give different dice, where reseeding would repeat the same ones.
+    void ReseedFromClock(
+        std::chrono::system_clock::time_point Moment = std::chrono::system_clock::now()) noexcept;
 
     // A whole number in 0 .. Bound - 1, every value equally likely. Bound >= 1.
     std::int32_t RandomBelow(std::int32_t Bound) noexcept
@@ -106,6 +119,9 @@ private:
     std::uint64_t FState = 0;
     std::uint32_t FSpare = 0;
     bool FHasSpare = false;
+    // Of the last seeding, when it came from the clock: milliseconds since
+    // the epoch, so that the same time on another day seeds again.
+    std::optional<std::chrono::sys_time<std::chrono::milliseconds>> FClockSeedMillisecond;
 };
 
 } // namespace vorlane

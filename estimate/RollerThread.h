@@ -155,7 +155,10 @@ public:
     // lifted back to the normal class, and the trial in flight, its last one,
     // ends at once. The system refuses that to a process whose RLIMIT_NICE
     // does not allow it (an ordinary user's, on most Linux systems); the
-    // worker then ends when the scheduler gets round to it.
+    // worker then ends when the scheduler gets round to it. Leaving it to
+    // end on its own would not end the process sooner: a process ends only
+    // once each thread has run its own exit, and the worker would then be
+    // the last one out, unmapping the whole process at idle priority.
     void RequestStop() noexcept
     {
         FRequests.fetch_or(kStopRequested);

@@ -8,11 +8,17 @@
 # window leaving the screen and to the program's end, the slowest of which is
 # held against a goal of 100 ms.
 #
+# Run as root, it measures the closes twice, turn about: as root, and as an
+# ordinary user (uid 65534, through setpriv, with no capabilities), who may not
+# lift a thread out of the idle class unless RLIMIT_NICE allows it. That is
+# how most desktop users run the program.
+#
 #   tools/responsiveness.sh [BUSY_LOOPS [SECONDS [CLOSES]]]
 #
 # BUSY_LOOPS defaults to the number of cores; 0 measures a quiet machine.
 # Builds what it needs in build/ first; VORLANE_PROGRAM names another build of
-# the program to measure, for a comparison.
+# the program to measure, for a comparison (the ordinary user must be able to
+# read it and the folders above it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +48,41 @@ for ((index = 0; index < busy; index++)); do
 done
 echo "$busy busy loops on $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# Who closes the program: the user running this, and beside root an ordinary
+# user with a home and a runtime folder of its own. Xvfb takes any local
+# client, as it runs without an authority file.
+users=("$(id -un)")
+ordinary=
+ordinary_uid=65534
+if ((EUID == 0)) && command -v setpriv >/dev/null; then
+  ordinary="an ordinary user (uid $ordinary_uid)"
+  ordinary_home=$(mktemp -d)
+  ordinary_runtime=$(mktemp -d)
+  on_exit rm -rf "$ordinary_home" "$ordinary_runtime"
+  chown "$ordinary_uid:$ordinary_uid" "$ordinary_home" "$ordinary_runtime"
+fi
+
+# run_as USER COMMAND [ARGUMENTS...]
+run_as() {
+  local user=$1
+  shift
+  if [[ -n $ordinary && $user == "$ordinary" ]]; then
+    env HOME="$ordinary_home" XDG_RUNTIME_DIR="$ordinary_runtime" \
+      setpriv --reuid="$ordinary_uid" --regid="$ordinary_uid" --clear-groups "$@"
+  else
+    "$@"
+  fi
+}
+
+if [[ -n $ordinary ]]; then
+  if run_as "$ordinary" test -x "$probe" -a -x "$program"; then
+    users+=("$ordinary")
+  else
+    echo "$ordinary cannot run $probe and $program: closes measured as ${users[0]} alone" >&2
+  fi
+fi
+echo "RLIMIT_NICE $(ulimit -e): leaving the idle class takes 20 or more, or CAP_SYS_NICE"
+
 # key=value lines of one run into an associative array.
 declare -A figures
 read_figures() {
@@ -61,12 +102,16 @@ printf 'pings: %s every %s ms, answered after median %.2f ms, 99th percentile %.
 printf 'close after the pings: hidden after %.2f ms, ended after %.2f ms\n' \
   "${figures[close_to_hidden_ms]}" "${figures[close_to_exit_ms]}"
 
-hidden=() ended=()
+# Turn about, so that each user meets the same machine.
+declare -A hidden ended
 for ((run = 1; run <= closes; run++)); do
-  report=$("$probe" "$program") || { echo "close $run:" >&2; echo "$report" >&2; exit 1; }
-  read_figures "$report"
-  hidden+=("${figures[close_to_hidden_ms]}")
-  ended+=("${figures[close_to_exit_ms]}")
+  for user in "${users[@]}"; do
+    report=$(run_as "$user" "$probe" "$program") ||
+      { echo "close $run as $user:" >&2; echo "$report" >&2; exit 1; }
+    read_figures "$report"
+    hidden[$user]+=" ${figures[close_to_hidden_ms]}"
+    ended[$user]+=" ${figures[close_to_exit_ms]}"
+  done
 done
 
 summary() {
@@ -78,10 +123,14 @@ summary() {
       printf "median %.2f ms, max %.2f ms", median, value[NR]
     }'
 }
-echo "$closes closes, request to window off the screen: $(summary "${hidden[@]}")"
-echo "$closes closes, request to program end (exit code 0): $(summary "${ended[@]}")"
-# A close must not wait on the scheduler for the idle worker: the worker is
-# lifted out of idle priority for its last trial where the system allows it.
-printf '%s\n' "${ended[@]}" | sort -g | tail -n 1 | awk -v goal="$goal_ms" '
-  { printf "slowest close to program end: %.2f ms, goal %d ms: %s\n", $1, goal,
-           $1 <= goal ? "met" : "missed" }' 
+# Root lifts the worker out of the idle class for its last trial; an ordinary
+# user's close waits until the scheduler runs it once (docs/DEVELOPING.md).
+for user in "${users[@]}"; do
+  read -ra times <<<"${hidden[$user]}"
+  echo "$closes closes as $user, request to window off the screen: $(summary "${times[@]}")"
+  read -ra times <<<"${ended[$user]}"
+  echo "$closes closes as $user, request to program end (exit code 0): $(summary "${times[@]}")"
+  printf '%s\n' "${times[@]}" | sort -g | tail -n 1 | awk -v goal="$goal_ms" -v user="$user" '
+    { printf "slowest close to program end as %s: %.2f ms, goal %d ms: %s\n", user, $1, goal,
+             $1 <= goal ? "met" : "missed" }'
+done

@@ -134,6 +134,80 @@ TEST(RandomSource, SeedFromClockFollowsTheClock)
     GTEST_SKIP() << "the clock never held still for one millisecond";
 }
 
+// Roll's source is seeded from the clock before every roll; a fake clock
+// gives the moments. A roll in the same millisecond as the seeding before it
+// goes on drawing; any other one seeds exactly as SeedFromClock does.
+TEST(RandomSource, ReseedFromClockGoesOnDrawingWithinOneMillisecond)
+{
+    enum TExpected
+    {
+        kSeeds,
+        kGoesOn
+    };
+    struct TPress
+    {
+        const char* Name;
+        system_clock::time_point Moment;
+        TExpected Expected;
+    };
+    const auto Day = sys_days{year{2026} / December / 15} + 13h + 7min + 5s;
+    const auto At = [](auto Time) { return time_point_cast<system_clock::duration>(Time); };
+    const TPress Presses[] = {
+        {"the first roll", At(Day + 250ms + 100us), kSeeds},
+        {"0.4 ms later", At(Day + 250ms + 500us), kGoesOn},
+        {"at the end of that millisecond", At(Day + 250ms + 999us), kGoesOn},
+        {"the next millisecond", At(Day + 251ms), kSeeds},
+        {"the same moment again", At(Day + 251ms), kGoesOn},
+        {"a day later, the same time of day", At(Day + 24h + 251ms), kSeeds},
+        {"the clock set back a day", At(Day + 251ms + 300us), kSeeds},
+        {"a second later", At(Day + 1s + 251ms), kSeeds},
+    };
+    constexpr int kDice = 10;
+    TRandomSource Source;
+    std::vector<std::int32_t> Previous;
+    for (const TPress& Press : Presses)
+    {
+        SCOPED_TRACE(Press.Name);
+        const TRandomSource Before = Source;
+        Source.ReseedFromClock(Press.Moment);
+        const std::vector<std::int32_t> Rolled = Draws(Source, 10, kDice);
+        for (int Index = 0; Index < kDice; ++Index)
+            Source.RandomBelow(10);
+        if (Press.Expected == kSeeds)
+        {
+            EXPECT_EQ(Rolled,
+                      Draws(TRandomSource(MillisecondsSinceMidnightUtc(Press.Moment)), 10, kDice));
+        }
+        else
+        {
+            EXPECT_EQ(Rolled, Draws(Before, 10, kDice)) << "the draws after the last roll's";
+            EXPECT_NE(Rolled, Previous) << "the same dice again";
+        }
+        Previous = Rolled;
+    }
+}
+
+// A seeding of another kind in between: the next roll seeds from the clock
+// again, even in the millisecond of the clock seeding before it.
+TEST(RandomSource, ReseedFromClockSeedsAfterAnotherSeeding)
+{
+    const auto Moment = sys_days{year{2026} / December / 15} + 9h + 30min + 17ms;
+    const auto Seed = MillisecondsSinceMidnightUtc(Moment);
+    TRandomSource Source;
+    Source.SeedFromClock(Moment);
+    Source.Seed(4242);
+    Source.ReseedFromClock(Moment);
+    EXPECT_EQ(Draws(Source, 10, 16), Draws(TRandomSource(Seed), 10, 16));
+
+    TRandomSource Clocked;
+    Clocked.SeedFromClock(Moment);
+    Clocked.RandomBelow(10);
+    const TRandomSource Drawn = Clocked;
+    Clocked.ReseedFromClock(Moment + 200us);
+    EXPECT_EQ(Draws(Clocked, 10, 16), Draws(Drawn, 10, 16))
+        << "a seeding by SeedFromClock counts as the last one from the clock";
+}
+
 TEST(RandomSource, PortableMultiplyMatchesTheWideOne)
 {
     TRandomSource Inputs(1);

@@ -340,7 +340,7 @@ void TfrmVorlaneText::FormClose()
 
 void TfrmVorlaneText::btnRollClick()
 {
-    FRandom.SeedFromClock();
+    FRandom.ReseedFromClock(); // presses queued into one millisecond still differ
     const TPoolParameters Pool = ParametersFromSpinControls();
     const TPoolRoll Roll = RollPool(Pool, FRandom); // "Too Large" ends here, with no roll
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
