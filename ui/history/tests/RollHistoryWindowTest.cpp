@@ -232,13 +232,14 @@ TEST_F(TRollHistoryWindow, CtrlSSavesTheCsvWhereTheUserSays)
     EXPECT_EQ(Suggestions.size(), 2U);
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"rolls.csv"});
 
-    // A failed save is shown on this window, naming the file and the reason.
+    // A failed save is shown on this window, naming the file, the folder
+    // that takes no file and the reason.
     SavePath = Folder.filePath(QStringLiteral("rolls.csv/inside.csv"));
     Press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(Shown.size(), 1U);
-    EXPECT_EQ(Shown[0], QStringLiteral("The roll history could not be saved to \"%1\": Not a "
-                                       "directory.")
-                            .arg(SavePath));
+    EXPECT_EQ(Shown[0], QStringLiteral("The roll history could not be saved to \"%1\": no file "
+                                       "can be made in the folder \"%2\" (Not a directory).")
+                            .arg(SavePath, Folder.filePath(QStringLiteral("rolls.csv"))));
 }
 
 // Navy and red on the verdict's own light cell, whatever the scheme, read off
