@@ -11,7 +11,10 @@
 #   tools/start-cost.sh [STARTS]          (default 8)
 #
 # Builds what it needs in build/ first; VORLANE_PROGRAM names another build of
-# the program to measure, for a comparison.
+# the program to measure, for a comparison. On a busy machine other work
+# skews the few milliseconds measured: VORLANE_REALTIME=1 runs the X server,
+# the probe and both programs at real-time priority (SCHED_FIFO, which needs
+# root or CAP_SYS_NICE; the program's worker still moves itself to idle).
 set -euo pipefail
 # A program named from elsewhere stays the same file once the script is in the
 # repository's top folder.
@@ -37,6 +40,13 @@ cmake --build build --parallel --target "${targets[@]}" >/dev/null
 program=${VORLANE_PROGRAM:-$program_path}
 minimal=$probes/MinimalWindow
 probe=$probes/StartCost
+
+# From here on, every process started inherits the priority.
+priority=normal
+if [[ ${VORLANE_REALTIME:-0} == 1 ]]; then
+  chrt --fifo --pid 1 $$ || { echo "real-time priority refused: root or CAP_SYS_NICE needed" >&2; exit 1; }
+  priority=real-time
+fi
 
 # shellcheck source=lib/xvfb.sh
 source tools/lib/xvfb.sh
@@ -66,7 +76,8 @@ median() {
 start_once "$minimal"
 start_once "$program"
 
-echo "$starts starts each, taking turns, on $DISPLAY; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$starts starts each, taking turns, on $DISPLAY at $priority priority;" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 declare -A mapped rss anon file
 for ((round = 1; round <= starts; round++)); do
   # Each goes first in every other round, so neither always follows the other.
