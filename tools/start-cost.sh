@@ -23,7 +23,7 @@ cd "$(dirname "$0")/.."
 
 # Where the build puts the program and the probes.
 program_target=VorlaneText
-program_path=build/ui/VorlaneText
+program_path=build/app/VorlaneText
 probes=build/tools/probes
 
 starts=${1:-8}
