@@ -1,37 +1,45 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/ApplicationIcon.h"
 
-#include <QDirIterator>
+#include <initializer_list>
+
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include "ui/common/Identity.h"
 
 namespace vorlane
 {
 
-namespace
-{
-
-// The icon as the build carries it (under :/icons, in the icon theme's
-// layout): the PNGs drawn for the small sizes go in first, so that each size
-// keeps its own pixels rather than a scaled drawing, then the scalable
-// drawing for the larger sizes.
-QIcon BuiltInIcon()
+QIcon ApplicationIcon()
 {
     QIcon Icon;
-    QDirIterator Pngs(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                      QDirIterator::Subdirectories);
-    while (Pngs.hasNext())
-        Icon.addFile(Pngs.next());
-    Icon.addFile(QStringLiteral(":/icons/scalable/apps/%1.svg").arg(QLatin1String(kApplicationId)));
+    for (const int Side : {VORLANE_ICON_SIZES})
+    {
+        // Named as what it is, so that the reader does not ask every image
+        // plugin whether the file is theirs.
+        QImageReader Reader(QStringLiteral(":/icons/%1x%1/apps/%2.png")
+                                .arg(Side)
+                                .arg(QLatin1String(kApplicationId)),
+                            "png");
+        Reader.setAutoDetectImageFormat(false);
+        Icon.addPixmap(QPixmap::fromImage(Reader.read()));
+    }
     return Icon;
 }
 
-} // namespace
-
-QIcon ApplicationIcon()
+void UseThemeIconOnceShown(QWidget& Window)
 {
-    return QIcon::fromTheme(QString::fromLatin1(kApplicationId), BuiltInIcon());
+    QTimer::singleShot(0, &Window,
+                       [&Window]
+                       {
+                           const QString Name = QString::fromLatin1(kApplicationId);
+                           if (QIcon::hasThemeIcon(Name))
+                               Window.setWindowIcon(QIcon::fromTheme(Name));
+                       });
 }
 
 } // namespace vorlane

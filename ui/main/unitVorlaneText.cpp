@@ -108,6 +108,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
     setWindowIcon(ApplicationIcon());
+    UseThemeIconOnceShown(*this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);
