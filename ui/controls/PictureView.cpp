@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QSvgGenerator>
 
 #include "ui/common/DesktopActions.h"
@@ -203,33 +204,62 @@ int DecimalsOf(double Step)
     return std::max(0, static_cast<int>(-std::floor(std::log10(Step) + 1e-9)));
 }
 
-QPen MeasuredPen(const TPictureColours& Colours)
+void DrawHairlines(QPainter& Painter, const QPolygonF& Line, const QColor& Colour, qreal Width,
+                   Qt::PenStyle Style)
 {
-    QPen Pen(Colours.Measured, 1.5);
-    Pen.setJoinStyle(Qt::RoundJoin);
-    Pen.setCapStyle(Qt::RoundCap);
-    return Pen;
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
+    const int Passes = std::max(1, static_cast<int>(std::lround(Width * Ratio)));
+    QPen Hairline(Colour, 1);
+    Hairline.setCosmetic(true);
+    Hairline.setStyle(Style);
+    Painter.save();
+    Painter.setPen(Hairline);
+    Painter.setBrush(Qt::NoBrush);
+    for (int Pass = 0; Pass < Passes; ++Pass)
+    {
+        Painter.save();
+        Painter.translate(0, (Pass - (Passes - 1) / 2.0) / Ratio);
+        Painter.drawPolyline(Line);
+        Painter.restore();
+    }
+    Painter.restore();
 }
 
-QPen ReferencePen(const TPictureColours& Colours, Qt::PenStyle Style)
+void FillAcross(QPainter& Painter, qreal From, qreal To, qreal Position, qreal Width,
+                const QColor& Colour, TDash Dash)
 {
-    QPen Pen(Colours.Reference, 2);
-    Pen.setStyle(Style);
-    Pen.setCapStyle(Qt::FlatCap);
-    return Pen;
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
+    const TCrispLine Line = CrispLine(Position, Width, Ratio);
+    const qreal Top = Line.Centre - Line.Width / 2;
+    const qreal Left = OnDevicePixels(From, Ratio), Right = OnDevicePixels(To, Ratio);
+    if (Dash == TDash::kSolid)
+    {
+        Painter.fillRect(QRectF(Left, Top, Right - Left, Line.Width), Colour);
+        return;
+    }
+    for (qreal At = Left; At < Right; At += 6 * Line.Width)
+        Painter.fillRect(QRectF(QPointF(At, Top),
+                                QPointF(std::min(Right, OnDevicePixels(At + 4 * Line.Width, Ratio)),
+                                        Top + Line.Width)),
+                         Colour);
 }
 
-QPen BandEdgePen(const TPictureColours& Colours)
+void FillDown(QPainter& Painter, qreal From, qreal To, qreal Position, qreal Width,
+              const QColor& Colour)
 {
-    QPen Pen(Colours.BandEdge, 1);
-    Pen.setStyle(Qt::DashLine);
-    return Pen;
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
+    const TCrispLine Line = CrispLine(Position, Width, Ratio);
+    const qreal Top = OnDevicePixels(From, Ratio);
+    Painter.fillRect(
+        QRectF(Line.Centre - Line.Width / 2, Top, Line.Width, OnDevicePixels(To, Ratio) - Top),
+        Colour);
 }
 
 qreal PaintLegend(QPainter& Painter, const QRectF& Area, const std::vector<TLegendEntry>& Entries,
                   const TPictureColours& Colours)
 {
     const QFontMetricsF Metrics(Painter.font(), Painter.device());
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
     const qreal Line = Metrics.height();
     const qreal Sample = 2 * Line;
     const qreal Gap = std::ceil(Line / 2);
@@ -245,31 +275,32 @@ qreal PaintLegend(QPainter& Painter, const QRectF& Area, const std::vector<TLege
         switch (Entry.Kind)
         {
         case TLegendEntry::kMeasuredLine:
-            Painter.setPen(MeasuredPen(Colours));
-            Painter.drawLine(QPointF(Swatch.left(), Middle + Line / 6),
-                             QPointF(Swatch.right(), Middle - Line / 6));
+            DrawHairlines(Painter,
+                          QPolygonF{QPointF(Swatch.left(), Middle + Line / 6),
+                                    QPointF(Swatch.right(), Middle - Line / 6)},
+                          Colours.Measured, kMeasuredWidth);
             Painter.setBrush(Colours.Measured);
             Painter.setPen(Qt::NoPen);
             Painter.drawEllipse(Swatch.center(), 2.5, 2.5);
             break;
         case TLegendEntry::kMeasuredBar:
-            Painter.fillRect(QRectF(Swatch.left() + Sample / 4, Swatch.top(), Sample / 2, Line),
+            Painter.fillRect(QRectF(QPointF(OnDevicePixels(Swatch.left() + Sample / 4, Ratio),
+                                            OnDevicePixels(Swatch.top(), Ratio)),
+                                    QPointF(OnDevicePixels(Swatch.right() - Sample / 4, Ratio),
+                                            OnDevicePixels(Swatch.bottom(), Ratio))),
                              Colours.Measured);
             break;
         case TLegendEntry::kReferenceLine:
         case TLegendEntry::kReferenceDashes:
-            Painter.setPen(ReferencePen(Colours, Entry.Kind == TLegendEntry::kReferenceLine
-                                                     ? Qt::SolidLine
-                                                     : Qt::DashLine));
-            Painter.drawLine(QPointF(Swatch.left(), Middle), QPointF(Swatch.right(), Middle));
+            FillAcross(Painter, Swatch.left(), Swatch.right(), Middle, kReferenceWidth,
+                       Colours.Reference,
+                       Entry.Kind == TLegendEntry::kReferenceLine ? TDash::kSolid : TDash::kDashed);
             break;
         case TLegendEntry::kBand:
             Painter.fillRect(Swatch.adjusted(0, Line / 6, 0, -Line / 6), Colours.BandFill);
-            Painter.setPen(BandEdgePen(Colours));
-            Painter.drawLine(QPointF(Swatch.left(), Swatch.top() + Line / 6),
-                             QPointF(Swatch.right(), Swatch.top() + Line / 6));
-            Painter.drawLine(QPointF(Swatch.left(), Swatch.bottom() - Line / 6),
-                             QPointF(Swatch.right(), Swatch.bottom() - Line / 6));
+            for (const qreal Edge : {Swatch.top() + Line / 6, Swatch.bottom() - Line / 6})
+                FillAcross(Painter, Swatch.left(), Swatch.right(), Edge, 1, Colours.BandEdge,
+                           TDash::kDashed);
             break;
         }
         Painter.restore();

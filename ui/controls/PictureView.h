@@ -31,7 +31,7 @@
 
 class QAction;
 class QPainter;
-class QPen;
+class QPolygonF;
 
 namespace vorlane
 {
@@ -140,9 +140,32 @@ struct TLegendEntry
 qreal PaintLegend(QPainter& Painter, const QRectF& Area, const std::vector<TLegendEntry>& Entries,
                   const TPictureColours& Colours);
 
-// The pens of what pictures draw, for Painter's device.
-QPen MeasuredPen(const TPictureColours& Colours);
-QPen ReferencePen(const TPictureColours& Colours, Qt::PenStyle Style = Qt::SolidLine);
-QPen BandEdgePen(const TPictureColours& Colours);
+// Where the expected is drawn, a line this many logical pixels wide.
+inline constexpr qreal kReferenceWidth = 2;
+
+// Line drawn Width logical pixels thick as hairlines a device pixel apart,
+// one above the other: Qt draws a one-pixel cosmetic pen some fifty times
+// faster than a wider pen, and a course of a thousand points would take
+// milliseconds otherwise. Dashed in Qt's dashes where asked.
+void DrawHairlines(QPainter& Painter, const QPolygonF& Line, const QColor& Colour, qreal Width,
+                   Qt::PenStyle Style = Qt::SolidLine);
+
+// The widths of the measured course and of the band's edges.
+inline constexpr qreal kMeasuredWidth = 1.5;
+inline constexpr qreal kBandEdgeWidth = 1;
+
+// A straight line across or down the picture from From to To at Position,
+// Width logical pixels wide, filled on whole device pixels: crisp at any
+// scale and cheap to draw. Dashed as Qt's dashes are, four widths on and two
+// off.
+enum class TDash
+{
+    kSolid,
+    kDashed
+};
+void FillAcross(QPainter& Painter, qreal From, qreal To, qreal Position, qreal Width,
+                const QColor& Colour, TDash Dash = TDash::kSolid);
+void FillDown(QPainter& Painter, qreal From, qreal To, qreal Position, qreal Width,
+              const QColor& Colour);
 
 } // namespace vorlane

@@ -70,12 +70,8 @@ void TFaceChart::Paint(QPainter& Painter, const QRectF& Area, const TPictureColo
     const qreal Slot = Plot.width() / kHighestFace;
 
     const qreal Hair = 1 / Ratio;
-    Painter.setPen(QPen(Colours.Grid, Hair));
     for (const double Tick : Ticks)
-    {
-        const qreal At = CrispLine(Y(Tick), Hair, Ratio).Centre;
-        Painter.drawLine(QPointF(Plot.left(), At), QPointF(Plot.right(), At));
-    }
+        FillAcross(Painter, Plot.left(), Plot.right(), Y(Tick), Hair, Colours.Grid);
     Painter.setPen(Colours.Text);
     for (const double Tick : Ticks)
         Painter.drawText(QRectF(Inside.left(), Y(Tick) - Line / 2, CountWidth, Line),
@@ -98,20 +94,16 @@ void TFaceChart::Paint(QPainter& Painter, const QRectF& Area, const TPictureColo
 
     if (HasPicture())
     {
-        QPen Expectation = ReferencePen(Colours, Qt::DashLine);
-        const TCrispLine At = CrispLine(Y(Expected), Expectation.widthF(), Ratio);
         // A border of the ground's colour keeps the line apart from the bars.
-        Painter.setPen(QPen(Colours.Ground, At.Width + 2 * std::round(Ratio) / Ratio));
-        Painter.drawLine(QPointF(Plot.left(), At.Centre), QPointF(Plot.right(), At.Centre));
-        Expectation.setWidthF(At.Width);
-        Painter.setPen(Expectation);
-        Painter.drawLine(QPointF(Plot.left(), At.Centre), QPointF(Plot.right(), At.Centre));
+        FillAcross(Painter, Plot.left(), Plot.right(), Y(Expected), kReferenceWidth + 2 * Hair,
+                   Colours.Ground);
+        FillAcross(Painter, Plot.left(), Plot.right(), Y(Expected), kReferenceWidth,
+                   Colours.Reference, TDash::kDashed);
     }
 
-    Painter.setPen(QPen(Colours.Text, Hair));
-    const qreal Left = Plot.left() - Hair / 2, Bottom = Plot.bottom() + Hair / 2;
-    Painter.drawLine(QPointF(Left, Plot.top()), QPointF(Left, Bottom));
-    Painter.drawLine(QPointF(Left, Bottom), QPointF(Plot.right(), Bottom));
+    FillDown(Painter, Plot.top(), Plot.bottom() + Hair, Plot.left() - Hair / 2, Hair, Colours.Text);
+    FillAcross(Painter, Plot.left() - Hair, Plot.right(), Plot.bottom() + Hair / 2, Hair,
+               Colours.Text);
 }
 
 } // namespace vorlane

@@ -178,22 +178,14 @@ void TSettlingPlot::Paint(QPainter& Painter, const QRectF& Area,
 
     // The guides and their labels.
     const qreal Hair = 1 / Ratio;
-    const auto Crisp = [&](qreal Position) { return CrispLine(Position, Hair, Ratio).Centre; };
-    Painter.setPen(QPen(Colours.Grid, Hair));
     const double FirstRolls = std::pow(10.0, FirstDecade);
     const double LastRolls = std::pow(10.0, LastDecade);
     const std::vector<double> RollTicks =
         CountTicks(FirstRolls, LastRolls, Plot.width(), CountWidth);
     for (const double Tick : PercentTicks)
-    {
-        const qreal At = Crisp(Y(Tick / 100));
-        Painter.drawLine(QPointF(Plot.left(), At), QPointF(Plot.right(), At));
-    }
+        FillAcross(Painter, Plot.left(), Plot.right(), Y(Tick / 100), Hair, Colours.Grid);
     for (const double Tick : RollTicks)
-    {
-        const qreal At = Crisp(X(Tick));
-        Painter.drawLine(QPointF(At, Plot.top()), QPointF(At, Plot.bottom()));
-    }
+        FillDown(Painter, Plot.top(), Plot.bottom(), X(Tick), Hair, Colours.Grid);
     Painter.setPen(Colours.Text);
     for (const double Tick : PercentTicks)
         Painter.drawText(QRectF(Inside.left(), Y(Tick / 100) - Line / 2, PercentWidth, Line),
@@ -233,20 +225,13 @@ void TSettlingPlot::Paint(QPainter& Painter, const QRectF& Area,
     Painter.setBrush(Colours.BandFill);
     Painter.drawPolygon(Band);
     Painter.setBrush(Qt::NoBrush);
-    Painter.setPen(BandEdgePen(Colours));
-    Painter.drawPolyline(Upper);
-    Painter.drawPolyline(Lower);
-    QPen Exact = ReferencePen(Colours);
-    const TCrispLine ExactLine = CrispLine(Y(Chance), Exact.widthF(), Ratio);
-    Exact.setWidthF(ExactLine.Width);
-    Painter.setPen(Exact);
-    Painter.drawLine(QPointF(Plot.left(), ExactLine.Centre),
-                     QPointF(Plot.right(), ExactLine.Centre));
+    for (const QPolygonF* Edge : {&Upper, &Lower})
+        DrawHairlines(Painter, *Edge, Colours.BandEdge, kBandEdgeWidth, Qt::DashLine);
+    FillAcross(Painter, Plot.left(), Plot.right(), Y(Chance), kReferenceWidth, Colours.Reference);
 
     // The estimate: its course, a dot at each tick where they stand apart,
     // and the latest one larger, ringed in the ground's colour.
-    Painter.setPen(MeasuredPen(Colours));
-    Painter.drawPolyline(Course);
+    DrawHairlines(Painter, Course, Colours.Measured, kMeasuredWidth);
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Colours.Measured);
     constexpr qreal kDot = 2.5;
@@ -262,11 +247,10 @@ void TSettlingPlot::Paint(QPainter& Painter, const QRectF& Area,
     Painter.drawEllipse(Course.back(), 2 * kDot, 2 * kDot);
     Painter.restore();
 
-    // The axes over everything.
-    Painter.setPen(QPen(Colours.Text, Hair));
-    const qreal Left = Plot.left() - Hair / 2, Bottom = Plot.bottom() + Hair / 2;
-    Painter.drawLine(QPointF(Left, Plot.top()), QPointF(Left, Bottom));
-    Painter.drawLine(QPointF(Left, Bottom), QPointF(Plot.right(), Bottom));
+    // The axes over everything, just outside the plot.
+    FillDown(Painter, Plot.top(), Plot.bottom() + Hair, Plot.left() - Hair / 2, Hair, Colours.Text);
+    FillAcross(Painter, Plot.left() - Hair, Plot.right(), Plot.bottom() + Hair / 2, Hair,
+               Colours.Text);
 }
 
 } // namespace vorlane
