@@ -51,10 +51,12 @@ void TFaceChart::Paint(QPainter& Painter, const QRectF& Area, const TPictureColo
     std::int64_t Most = 0;
     for (const std::int64_t Count : FFaces.Counts())
         Most = std::max(Most, Count);
-    const double Top = std::max({1.0, static_cast<double>(Most), Expected}) * 1.08;
+    const double Highest = std::max({1.0, static_cast<double>(Most), Expected}) * 1.05;
     const qreal Height = Inside.height() - LegendHeight - Gap - 2 * Line - Gap / 2;
     const double Step =
-        std::max(1.0, NiceStep(Top, std::max(2, static_cast<int>(Height / (2.5 * Line)))));
+        std::max(1.0, NiceStep(Highest, std::max(2, static_cast<int>(Height / (2.5 * Line)))));
+    // Up to a whole step: the top of the axis has its label.
+    const double Top = Step * std::ceil(Highest / Step);
     const std::vector<double> Ticks = LinearTicks(0, Top, Step);
     qreal CountWidth = 0;
     for (const double Tick : Ticks)

@@ -149,11 +149,16 @@ void TSettlingPlot::Paint(QPainter& Painter, const QRectF& Area,
     FirstDecade -= Margin;
     LastDecade += Margin;
 
-    const double PercentStep =
-        NiceStep(100 * (Highest - Lowest),
-                 std::max(2, static_cast<int>((Inside.height() - LegendHeight) / (3 * Line))));
+    // At least two labelled ticks, however short the plot.
+    int MostSteps = std::max(2, static_cast<int>((Inside.height() - LegendHeight) / (3 * Line)));
+    double PercentStep = NiceStep(100 * (Highest - Lowest), MostSteps);
+    std::vector<double> PercentTicks = LinearTicks(100 * Lowest, 100 * Highest, PercentStep);
+    while (PercentTicks.size() < 2 && MostSteps < 64)
+    {
+        PercentStep = NiceStep(100 * (Highest - Lowest), MostSteps *= 2);
+        PercentTicks = LinearTicks(100 * Lowest, 100 * Highest, PercentStep);
+    }
     const int PercentDecimals = DecimalsOf(PercentStep);
-    const std::vector<double> PercentTicks = LinearTicks(100 * Lowest, 100 * Highest, PercentStep);
     qreal PercentWidth = 0;
     for (const double Tick : PercentTicks)
         PercentWidth =
