@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <QAccessible>
 #include <QAction>
@@ -118,7 +119,9 @@ QByteArray TPictureView::PictureFile(TFormat Format, QSize Size, qreal Scale) co
             Painter.setFont(font());
             Paint(Painter, Area, Colours);
         }
-        Image.save(&Buffer, "PNG");
+        if (!Image.save(&Buffer, "PNG"))
+            throw std::runtime_error(
+                tr("The picture could not be made into a PNG image.").toStdString());
     }
     return Contents;
 }
