@@ -3,8 +3,9 @@
 // append also drops the oldest: the model with its item model signals (no
 // view attached), and the ring under it alone. The record is made once,
 // outside the loop, as the window makes it before the append: its line is
-// shared, not copied.
-//   build/bench/vorlane_bench --benchmark_filter=History
+// shared, not copied. And one roll added to the counts of faces under the
+// history's chart, read off the result line of a roll of ten dice.
+//   build/bench/vorlane_bench --benchmark_filter='History|FaceCounts'
 
 #include <cstddef>
 
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ui/history/BoundedRing.h"
+#include "ui/history/FaceCounts.h"
 #include "ui/history/RollHistoryModel.h"
 
 namespace vorlane
@@ -61,6 +63,23 @@ void BM_HistoryRingPush(benchmark::State& State)
     State.counters["rows"] = static_cast<double>(Ring.Size());
 }
 BENCHMARK(BM_HistoryRingPush);
+
+void BM_FaceCountsAddRoll(benchmark::State& State)
+{
+    const TRollRecord Made{QDateTime::currentDateTime(),
+                           {8, 2, 0, 2, 1},
+                           QStringLiteral("1 / 3 / 3 / 6 / 7 / 9 / 10 / 10 / 10 / 10 "),
+                           true};
+    TFaceTally Faces;
+    for (auto _ : State)
+    {
+        CountRollFaces(Faces, Made);
+        benchmark::ClobberMemory();
+    }
+    if (Faces.Total() != 8 * static_cast<std::int64_t>(State.iterations()))
+        State.SkipWithError("the roll's eight rolled dice were not counted");
+}
+BENCHMARK(BM_FaceCountsAddRoll);
 
 } // namespace
 } // namespace vorlane

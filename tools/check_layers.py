@@ -18,9 +18,10 @@ import sys
 LAYERS = [
     ["dice"],
     ["estimate"],
+    ["stats"],
     ["ui/common"],
     ["ui/controls"],
-    ["ui/chances", "ui/history"],
+    ["ui/chances", "ui/history", "ui/settling"],
     ["ui/main"],
     ["app"],
 ]

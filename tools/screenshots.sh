@@ -6,7 +6,10 @@
 #                                       is certain;
 #   {light,dark}-chances.png            the chance table (F2) beside it;
 #   {light,dark}-history.png            the roll history (Ctrl+H) after a few
-#                                       rolls.
+#                                       rolls and fifty more, its chart of
+#                                       faces under the table;
+#   {light,dark}-settling.png           the Settling window (F4) a few seconds
+#                                       into the estimate.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
@@ -141,6 +144,9 @@ history_shot() {
     xdotool key Return
     sleep 0.3
   done
+  # Fifty rolls of five dice more, enough for the test of fairness.
+  xdotool key alt+n type 5
+  xdotool key --repeat 50 --delay 40 Return
   xdotool key ctrl+h
   local shown
   shown=$(window_titled 'Roll History - Vorlane Dice Roller')
@@ -149,6 +155,23 @@ history_shot() {
   capture "$shown" "$out/$scheme-history.png"
   stop_program
   echo "$out/$scheme-history.png"
+}
+
+# settling_shot SCHEME: five dice, a pair at 6 or above, rolled by the
+# worker for a few seconds, then the Settling window.
+settling_shot() {
+  local scheme=$1
+  use_scheme "$scheme"
+  start_with "key alt+n" "type 5" "key alt+d" "type 6"
+  sleep 4
+  xdotool key F4
+  local shown
+  shown=$(window_titled 'Settling - Vorlane Dice Roller')
+  xdotool windowfocus --sync "$shown"
+  sleep 1.5
+  capture "$shown" "$out/$scheme-settling.png"
+  stop_program
+  echo "$out/$scheme-settling.png"
 }
 
 for scheme in light dark; do
@@ -161,4 +184,5 @@ for scheme in light dark; do
   table_shot "$scheme" "key alt+n" "type 7" "key alt+h" "type 1" "key alt+r" "type 3" \
     "key alt+d" "type 6"
   history_shot "$scheme"
+  settling_shot "$scheme"
 done

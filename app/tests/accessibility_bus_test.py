@@ -10,13 +10,16 @@ Through the bus alone it sets two pools whose outcome is certain, presses
 Roll, and expects to hear, as events on the bus, that the result line's
 description became "Success" and then "Failure". It also reads a number
 field as a spin button with its value and range. After Ctrl+H it reads the
-roll history's table: its columns, and the latest roll's line and verdict.
-Then it presses F2 (with xdotool, as a user would) and reads the chance table
+roll history's table: its columns, and the latest roll's line and verdict,
+and the chart of faces under it, whose text gives the faces of the rolled
+dice. After F4 it reads the Settling window's plot, a chart whose text is its
+summary line. Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
 following a change of the main window. Exit code 0 when all held.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -35,6 +38,11 @@ from desktop_session import find, start_x_server, stop  # noqa: E402
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
 HISTORY_TITLE = "Roll History - " + TITLE
+SETTLING_TITLE = "Settling - " + TITLE
+# The settling plot's text, as its summary line under it reads.
+SETTLING_SUMMARY = re.compile(
+    r"After [0-9,]+ rolls the estimate is [0-9.]+%, the exact chance [0-9.]+%; at this count "
+    r"95% of estimates lie within [0-9.]+ points of it\.")
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -147,6 +155,29 @@ def read_chance_table(application, set_field):
     print("after Hard 2 through the bus: Width 2, Difficulty 1 reads %r" % cell(2, 1).name)
 
 
+def chart_text(chart):
+    """A chart's text, read through its text interface."""
+    text = chart.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def read_settling(application, set_field):
+    """Opens the Settling window by key and reads its plot through the bus,
+    for a pool of two dice that pair up one time in ten. The main window holds
+    Required Width 10 before and after."""
+    set_field("Required Width", 2)
+    window = open_by_key(application, "F4", SETTLING_TITLE, "frame")
+    plot = pump_until(lambda: find(window, "chart"), "chart in the Settling window")
+    if plot.name != "Estimate against the rolls counted":
+        fail("the settling plot is named %r" % plot.name)
+    read = pump_until(lambda: SETTLING_SUMMARY.fullmatch(chart_text(plot)) and chart_text(plot),
+                      "settling summary as the plot's text")
+    if plot.description != read and not SETTLING_SUMMARY.fullmatch(plot.description):
+        fail("the settling plot is described as %r" % plot.description)
+    print("%s: chart %r reads %r" % (SETTLING_TITLE, plot.name, read))
+    set_field("Required Width", 10)
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: accessibility_bus_test.py PROGRAM", file=sys.stderr)
@@ -242,6 +273,14 @@ def main():
         if oldest != "Success":
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
+        # Three rolls of two dice each, the hard dice's tens not counted.
+        faces = pump_until(lambda: find(history, "chart"), "chart of faces in the history")
+        counted = chart_text(faces)
+        if not counted.startswith("Faces of 6 rolled dice, from 1 to 10: ") or \
+                "44 more needed" not in counted:
+            fail("the chart of faces reads %r" % counted)
+        print("Chart of faces %r reads %r" % (faces.name, counted))
+        read_settling(application, set_field)
         read_chance_table(application, set_field)
         print("all checks passed")
         return 0

@@ -9,12 +9,15 @@
 # the other, and what is built already stays built.
 
 # What the program needs to build and to look as designed: the compiler and
-# build tools, Qt, the icon's renderer, the SVG plugin that draws the icon and
-# the fonts the window asks for.
+# build tools, Qt, the icon's renderer, the SVG plugin that draws the icon,
+# Qt Svg, which writes the pictures as SVG, the headers of Boost.Math, whose
+# distributions give the pictures' statistics, and the fonts the window asks
+# for.
 program_packages=(
   g++ cmake ninja-build
   qt6-base-dev libgl-dev librsvg2-bin
-  libqt6svg6 fonts-liberation fonts-dejavu-core
+  libqt6svg6 qt6-svg-dev libboost-math-dev
+  fonts-liberation fonts-dejavu-core
 )
 # What the suites need besides: GoogleTest, Google Benchmark, the format
 # check, the validators of the desktop files, an X server with libxcb for the

@@ -2,6 +2,7 @@
 #include "ui/common/DesktopActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QStringList>
@@ -70,6 +71,12 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.History->setWhatsThis(
         QStringLiteral("open the roll history, every roll since this window opened, newest "
                        "first; Enter or a double click on a roll sets its pool."));
+    Actions.Settling = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Settling"),
+                                 {QKeySequence(Qt::Key_F4)});
+    Actions.Settling->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open the Settling window, the estimate against the rolls "
+                          "counted as it closes in on the exact chance; also in the "
+                          "right-click menu of the estimate."));
     Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
                              KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Actions.Close = AddAction(Window, QStringLiteral("&Close"),

@@ -3,7 +3,8 @@
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
 // (F1), Chance Table (F2, and the result strip's context menu), the roll
-// history (Ctrl+H, and the strip's menu), and Quit and Close (Ctrl+Q,
+// history (Ctrl+H, and the strip's menu), the Settling window (F4, and the
+// strip's menu), and Quit and Close (Ctrl+Q,
 // Ctrl+W), which close the window as its close box does. The actions carry
 // the keys, the texts and what they do (their What's This, which the help
 // box lists beside their keys); the window connects each to what it does and
@@ -26,11 +27,12 @@ struct TDesktopActions
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* History = nullptr;     // opens or raises the roll history
+    QAction* Settling = nullptr;    // opens or raises the estimate's settling
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
 
     // The actions that open the second windows, in the order menus list them.
-    QList<QAction*> Windows() const { return {ChanceTable, History}; }
+    QList<QAction*> Windows() const { return {ChanceTable, History, Settling}; }
     QList<QAction*> All() const
     {
         return QList<QAction*>{Copy, Help} + Windows() + QList<QAction*>{Quit, Close};

@@ -21,6 +21,11 @@ QString WithAsciiDigits(const QString& Text)
     return Ascii;
 }
 
+QString DecimalText(double Value, int Decimals, const QLocale& Locale)
+{
+    return WithAsciiDigits(Locale.toString(Value, 'f', Decimals));
+}
+
 QString CountText(std::int64_t Value, const QLocale& Locale)
 {
     return WithAsciiDigits(Locale.toString(static_cast<qlonglong>(Value)));

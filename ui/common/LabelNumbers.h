@@ -19,6 +19,9 @@ namespace vorlane
 // Text with every digit, of whatever script, as its ASCII digit.
 QString WithAsciiDigits(const QString& Text);
 
+// A figure with Decimals decimals, rounded, e.g. "0.08".
+QString DecimalText(double Value, int Decimals, const QLocale& Locale);
+
 // A whole number with the locale's group separator, e.g. "52,113,004".
 QString CountText(std::int64_t Value, const QLocale& Locale);
 

@@ -2,16 +2,11 @@
 #include "ui/history/RollHistoryExport.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "ui/common/Outcome.h"
+#include "ui/common/SaveFile.h"
 #include "ui/history/RollHistoryModel.h"
 
 namespace vorlane
@@ -61,30 +56,6 @@ QString Unquoted(const QString& Text)
     return Text;
 }
 
-// What stands at Path, in words, when it is there and is not a file (a link
-// is followed); empty otherwise.
-QString WhatIsNotAFile(const QString& Path)
-{
-    namespace fs = std::filesystem;
-    std::error_code Error;
-    switch (fs::status(fs::path(Path.toStdU16String()), Error).type())
-    {
-    case fs::file_type::directory:
-        return QStringLiteral("a folder");
-    case fs::file_type::fifo:
-        return QStringLiteral("a named pipe");
-    case fs::file_type::socket:
-        return QStringLiteral("a socket");
-    case fs::file_type::block:
-    case fs::file_type::character:
-        return QStringLiteral("a device");
-    case fs::file_type::unknown:
-        return QStringLiteral("something of unknown kind");
-    default:
-        return QString(); // a file, or nothing yet, or out of sight: the save will tell
-    }
-}
-
 } // namespace
 
 QString HistoryTabSeparated(const TRollHistoryModel& Model, const QList<int>& Rows)
@@ -129,41 +100,8 @@ QString IsoTimeWithOffset(const QDateTime& Time)
 
 void SaveFileWhole(const QString& Path, const QByteArray& Contents)
 {
-    QSaveFile File(Path);
-    const auto Fail = [&](const QString& Reason)
-    {
-        throw std::runtime_error(QStringLiteral("The roll history could not be saved to \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(Path), Reason)
-                                     .toStdString());
-    };
-    // A new file takes the name once it is written: over a pipe, a device, a
-    // socket or a folder that would replace the thing itself, and report
-    // success. Only a file is ever replaced (a link to one writes the file).
-    if (const QString Kind = WhatIsNotAFile(Path); !Kind.isEmpty())
-        Fail(QStringLiteral("it is %1, not a file; nothing was written.").arg(Kind));
-    if (!File.open(QIODevice::WriteOnly))
-    {
-        // The file itself is only opened at the end; what fails here is the
-        // new file beside it, so it is the folder that cannot be written.
-        const QFileInfo Target(Path);
-        if (Target.exists() && !Target.isWritable())
-            Fail(File.errorString());
-        const QString Folder = QDir::toNativeSeparators(Target.absolutePath());
-        if (!QFileInfo::exists(Target.absolutePath()))
-            Fail(QStringLiteral("the folder \"%1\" does not exist.").arg(Folder));
-        Fail(QStringLiteral("no file can be made in the folder \"%1\" (%2).")
-                 .arg(Folder, File.errorString()));
-    }
-    // A write can take less than it is given, and only the next one says why.
-    for (qint64 Written = 0; Written < Contents.size();)
-    {
-        const qint64 Step = File.write(Contents.constData() + Written, Contents.size() - Written);
-        if (Step <= 0)
-            Fail(File.errorString()); // the file beside it goes with File, unnamed
-        Written += Step;
-    }
-    if (!File.commit())
-        Fail(File.errorString());
+    WriteFileWhole(Path, Contents,
+                   QStringLiteral("The roll history could not be saved to \"%1\": %2"));
 }
 
 } // namespace vorlane

@@ -24,6 +24,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
+#include "ui/history/FairDicePanel.h"
 #include "ui/history/RollHistoryExport.h"
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistorySummary.h"
@@ -97,6 +98,8 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     Layout->addWidget(lblSummary);
     Layout->addWidget(grdRolls);
     Layout->addLayout(Buttons);
+    Layout->addWidget(new TFairDicePanel(
+        FModel, FLocale, [this](const std::function<void()>& Action) { Guarded(Action); }));
     setCentralWidget(Contents);
 
     // Enter on the table only: on a button it presses the button.
@@ -175,7 +178,7 @@ void TfrmRollHistory::SizeColumns()
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     grdRolls->setMinimumWidth(Total + Frame + ScrollBar);
     grdRolls->setMinimumHeight(grdRolls->verticalHeader()->defaultSectionSize() * 6);
-    resize(Total + Frame + ScrollBar + 24, 360);
+    resize(Total + Frame + ScrollBar + 24, 640); // the chart of faces under the table
 }
 
 void TfrmRollHistory::ModelChanged()

@@ -14,6 +14,9 @@
 //   failed save leaves any file that was there as it was and says why.
 // - Clear empties the history once the user confirms it.
 // - Escape or Ctrl+W closes the window; the history stays for the next Ctrl+H.
+// - Under the table, "Are the dice fair?" (FairDicePanel.h) charts the faces
+//   of the rolls listed and tests them for fairness; Ctrl+S on the chart
+//   saves it as a picture.
 //
 // Nothing is kept between runs: the history lives in the main window's model
 // and ends with the program. Save writes the one file the user chose; the

@@ -39,6 +39,7 @@
 #include "ui/main/EstimateLabel.h"
 #include "ui/main/EstimateTip.h"
 #include "ui/main/ResultStrip.h"
+#include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -131,6 +132,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
 
     FActions = MakeDesktopActions(*this, *Panel1);
     lblEstimate->addAction(FActions.ChanceTable);
+    lblEstimate->addAction(FActions.Settling);
     lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
     FHistory = new TRollHistoryModel(this);
     FHistory->setObjectName(QStringLiteral("RollHistory"));
@@ -163,6 +165,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::actChanceTableExecute); });
     connect(FActions.History, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
+    connect(FActions.Settling, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actSettlingExecute); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -424,9 +428,13 @@ void TfrmVorlaneText::tmrDisplayTimer()
     {
         const std::string Text = FRoller->EstimateText(Held);
         const std::int64_t Trials = FRoller->Trials(Held);
+        const std::int64_t Hits = FRoller->Hits(Held);
         const TPoolParameters Of = FRoller->Parameters(Held);
         Held.unlock();
-        FShownEstimate = {Trials, Of, QString::fromStdString(Text)};
+        FShownEstimate = {Trials, Hits, Of, QString::fromStdString(Text)};
+        FSettling.Follow(Of, Trials, Hits);
+        if (frmSettling)
+            frmSettling->CurveChanged();
     }
     // Until the worker has taken up the latest set, what it counted is
     // another pool's: the label shows no figure rather than a wrong one, and
@@ -465,7 +473,8 @@ void TfrmVorlaneText::actHelpExecute()
     for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows())
         Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     Keys << KeyHelpLine({SaveKeys()},
-                        QStringLiteral("save the roll history, in its window, as a CSV file."))
+                        tr("save the roll history, in its window, as a CSV file; in the Settling "
+                           "window, or on the chart of faces, the picture as PNG or SVG."))
          << KeyHelpLine({FActions.Quit->shortcuts(), FActions.Close->shortcuts()},
                         FActions.Close->whatsThis());
     ShowHelpBox(this, Fields, Keys);
@@ -492,6 +501,12 @@ void TfrmVorlaneText::actHistoryExecute()
                        connect(Made, &TfrmRollHistory::PoolChosen, this, &TfrmVorlaneText::UsePool);
                        return Made;
                    });
+}
+
+void TfrmVorlaneText::actSettlingExecute()
+{
+    OpenOnFirstUse(frmSettling, *this,
+                   [this] { return new TfrmSettling(FSettling, FLocale, FErrorDisplay, this); });
 }
 
 void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)

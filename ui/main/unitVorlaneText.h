@@ -16,7 +16,9 @@
 // chance of every Required Width and Difficulty, fed every change while it
 // exists; frmRollHistory (Ctrl+H), the rolls of this run, which Roll appends
 // to FHistory, a model the window owns from the start. Either asks for a pool
-// through a signal that runs UsePool.
+// through a signal that runs UsePool. frmSettling (F4) draws FSettling, the
+// course of the estimate, which every display tick feeds from the figures it
+// has read under the lock, from the first tick on.
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -56,6 +58,7 @@
 #include "dice/PoolParameters.h"
 #include "dice/RandomSource.h"
 #include "estimate/RollerThread.h"
+#include "stats/SettlingCurve.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
 
@@ -73,6 +76,7 @@ class TFocusRingButton;
 class TfrmChances;
 class TSecondaryWindow;
 class TfrmRollHistory;
+class TfrmSettling;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
@@ -136,6 +140,7 @@ private:
     void actHelpExecute();
     void actChanceTableExecute();
     void actHistoryExecute();
+    void actSettlingExecute();
     void UsePool(const TPoolParameters& Pool);
 
     void Guarded(TAction Action);
@@ -186,14 +191,17 @@ private:
     struct TShownEstimate
     {
         std::int64_t Trials = 0;
+        std::int64_t Hits = 0;
         TPoolParameters Of;
         QString Figure; // empty while there is none
     } FShownEstimate;
+    TSettlingCurve FSettling;                    // the figures of each tick, for frmSettling
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
     TRollHistoryModel* FHistory;                 // a child of the window
     QPointer<TfrmChances> frmChances;            // a child; made on the first F2
     QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
+    QPointer<TfrmSettling> frmSettling;          // a child; made on the first F4
     bool FLimiting = false;                      // edtDiceChange is lowering udDice
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen

@@ -84,43 +84,6 @@ protected:
         return QTest::qWaitFor([&] { return QApplication::activeWindow() == Wanted; });
     }
 
-    // Opens Target's context menu as a right click does and, from the
-    // menu's own event loop, takes the entry Text with the keyboard. Returns
-    // the menu's entries, none when no menu came up.
-    static std::optional<QStringList> TakeFromMenu(QWidget* Target, const QString& Text)
-    {
-        std::optional<QStringList> Entries;
-        QTimer Meanwhile; // on the stack: gone with this call if nothing came up
-        Meanwhile.setSingleShot(true);
-        QObject::connect(&Meanwhile, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             if (!Menu)
-                                 return;
-                             Entries.emplace();
-                             QAction* Wanted = nullptr;
-                             for (QAction* Action : Menu->actions())
-                             {
-                                 *Entries << Action->text();
-                                 if (Action->text() == Text && Action->isEnabled())
-                                     Wanted = Action;
-                             }
-                             if (!Wanted)
-                             {
-                                 QTest::keyClick(Menu, Qt::Key_Escape);
-                                 return;
-                             }
-                             Menu->setActiveAction(Wanted);
-                             QTest::keyClick(Menu, Qt::Key_Return);
-                         });
-        Meanwhile.start(0);
-        const QPoint Centre = Target->rect().center();
-        QContextMenuEvent Event(QContextMenuEvent::Mouse, Centre, Target->mapToGlobal(Centre));
-        QApplication::sendEvent(Target, &Event);
-        return Entries;
-    }
-
     // Every cell against ExactChance for the window's positions.
     void ExpectTheWindowsPool() const
     {

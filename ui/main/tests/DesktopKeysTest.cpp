@@ -190,8 +190,9 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     Clipboard().setText(QStringLiteral("before"));
     const std::optional<TSeen> Before = UseMenu();
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
-    EXPECT_EQ(Before->Texts, (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
-                                          QStringLiteral("Roll &History")}));
+    EXPECT_EQ(Before->Texts,
+              (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
+                           QStringLiteral("Roll &History"), QStringLiteral("&Settling")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);

@@ -21,6 +21,7 @@
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistoryWindow.h"
 #include "ui/main/tests/WindowFixture.h"
+#include "ui/settling/SettlingWindow.h"
 
 namespace vorlane
 {
@@ -38,6 +39,7 @@ struct TSecondary
 const TSecondary kSecondaries[] = {
     {"frmChances", QKeySequence(Qt::Key_F2)},
     {"frmRollHistory", QKeySequence(Qt::CTRL | Qt::Key_H)},
+    {"frmSettling", QKeySequence(Qt::Key_F4)},
 };
 
 class TSecondaryWindows : public TWindowFixture
@@ -111,7 +113,7 @@ TEST_F(TSecondaryWindows, OnALaptopScreenNextToAMainWindowAtItsRightEdgeEachStay
     }
 }
 
-// An error inside either window is shown by the error display the main
+// An error inside any of them is shown by the error display the main
 // window hands it, on that window's behalf.
 template <typename TWindow> class TFailing : public TWindow
 {
@@ -139,9 +141,12 @@ TEST(TSecondaryWindowErrors, EachWindowShowsWhatEscapesItsActions)
     { Reported.emplace_back(Parent, Text); };
     TFailing<TfrmChances> Chances(Locale, Record, nullptr);
     TFailing<TfrmRollHistory> RollHistory(History, Locale, Record, nullptr);
+    const TSettlingCurve Curve;
+    TFailing<TfrmSettling> Settling(Curve, Locale, Record, nullptr);
     const std::pair<QWidget*, std::function<void(const std::function<void()>&)>> Windows[] = {
         {&Chances, [&](const std::function<void()>& Action) { Chances.Fail(Action); }},
         {&RollHistory, [&](const std::function<void()>& Action) { RollHistory.Fail(Action); }},
+        {&Settling, [&](const std::function<void()>& Action) { Settling.Fail(Action); }},
     };
     for (const auto& [Widget, Fail] : Windows)
         for (const TCase& Case : Cases)

@@ -10,14 +10,18 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -92,6 +96,43 @@ inline void WhileModal(const std::function<void()>& Open,
     Meanwhile.start(0);
     Open();
     EXPECT_TRUE(Ran) << "nothing came up";
+}
+
+// Opens Target's context menu as a right click does and, from the
+// menu's own event loop, takes the entry Text with the keyboard. Returns
+// the menu's entries, none when no menu came up.
+inline std::optional<QStringList> TakeFromMenu(QWidget* Target, const QString& Text)
+{
+    std::optional<QStringList> Entries;
+    QTimer Meanwhile; // on the stack: gone with this call if nothing came up
+    Meanwhile.setSingleShot(true);
+    QObject::connect(&Meanwhile, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!Menu)
+                             return;
+                         Entries.emplace();
+                         QAction* Wanted = nullptr;
+                         for (QAction* Action : Menu->actions())
+                         {
+                             *Entries << Action->text();
+                             if (Action->text() == Text && Action->isEnabled())
+                                 Wanted = Action;
+                         }
+                         if (!Wanted)
+                         {
+                             QTest::keyClick(Menu, Qt::Key_Escape);
+                             return;
+                         }
+                         Menu->setActiveAction(Wanted);
+                         QTest::keyClick(Menu, Qt::Key_Return);
+                     });
+    Meanwhile.start(0);
+    const QPoint Centre = Target->rect().center();
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Centre, Target->mapToGlobal(Centre));
+    QApplication::sendEvent(Target, &Event);
+    return Entries;
 }
 
 class TWindowFixture : public ::testing::Test

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// TFaceChart, "Are the dice fair?": a bar for each face from 1 to 10, as
+// often as it came up among the dice rolled in this run, and a line at the
+// count that fair dice would show of each. Its text to screen readers gives
+// the counts and the verdict (FairDiceText.h).
+
+#include <QLocale>
+
+#include "dice/FaceTally.h"
+#include "ui/controls/PictureView.h"
+
+namespace vorlane
+{
+
+class TFaceChart : public TPictureView
+{
+    Q_OBJECT
+
+public:
+    // Faces outlives the chart.
+    TFaceChart(const TFaceTally& Faces, const QLocale& Locale, TGuard Guard,
+               TAskPath AskPath = AskPicturePath, QWidget* Parent = nullptr);
+
+    QString Summary() const override;
+    bool HasPicture() const override;
+    QSize sizeHint() const override { return {560, 220}; }
+    QSize minimumSizeHint() const override { return {320, 160}; }
+
+protected:
+    void Paint(QPainter& Painter, const QRectF& Area,
+               const TPictureColours& Colours) const override;
+
+private:
+    const TFaceTally& FFaces;
+    const QLocale FLocale;
+};
+
+} // namespace vorlane

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "ui/settling/SettlingWindow.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "ui/common/DesktopActions.h"
+#include "ui/settling/SettlingPlot.h"
+
+namespace vorlane
+{
+
+TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
+                           TErrorDisplay ErrorDisplay, QWidget* Parent,
+                           TPictureView::TAskPath AskPath)
+    : TSecondaryWindow(QStringLiteral("frmSettling"), tr("Settling"), std::move(ErrorDisplay),
+                       Parent),
+      FCurve(Curve)
+{
+    pltSettling = new TSettlingPlot(
+        Curve, Locale, [this](const std::function<void()>& Action) { Guarded(Action); },
+        std::move(AskPath));
+    lblSummary = new QLabel;
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
+    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btnSave = new QPushButton(tr("&Save Picture..."));
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setAutoDefault(true); // Enter presses it, as Space does
+
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(lblSummary, 1);
+    Buttons->addWidget(btnSave, 0, Qt::AlignTop);
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
+    Layout->addWidget(pltSettling, 1);
+    Layout->addLayout(Buttons);
+    setCentralWidget(Contents);
+
+    // The window's Save keys, wherever its focus is; the plot takes them
+    // itself while it has the focus.
+    QAction* Save = AddAction(*this, tr("&Save Picture..."), SaveKeys());
+    connect(Save, &QAction::triggered, pltSettling->SaveAction(), &QAction::trigger);
+    connect(btnSave, &QPushButton::clicked, pltSettling->SaveAction(), &QAction::trigger);
+
+    resize(760, 520);
+    pltSettling->setFocus();
+}
+
+bool TfrmSettling::Seen() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void TfrmSettling::CurveChanged()
+{
+    if (Seen())
+        Refresh();
+}
+
+void TfrmSettling::Refresh()
+{
+    lblSummary->setText(pltSettling->Summary());
+    btnSave->setEnabled(pltSettling->HasPicture());
+    pltSettling->update();
+}
+
+void TfrmSettling::showEvent(QShowEvent* Event)
+{
+    TSecondaryWindow::showEvent(Event);
+    Guarded([this] { Refresh(); });
+}
+
+void TfrmSettling::changeEvent(QEvent* Event)
+{
+    TSecondaryWindow::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && Seen())
+        Guarded([this] { Refresh(); });
+}
+
+} // namespace vorlane
