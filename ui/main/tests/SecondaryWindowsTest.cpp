@@ -59,7 +59,9 @@ protected:
         QWidget* Opened = Secondary(Which);
         EXPECT_NE(Opened, nullptr) << Which.Name;
         if (Opened)
+        {
             EXPECT_TRUE(WaitActive(Opened)) << Which.Name;
+        }
         return Opened;
     }
 
