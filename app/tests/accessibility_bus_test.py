@@ -13,7 +13,9 @@ field as a spin button with its value and range. After Ctrl+H it reads the
 roll history's table: its columns, and the latest roll's line and verdict.
 Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
-following a change of the main window. Exit code 0 when all held.
+following a change of the main window. Last it finds the main menu's button
+by its name and opens the menu with F10, as a keyboard user does, and reads
+the menu's items with their keys. Exit code 0 when all held.
 """
 
 import os
@@ -68,6 +70,16 @@ def top_level(application, title, *roles):
             if window.name == title and window.getRoleName() in roles:
                 return window
     return None
+
+
+def press_in_main_window(key):
+    """Gives the main window the keyboard as open_by_key does, then presses key."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
+                    "click", "1"], check=True, timeout=PATIENCE)
+    pump_until(lambda: True, "events")
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
 
 
 def open_by_key(application, key, title, *roles):
@@ -145,6 +157,57 @@ def read_chance_table(application, set_field):
     set_field("Hard", 2)
     pump_until(lambda: cell(2, 1).name == "100%", "Width 2, Difficulty 1 at 100% after Hard 2")
     print("after Hard 2 through the bus: Width 2, Difficulty 1 reads %r" % cell(2, 1).name)
+
+
+def read_main_menu(application, window):
+    """The menu button, named for what it is, in the Tab order; F10 opens its
+    menu, which lists the windows and the actions with their keys."""
+    button = find(window, "push button", "Main menu") or find(window, "push button menu",
+                                                            "Main menu")
+    if button is None:
+        fail("no button named 'Main menu'")
+    if not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the menu button cannot take the keyboard")
+    print("menu button: %s %r, described as %r" % (button.getRoleName(), button.name,
+                                                  button.description))
+    # The menu is a popup, no window of the application's own: it is found
+    # through the entry that takes the focus as it opens.
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None and \
+                event.source.getRoleName() == "menu item":
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    deadline = time.monotonic() + PATIENCE
+    while not focused and time.monotonic() < deadline:
+        press_in_main_window("F10")
+        pressed = time.monotonic()
+        while not focused and time.monotonic() < min(pressed + 5, deadline):
+            pump_until(lambda: True, "events")
+            time.sleep(0.05)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if not focused:
+        fail("F10 showed no menu with an entry in focus within %d s" % PATIENCE)
+    menu = focused[-1].parent
+    print("F10 opened %s %r on %r" % (menu.getRoleName(), menu.name, focused[-1].name))
+    items = {}
+    for item in menu:
+        if item is not None and item.getRoleName() == "menu item" and item.name:
+            actions = item.queryAction()
+            items[item.name] = actions.getKeyBinding(0) if actions.nActions else ""
+    print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
+    expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Copy": "Ctrl+C",
+                "Help": "F1", "Quit": "Ctrl+Q"}
+    for name, key in expected.items():
+        if name not in items:
+            fail("the main menu has no %r among %r" % (name, sorted(items)))
+        if key not in items[name].split(";"):
+            fail("the main menu gives %r the key %r, not %r" % (name, items[name], key))
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=PATIENCE)
+    pump_until(lambda: not menu.getState().contains(pyatspi.STATE_SHOWING),
+               "menu closed by Escape")
 
 
 def main():
@@ -243,6 +306,7 @@ def main():
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         read_chance_table(application, set_field)
+        read_main_menu(application, window)
         print("all checks passed")
         return 0
     finally:

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/HelpBox.h"
 #include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
 #include "ui/common/tests/QtPrinters.h"
@@ -281,7 +282,7 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         WhileModal([&] { QTest::keyClick(Control(Case.From), Qt::Key_F1); },
                    [&](QWidget* Modal)
                    {
-                       auto* Box = qobject_cast<QMessageBox*>(Modal);
+                       auto* Box = qobject_cast<THelpBox*>(Modal);
                        if (!Box)
                            return;
                        Title = Box->windowTitle();
@@ -341,7 +342,7 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
     WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
                [&](QWidget* Modal)
                {
-                   if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                   if (auto* Box = qobject_cast<THelpBox*>(Modal))
                    {
                        Text = Box->text();
                        Box->accept();
@@ -406,8 +407,16 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },
                        [](QWidget* Modal)
                        {
-                           if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                           if (auto* Box = qobject_cast<THelpBox*>(Modal))
                                Box->accept();
+                       });
+        else if (Does.startsWith(QStringLiteral("open the menu")))
+            WhileModal([&] { QTest::keySequence(Window.get(), Key); },
+                       [](QWidget*)
+                       {
+                           auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           ASSERT_NE(Menu, nullptr) << "no menu came up";
+                           Menu->close();
                        });
         else
             QTest::keySequence(Window.get(), Key);
