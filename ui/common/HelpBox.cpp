@@ -16,6 +16,7 @@
 
 #include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace vorlane
 {
@@ -25,10 +26,6 @@ namespace
 
 // Lines of about this many characters read comfortably.
 constexpr int kMeasure = 66;
-
-// What a window manager may add around the box before the box knows its own
-// frame: borders and a title bar.
-constexpr QSize kFrameAllowance{16, 48};
 
 } // namespace
 

@@ -124,8 +124,10 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
 
 void PlaceBeside(QWidget& Window, const QWidget& Main)
 {
-    const QSize Frame = Window.isVisible() ? Window.frameGeometry().size() - Window.size()
-                                           : Main.frameGeometry().size() - Main.size();
+    const QSize Frame =
+        Window.isVisible()
+            ? Window.frameGeometry().size() - Window.size()
+            : (Main.frameGeometry().size() - Main.size()).expandedTo(kFrameAllowance);
     const QSize Least = Window.minimumSizeHint().expandedTo(Window.minimumSize());
     const QRect Screen = Main.screen()->availableGeometry();
     QList<QRect> Others;

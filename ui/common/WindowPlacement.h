@@ -19,6 +19,13 @@ namespace vorlane
 // Between a second window and the main window, in pixels.
 inline constexpr int kWindowGap = 8;
 
+// What a window manager may add around a window before the window knows its
+// frame (it learns it only once shown): borders, a title bar and a sizing
+// handle along the bottom. Window managers differ, and one window's frame
+// is not another's: a resizable window may have a handle the main window
+// lacks.
+inline constexpr QSize kFrameAllowance{16, 48};
+
 // Where a window of Size goes beside the main window's frame Main on a
 // screen whose free area is Screen: to the right of it, or else to the left,
 // or else below, whichever lies wholly on the screen first. Where none does,
@@ -47,7 +54,7 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
 // Moves and resizes Window, a top-level window, by BesideGeometry beside
 // Main on Main's screen, clear of Main's other child windows that are shown.
 // Before the window has been shown its frame is not known yet: Main's is
-// taken for it.
+// taken for it, at least kFrameAllowance.
 void PlaceBeside(QWidget& Window, const QWidget& Main);
 
 } // namespace vorlane

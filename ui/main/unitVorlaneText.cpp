@@ -35,6 +35,7 @@
 #include "ui/common/Guarded.h"
 #include "ui/common/HelpBox.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
@@ -58,9 +59,6 @@ constexpr QPoint kWindowPosition{190, 103};
 // The menu button, in the free corner at the top right: level with Roll, as
 // tall as it, and the window's margin from its right edge.
 constexpr QRect kMenuButtonPlace{438, 8, 75, 25};
-// What a window manager may add around the window before its frame is known:
-// borders and a title bar.
-constexpr QSize kFrameAllowance{16, 48};
 
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
