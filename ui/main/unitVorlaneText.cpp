@@ -331,7 +331,12 @@ void TfrmVorlaneText::ApplyScale()
     btnRoll->setFocusRingWidth(Ring);
     btnMenu->setFocusRingWidth(Ring);
     for (const TNumberField& Field : NumberFields())
+    {
         Field.Edit->setFocusRingWidth(Ring);
+        // The text keeps its designed gap from the wider ring.
+        const int Gap = Ring - kFocusRingWidth;
+        Field.Edit->setTextMargins(Gap, 0, Gap, 0);
+    }
     setFixedSize(ScaledRect(QRect(QPoint(0, 0), FDesignedSize), Scale).size());
     KeepOnScreen();
 }

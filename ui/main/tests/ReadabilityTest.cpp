@@ -23,6 +23,7 @@
 #include "ui/common/tests/Typing.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
+#include "ui/main/DesignScale.h"
 #include "ui/main/ResultStrip.h"
 #include "ui/main/tests/ResultLine.h"
 #include "ui/main/tests/WindowFixture.h"
@@ -271,53 +272,64 @@ TEST_F(TFocusRing, ShowsOnRollAndEveryEditUnderALightAndADarkScheme)
         QPalette Palette;
     };
     const TScheme Schemes[] = {{"light", LightPalette()}, {"dark", DarkPalette()}};
-    const char* const Controls[] = {"btnRoll",   "edtDice",  "edtHard",
-                                    "edtWiggle", "edtWidth", "edtDifficulty"};
+    const char* const Controls[] = {"btnRoll",  "edtDice",       "edtHard", "edtWiggle",
+                                    "edtWidth", "edtDifficulty", "btnMenu"};
     ShowActive();
-    for (const TScheme& Scheme : Schemes)
+    // As designed, then drawn half as large again (Ctrl+Plus five times),
+    // where the ring is wider in proportion.
+    for (const int Zoom : {100, 150})
     {
-        Window->setPalette(Scheme.Palette);
-        double Least = 21;
-        for (const char* Name : Controls)
+        for (int Press = Window->zoom(); Press < Zoom; Press += kZoomStep)
+            QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        ASSERT_EQ(Window->zoom(), Zoom);
+        for (const TScheme& Scheme : Schemes)
         {
-            SCOPED_TRACE(testing::Message() << Scheme.Name << ' ' << Name);
-            QWidget* Focused = Control(Name);
-            Focus(Name == std::string("btnRoll") ? Control("edtDice") : RollButton());
-            const QImage Without = Window->grab().toImage();
-            Focus(Focused);
-            const QImage With = Window->grab().toImage();
-            const double Scale = With.devicePixelRatio();
-            const QRect Edge(
-                QPoint(qRound(Focused->x() * Scale), qRound(Focused->y() * Scale)),
-                QSize(qRound(Focused->width() * Scale), qRound(Focused->height() * Scale)));
-            const int Width = qRound(kFocusRingWidth * Scale);
-            const QColor Ring = FocusRingColour(Focused->palette());
+            Window->setPalette(Scheme.Palette);
+            double Least = 21;
+            for (const char* Name : Controls)
+            {
+                SCOPED_TRACE(testing::Message() << Zoom << "% " << Scheme.Name << ' ' << Name);
+                QWidget* Focused = Control(Name);
+                Focus(Name == std::string("btnRoll") ? Control("edtDice") : RollButton());
+                const QImage Without = Window->grab().toImage();
+                Focus(Focused);
+                const QImage With = Window->grab().toImage();
+                const double Scale = With.devicePixelRatio();
+                const QRect Edge(
+                    QPoint(qRound(Focused->x() * Scale), qRound(Focused->y() * Scale)),
+                    QSize(qRound(Focused->width() * Scale), qRound(Focused->height() * Scale)));
+                const int Designed = Zoom == 100 ? kFocusRingWidth : 3;
+                const int Width = qRound(Designed * Scale);
+                const QColor Ring = FocusRingColour(Focused->palette());
 
-            int Unchanged = 0, Elsewhere = 0;
-            for (int Y = Edge.top(); Y <= Edge.bottom(); ++Y)
-                for (int X = Edge.left(); X <= Edge.right(); ++X)
-                {
-                    const int FromEdge = std::min(
-                        {X - Edge.left(), Edge.right() - X, Y - Edge.top(), Edge.bottom() - Y});
-                    if (FromEdge >= Width)
-                        continue;
-                    Unchanged += With.pixel(X, Y) == Without.pixel(X, Y);
-                    Elsewhere += With.pixelColor(X, Y) != Ring;
-                }
-            EXPECT_EQ(Unchanged, 0) << "the ring goes all round";
-            EXPECT_EQ(Elsewhere, 0) << "in " << Ring.name().toStdString();
+                int Unchanged = 0, Elsewhere = 0;
+                for (int Y = Edge.top(); Y <= Edge.bottom(); ++Y)
+                    for (int X = Edge.left(); X <= Edge.right(); ++X)
+                    {
+                        const int FromEdge = std::min(
+                            {X - Edge.left(), Edge.right() - X, Y - Edge.top(), Edge.bottom() - Y});
+                        if (FromEdge >= Width)
+                            continue;
+                        Unchanged += With.pixel(X, Y) == Without.pixel(X, Y);
+                        Elsewhere += With.pixelColor(X, Y) != Ring;
+                    }
+                EXPECT_EQ(Unchanged, 0) << "the ring goes all round";
+                EXPECT_EQ(Elsewhere, 0) << "in " << Ring.name().toStdString();
 
-            const int Middle = Edge.center().y();
-            const QColor Outside = With.pixelColor(Edge.left() - 1, Middle);
-            const QColor Inside = With.pixelColor(Edge.left() + Width, Middle);
-            EXPECT_GE(ContrastRatio(Ring, Outside), kLeastFocusContrast)
-                << Ring.name().toStdString() << " beside " << Outside.name().toStdString();
-            EXPECT_GE(ContrastRatio(Ring, Inside), kLeastFocusContrast)
-                << Ring.name().toStdString() << " around " << Inside.name().toStdString();
-            Least = std::min({Least, ContrastRatio(Ring, Outside), ContrastRatio(Ring, Inside)});
+                const int Middle = Edge.center().y();
+                const QColor Outside = With.pixelColor(Edge.left() - 1, Middle);
+                const QColor Inside = With.pixelColor(Edge.left() + Width, Middle);
+                EXPECT_GE(ContrastRatio(Ring, Outside), kLeastFocusContrast)
+                    << Ring.name().toStdString() << " beside " << Outside.name().toStdString();
+                EXPECT_GE(ContrastRatio(Ring, Inside), kLeastFocusContrast)
+                    << Ring.name().toStdString() << " around " << Inside.name().toStdString();
+                Least =
+                    std::min({Least, ContrastRatio(Ring, Outside), ContrastRatio(Ring, Inside)});
+            }
+            RecordProperty(std::string(Scheme.Name) + "_least_focus_contrast_at_" +
+                               std::to_string(Zoom),
+                           QString::number(Least, 'f', 2).toStdString());
         }
-        RecordProperty(std::string(Scheme.Name) + "_least_focus_contrast",
-                       QString::number(Least, 'f', 2).toStdString());
     }
 }
 
