@@ -73,35 +73,31 @@ def top_level(application, title, *roles):
 
 
 def press_in_main_window(key):
-    """Gives the main window the keyboard as open_by_key does, then presses key."""
+    """Presses key in the main window, as a user would. With no window manager
+    the main window is given the keyboard (xdotool) and, as a user brings a
+    window forward, a click on an empty part of it: Qt may go on taking the
+    window opened last for the active one otherwise."""
+    if shutil.which("xdotool") is None:
+        fail("xdotool is needed to press " + key)
+    # 450, 80: right of the fields, below the menu button, where the window
+    # shows nothing.
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
                     "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
                     "click", "1"], check=True, timeout=PATIENCE)
+    # The key once the program has taken the click: a key that comes first
+    # goes to the window Qt still holds active.
     pump_until(lambda: True, "events")
     time.sleep(0.3)
     subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
 
 
 def open_by_key(application, key, title, *roles):
-    """Presses key in the main window, as a user would, until the window of
-    that title is up; returns it. With no window manager the main window is
-    given the keyboard (xdotool) and, as a user brings a window forward, a
-    click on an empty part of it: Qt may go on taking the window opened last
-    for the active one otherwise. Should a window the program has just
+    """Presses key in the main window (press_in_main_window) until the window
+    of that title is up; returns it. Should a window the program has just
     opened take the keyboard back in between, the key is pressed again."""
-    if shutil.which("xdotool") is None:
-        fail("xdotool is needed to press " + key)
     deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
-        # 450, 80: right of the fields, where the window shows nothing.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                        "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
-                        "click", "1"], check=True, timeout=PATIENCE)
-        # The key once the program has taken the click: a key that comes
-        # first goes to the window Qt still holds active.
-        pump_until(lambda: True, "events")
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
+        press_in_main_window(key)
         pressed = time.monotonic()
         while time.monotonic() < min(pressed + 5, deadline):
             pump_until(lambda: True, "events")
