@@ -4,6 +4,7 @@
 # Xvfb once for each picture and captures it into docs/screenshots/:
 #   {light,dark}-{success,failure}.png  the window after a roll whose outcome
 #                                       is certain;
+#   {light,dark}-menu.png               the main menu (F10) open over it;
 #   {light,dark}-chances.png            the chance table (F2) beside it;
 #   {light,dark}-history.png            the roll history (Ctrl+H) after a few
 #                                       rolls and fifty more, its chart of
@@ -95,9 +96,24 @@ shot() {
   echo "$out/$scheme-$outcome.png"
 }
 
+# capture_both OTHER FILE: the window and OTHER, another of the program's
+# windows, laid out as on the screen, OTHER on top, on a transparent ground.
+capture_both() {
+  capture "$window" "$work/main.png"
+  capture "$1" "$work/other.png"
+  # X1, Y1: the window's place on the screen; X2, Y2: the other's.
+  local X1 Y1 X2 Y2 left top
+  eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\([XY]\)=/\11=/p')"
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\([XY]\)=/\12=/p')"
+  left=$((X1 < X2 ? X1 : X2))
+  top=$((Y1 < Y2 ? Y1 : Y2))
+  convert -background none -page "+$((X1 - left))+$((Y1 - top))" "$work/main.png" \
+    -page "+$((X2 - left))+$((Y2 - top))" "$work/other.png" -layers merge +repage -strip \
+    -define png:exclude-chunks=date,time "$2"
+}
+
 # table_shot SCHEME KEYS...: the window and, beside it where the program put
-# it, the chance table that F2 opens; the two are laid out as on the screen,
-# on a transparent ground.
+# it, the chance table that F2 opens.
 table_shot() {
   local scheme=$1
   shift
@@ -107,19 +123,31 @@ table_shot() {
   local table
   table=$(window_titled 'Chances - Vorlane Dice Roller')
   sleep 1.2
-  capture "$window" "$work/main.png"
-  capture "$table" "$work/table.png"
-  # X1, Y1: the window's place on the screen; X2, Y2: the table's.
-  local X1 Y1 X2 Y2 left top
-  eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\([XY]\)=/\11=/p')"
-  eval "$(xdotool getwindowgeometry --shell "$table" | sed -n 's/^\([XY]\)=/\12=/p')"
-  left=$((X1 < X2 ? X1 : X2))
-  top=$((Y1 < Y2 ? Y1 : Y2))
-  convert -background none -page "+$((X1 - left))+$((Y1 - top))" "$work/main.png" \
-    -page "+$((X2 - left))+$((Y2 - top))" "$work/table.png" -layers merge +repage -strip \
-    -define png:exclude-chunks=date,time "$out/$scheme-chances.png"
+  capture_both "$table" "$out/$scheme-chances.png"
   stop_program
   echo "$out/$scheme-chances.png"
+}
+
+# menu_shot SCHEME KEYS...: the window with its main menu, opened by F10.
+menu_shot() {
+  local scheme=$1
+  shift
+  use_scheme "$scheme"
+  start_with "$@"
+  sleep 0.5
+  xdotool key F10
+  # The menu is the program's other window on the screen.
+  local menu tries
+  for ((tries = 0; tries < 100; tries++)); do
+    menu=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$window" | head -n 1 || true)
+    [[ -n $menu ]] && break
+    sleep 0.05
+  done
+  [[ -n $menu ]] || { echo "F10 opened no menu" >&2; return 1; }
+  sleep 0.8
+  capture_both "$menu" "$out/$scheme-menu.png"
+  stop_program
+  echo "$out/$scheme-menu.png"
 }
 
 # history_shot SCHEME: a few rolls, some certain to succeed and some to fail,
@@ -179,6 +207,7 @@ for scheme in light dark; do
   shot "$scheme" success "key alt+h" "type 2"
   # Two dice can never show one value ten times.
   shot "$scheme" failure "key alt+r" "type 10"
+  menu_shot "$scheme" "key alt+h" "type 2"
   # Seven dice and a hard one, three wide at difficulty 6: chances from
   # near certain to none, and the current set marked among them.
   table_shot "$scheme" "key alt+n" "type 7" "key alt+h" "type 1" "key alt+r" "type 3" \

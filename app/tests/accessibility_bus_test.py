@@ -15,7 +15,9 @@ and the chart of faces under it, whose text gives the faces of the rolled
 dice. After F4 it reads the Settling window's plot, a chart whose text is its
 summary line. Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
-following a change of the main window. Exit code 0 when all held.
+following a change of the main window. Last it finds the main menu's button
+by its name and opens the menu with F10, as a keyboard user does, and reads
+the menu's items with their keys. Exit code 0 when all held.
 """
 
 import os
@@ -78,26 +80,32 @@ def top_level(application, title, *roles):
     return None
 
 
-def open_by_key(application, key, title, *roles):
-    """Presses key in the main window, as a user would, until the window of
-    that title is up; returns it. With no window manager the main window is
-    given the keyboard (xdotool) and, as a user brings a window forward, a
-    click on an empty part of it: Qt may go on taking the window opened last
-    for the active one otherwise. Should a window the program has just
-    opened take the keyboard back in between, the key is pressed again."""
+def press_in_main_window(key):
+    """Presses key in the main window, as a user would. With no window manager
+    the main window is given the keyboard (xdotool) and, as a user brings a
+    window forward, a click on an empty part of it: Qt may go on taking the
+    window opened last for the active one otherwise."""
     if shutil.which("xdotool") is None:
         fail("xdotool is needed to press " + key)
+    # 450, 80: right of the fields, below the menu button, where the window
+    # shows nothing.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
+                    "click", "1"], check=True, timeout=PATIENCE)
+    # The key once the program has taken the click: a key that comes first
+    # goes to the window Qt still holds active.
+    pump_until(lambda: True, "events")
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
+
+
+def open_by_key(application, key, title, *roles):
+    """Presses key in the main window (press_in_main_window) until the window
+    of that title is up; returns it. Should a window the program has just
+    opened take the keyboard back in between, the key is pressed again."""
     deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
-        # 450, 80: right of the fields, where the window shows nothing.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                        "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
-                        "click", "1"], check=True, timeout=PATIENCE)
-        # The key once the program has taken the click: a key that comes
-        # first goes to the window Qt still holds active.
-        pump_until(lambda: True, "events")
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
+        press_in_main_window(key)
         pressed = time.monotonic()
         while time.monotonic() < min(pressed + 5, deadline):
             pump_until(lambda: True, "events")
@@ -176,6 +184,57 @@ def read_settling(application, set_field):
         fail("the settling plot is described as %r" % plot.description)
     print("%s: chart %r reads %r" % (SETTLING_TITLE, plot.name, read))
     set_field("Required Width", 10)
+
+
+def read_main_menu(application, window):
+    """The menu button, named for what it is, in the Tab order; F10 opens its
+    menu, which lists the windows and the actions with their keys."""
+    button = find(window, "push button", "Main menu") or find(window, "push button menu",
+                                                            "Main menu")
+    if button is None:
+        fail("no button named 'Main menu'")
+    if not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the menu button cannot take the keyboard")
+    print("menu button: %s %r, described as %r" % (button.getRoleName(), button.name,
+                                                  button.description))
+    # The menu is a popup, no window of the application's own: it is found
+    # through the entry that takes the focus as it opens.
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None and \
+                event.source.getRoleName() == "menu item":
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    deadline = time.monotonic() + PATIENCE
+    while not focused and time.monotonic() < deadline:
+        press_in_main_window("F10")
+        pressed = time.monotonic()
+        while not focused and time.monotonic() < min(pressed + 5, deadline):
+            pump_until(lambda: True, "events")
+            time.sleep(0.05)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if not focused:
+        fail("F10 showed no menu with an entry in focus within %d s" % PATIENCE)
+    menu = focused[-1].parent
+    print("F10 opened %s %r on %r" % (menu.getRoleName(), menu.name, focused[-1].name))
+    items = {}
+    for item in menu:
+        if item is not None and item.getRoleName() == "menu item" and item.name:
+            actions = item.queryAction()
+            items[item.name] = actions.getKeyBinding(0) if actions.nActions else ""
+    print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
+    expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Settling": "F4", "Copy": "Ctrl+C",
+                "Help": "F1", "Quit": "Ctrl+Q"}
+    for name, key in expected.items():
+        if name not in items:
+            fail("the main menu has no %r among %r" % (name, sorted(items)))
+        if key not in items[name].split(";"):
+            fail("the main menu gives %r the key %r, not %r" % (name, items[name], key))
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=PATIENCE)
+    pump_until(lambda: not menu.getState().contains(pyatspi.STATE_SHOWING),
+               "menu closed by Escape")
 
 
 def main():
@@ -282,6 +341,7 @@ def main():
         print("Chart of faces %r reads %r" % (faces.name, counted))
         read_settling(application, set_field)
         read_chance_table(application, set_field)
+        read_main_menu(application, window)
         print("all checks passed")
         return 0
     finally:

@@ -10,12 +10,13 @@ import subprocess
 import pyatspi
 
 
-def start_x_server(work):
-    """Xvfb on a display it picks itself, in a process group of its own, its
-    messages in work/xvfb.log; returns the process and the display's name."""
+def start_x_server(work, screen="1024x768x24"):
+    """Xvfb with one screen of that size on a display it picks itself, in a
+    process group of its own, its messages in work/xvfb.log; returns the
+    process and the display's name."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
         pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"),
         start_new_session=True)
     os.close(write_end)

@@ -22,7 +22,9 @@ program_packages=(
 # What the suites need besides: GoogleTest, Google Benchmark, the format
 # check, the validators of the desktop files, an X server with libxcb for the
 # smoke tests, the accessibility and session buses, and the screen reader
-# Orca with xdotool to press keys, to hear the window as its users do.
+# Orca with xdotool to press keys, to hear the window as its users do; the
+# window manager openbox, X's own tools that read a window's frame and qt6ct
+# that sets the desktop's font, to see every window on a laptop's screen.
 test_packages=(
   clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,6 +32,7 @@ test_packages=(
   xvfb xauth libxcb1-dev
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon
   orca xdotool
+  openbox x11-utils qt6ct
 )
 
 configure_build() {

@@ -31,10 +31,13 @@ int TitleRoom(const QString& Title)
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon Icon, const QString& Text,
-                                            QWidget* Parent)
+                                            QWidget* Parent, const QString& Informative)
 {
     const QString Title = QString::fromUtf8(kApplicationTitle);
     auto Box = std::make_unique<QMessageBox>(Icon, Title, Text, QMessageBox::Ok, Parent);
+    // Before the row below: setting it lays the box out anew.
+    if (!Informative.isEmpty())
+        Box->setInformativeText(Informative);
     // The box sizes itself to its layout's minimum: a row of nothing that
     // wide keeps it wide enough for its title.
     if (auto* Grid = qobject_cast<QGridLayout*>(Box->layout()))
@@ -44,9 +47,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon Icon, const QStrin
     return Box;
 }
 
-void ShowErrorBox(QWidget* Parent, const QString& Text)
+void ShowErrorBox(QWidget* Parent, const TErrorReport& Report)
 {
-    MakeMessageBox(QMessageBox::Critical, Text, Parent)->exec();
+    MakeMessageBox(QMessageBox::Critical, Report.Text, Parent, Report.Reason)->exec();
 }
 
 } // namespace vorlane

@@ -39,11 +39,16 @@ QString CurrentErrorMessage()
 
 bool RunGuarded(QWidget& Window, const TErrorDisplay& Display, const std::function<void()>& Action)
 {
-    QString Message;
+    QString Message, Reason;
     try
     {
         Action();
         return true;
+    }
+    catch (const EExplainedError& Error)
+    {
+        Message = CurrentErrorMessage();
+        Reason = Error.Reason();
     }
     catch (...)
     {
@@ -51,7 +56,7 @@ bool RunGuarded(QWidget& Window, const TErrorDisplay& Display, const std::functi
     }
     // Outside the handler: the display runs an event loop of its own.
     CancelMouseCapture(Window);
-    Display(&Window, ErrorDisplayText(Message));
+    Display(&Window, {ErrorDisplayText(Message), Reason});
     return false;
 }
 

@@ -1,14 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/HelpBox.h"
 
-#include <QMessageBox>
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
 
 #include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace vorlane
 {
+
+namespace
+{
+
+// Lines of about this many characters read comfortably.
+constexpr int kMeasure = 66;
+
+} // namespace
 
 QString HelpText(const QStringList& Fields, const QStringList& Keys)
 {
@@ -26,12 +45,86 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys)
     return Lines.join(u'\n');
 }
 
+THelpBox::THelpBox(const QString& Text, QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("HelpBox"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setModal(true);
+
+    auto* Icon = new QLabel(this);
+    const int IconSide = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    Icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(IconSide));
+
+    FText = new QLabel(Text);
+    FText->setObjectName(QStringLiteral("HelpText"));
+    FText->setTextFormat(Qt::PlainText);
+    FText->setWordWrap(true);
+    FText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FArea = new QScrollArea(this);
+    FArea->setWidget(FText);
+    FArea->setWidgetResizable(true);
+    FArea->setFrameShape(QFrame::NoFrame);
+    FArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FArea->setBackgroundRole(QPalette::Window);
+    FArea->setFocusPolicy(Qt::StrongFocus); // Tab to it, then the arrows and pages scroll
+    FArea->setAccessibleName(tr("Help text"));
+
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QPushButton* Ok = Buttons->button(QDialogButtonBox::Ok);
+    Ok->setDefault(true);
+
+    auto* Grid = new QGridLayout(this);
+    Grid->addWidget(Icon, 0, 0, Qt::AlignTop);
+    Grid->addWidget(FArea, 0, 1);
+    Grid->addWidget(Buttons, 1, 0, 1, 2);
+    Grid->setRowStretch(0, 1);
+    Grid->setColumnStretch(1, 1);
+    setTabOrder(Ok, FArea);
+    Ok->setFocus();
+    FitScreen();
+}
+
+QString THelpBox::text() const
+{
+    return FText->text();
+}
+
+void THelpBox::showEvent(QShowEvent* Event)
+{
+    // On the parent's screen, which may not be the one it was made on.
+    FitScreen();
+    QDialog::showEvent(Event);
+}
+
+void THelpBox::FitScreen()
+{
+    const QScreen* Screen = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize Free = Screen->availableGeometry().size() - kFrameAllowance;
+    const QFontMetrics Metrics(FText->font());
+
+    // The box without its text: the icon, the button, the margins.
+    FArea->setMinimumSize(0, 0);
+    const QSize Around = layout()->totalSizeHint() - FArea->sizeHint();
+    const int ScrollBar = FArea->verticalScrollBar()->sizeHint().width();
+    const int Widest =
+        std::max(Free.width() - Around.width() - ScrollBar, Metrics.averageCharWidth());
+    const int Width = std::min(
+        std::max(Metrics.averageCharWidth() * kMeasure, TitleRoom(windowTitle()) - Around.width()),
+        Widest);
+    const int Tallest = std::max(Free.height() - Around.height(), Metrics.lineSpacing());
+    const int Height = std::min(FText->heightForWidth(Width), Tallest);
+    const bool Scrolls = Height < FText->heightForWidth(Width);
+    FArea->setMinimumSize(Width + (Scrolls ? ScrollBar : 0), Height);
+    resize(minimumSizeHint());
+}
+
 void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys)
 {
-    const std::unique_ptr<QMessageBox> Box =
-        MakeMessageBox(QMessageBox::Information, HelpText(Fields, Keys), Parent);
-    Box->setTextFormat(Qt::PlainText);
-    Box->exec();
+    THelpBox Box(HelpText(Fields, Keys), Parent);
+    Box.exec();
 }
 
 } // namespace vorlane

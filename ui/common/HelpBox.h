@@ -3,9 +3,12 @@
 // The help box F1 opens: the program's version, what the window does, what
 // the five numbers mean, the keys, and how long the roll history lasts.
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+class QScrollArea;
 class QWidget;
 
 namespace vorlane
@@ -17,8 +20,33 @@ namespace vorlane
 // the keys read off the actions that have them (KeyHelpLine).
 QString HelpText(const QStringList& Fields, const QStringList& Keys);
 
-// The modal box captioned kApplicationTitle with HelpText and a single OK;
-// Enter and Escape close it. Returns once it is closed.
+// A modal box captioned kApplicationTitle, as a message box looks: the
+// information icon, the text and a single OK, which Enter presses and Escape
+// stands for. Unlike a message box it never grows past the screen's free
+// area: a text too long for it (a large desktop font, a small screen)
+// scrolls, by the keyboard as well once it has the focus (Tab).
+class THelpBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    THelpBox(const QString& Text, QWidget* Parent);
+
+    QString text() const;
+    // Where the text scrolls.
+    QScrollArea* textArea() const { return FArea; }
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void FitScreen();
+
+    QLabel* FText;
+    QScrollArea* FArea;
+};
+
+// Shows a THelpBox with HelpText; returns once it is closed.
 void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys);
 
 } // namespace vorlane

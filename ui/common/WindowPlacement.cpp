@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <QScreen>
 #include <QWidget>
@@ -48,36 +52,90 @@ QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen)
     return MovedInto(Places[0], Size, Screen);
 }
 
-QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen)
+QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen,
+                     const QList<QRect>& Others)
 {
-    for (const QPoint& Place : PlacesBeside(Main, Size))
-        if (Screen.contains(QRect(Place, Size)))
-            return {Place, Size};
-    const std::array<QRect, 3> Rooms{
+    const QSize Most = Size.boundedTo(Screen.size());
+    const QSize Smallest = Least.boundedTo(Most);
+
+    // The rooms beside Main, in the order of PlacesBeside, and the parts of
+    // each on either side of every other window.
+    const std::array<QRect, 3> Sides{
         QRect(QPoint(Main.right() + 1 + kWindowGap, Screen.top()), Screen.bottomRight()),
         QRect(Screen.topLeft(), QPoint(Main.left() - 1 - kWindowGap, Screen.bottom())),
         QRect(QPoint(Screen.left(), Main.bottom() + 1 + kWindowGap), Screen.bottomRight()),
     };
-    for (std::size_t Side = 0; Side < Rooms.size(); ++Side)
+    std::vector<std::pair<std::size_t, QRect>> Rooms;
+    for (std::size_t Side = 0; Side < Sides.size(); ++Side)
     {
-        const QRect& Room = Rooms[Side];
-        if (Room.width() < Least.width() || Room.height() < Least.height())
-            continue;
-        const QSize Fitted = Size.boundedTo(Room.size());
-        return {MovedInto(PlacesBeside(Main, Fitted)[Side], Fitted, Room), Fitted};
+        const QRect& Room = Sides[Side];
+        Rooms.emplace_back(Side, Room);
+        for (const QRect& Other : Others)
+        {
+            Rooms.emplace_back(
+                Side, Room.adjusted(0, 0, 0, Other.top() - 1 - kWindowGap - Room.bottom()));
+            Rooms.emplace_back(
+                Side, Room.adjusted(0, Other.bottom() + 1 + kWindowGap - Room.top(), 0, 0));
+            Rooms.emplace_back(
+                Side, Room.adjusted(0, 0, Other.left() - 1 - kWindowGap - Room.right(), 0));
+            Rooms.emplace_back(
+                Side, Room.adjusted(Other.right() + 1 + kWindowGap - Room.left(), 0, 0, 0));
+        }
     }
-    const QSize Fitted = Size.boundedTo(Screen.size()).expandedTo(Least);
-    return {BesidePosition(Main, Fitted, Screen), Fitted};
+
+    std::vector<QRect> Candidates;
+    for (const auto& [Side, Room] : Rooms)
+    {
+        if (Room.width() < Smallest.width() || Room.height() < Smallest.height())
+            continue;
+        const QSize Fitted = Most.boundedTo(Room.size());
+        Candidates.emplace_back(MovedInto(PlacesBeside(Main, Fitted)[Side], Fitted, Room), Fitted);
+    }
+    // Where no room will do: over Main, as little of it as can be.
+    for (const QSize& Fitted : {Most, Smallest})
+    {
+        Candidates.emplace_back(BesidePosition(Main, Fitted, Screen), Fitted);
+        for (const QPoint& Place : PlacesBeside(Main, Fitted))
+            Candidates.emplace_back(MovedInto(Place, Fitted, Screen), Fitted);
+        for (const QPoint& Corner :
+             {Screen.topLeft(), Screen.topRight(), Screen.bottomLeft(), Screen.bottomRight()})
+            Candidates.emplace_back(MovedInto(Corner, Fitted, Screen), Fitted);
+    }
+
+    const auto Covered = [](const QRect& Frame, const QRect& Other) -> std::int64_t
+    {
+        const QRect Both = Frame.intersected(Other);
+        return Both.isEmpty() ? 0 : std::int64_t{Both.width()} * Both.height();
+    };
+    const auto Cost = [&](const QRect& Frame)
+    {
+        std::int64_t OverOthers = 0;
+        for (const QRect& Other : Others)
+            OverOthers += Covered(Frame, Other);
+        const std::int64_t Lost = std::int64_t{Most.width()} * Most.height() -
+                                  std::int64_t{Frame.width()} * Frame.height();
+        return std::make_tuple(Covered(Frame, Main), OverOthers, Lost);
+    };
+    // The first of the cheapest: the order above breaks ties.
+    return *std::min_element(Candidates.begin(), Candidates.end(),
+                             [&](const QRect& First, const QRect& Second)
+                             { return Cost(First) < Cost(Second); });
 }
 
 void PlaceBeside(QWidget& Window, const QWidget& Main)
 {
-    const QSize Frame = Window.isVisible() ? Window.frameGeometry().size() - Window.size()
-                                           : Main.frameGeometry().size() - Main.size();
+    const QSize Frame =
+        Window.isVisible()
+            ? Window.frameGeometry().size() - Window.size()
+            : (Main.frameGeometry().size() - Main.size()).expandedTo(kFrameAllowance);
     const QSize Least = Window.minimumSizeHint().expandedTo(Window.minimumSize());
     const QRect Screen = Main.screen()->availableGeometry();
+    QList<QRect> Others;
+    for (const QWidget* Other : Main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (Other != &Window && Other->isWindow() && Other->isVisible() && !Other->isMinimized())
+            Others << Other->frameGeometry();
     const QRect Placed =
-        BesideGeometry(Main.frameGeometry(), Window.size() + Frame, Least + Frame, Screen);
+        BesideGeometry(Main.frameGeometry(), Window.size() + Frame, Least + Frame, Screen, Others);
     Window.resize(Placed.size() - Frame);
     Window.move(Placed.topLeft()); // of the frame, as a window's own place is
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where a second window opens: beside the main window, or else below it, on
-// the screen's free area and off the main window wherever there is room.
-// Frames count: every rectangle here is a window's outer frame.
+// the screen's free area, off the main window wherever there is room and off
+// the other second windows shown wherever that can be; where nothing fits, it
+// covers as little of them as it can. Frames count: every rectangle here is a
+// window's outer frame.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -16,6 +19,13 @@ namespace vorlane
 // Between a second window and the main window, in pixels.
 inline constexpr int kWindowGap = 8;
 
+// What a window manager may add around a window before the window knows its
+// frame (it learns it only once shown): borders, a title bar and a sizing
+// handle along the bottom. Window managers differ, and one window's frame
+// is not another's: a resizable window may have a handle the main window
+// lacks.
+inline constexpr QSize kFrameAllowance{16, 48};
+
 // Where a window of Size goes beside the main window's frame Main on a
 // screen whose free area is Screen: to the right of it, or else to the left,
 // or else below, whichever lies wholly on the screen first. Where none does,
@@ -24,15 +34,27 @@ inline constexpr int kWindowGap = 8;
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen);
 
 // The frame of a window that would rather be Size and can be no smaller than
-// Least: at BesidePosition where Size fits on the screen somewhere; else,
-// made smaller, in the first of the rooms to the right, to the left and below
-// the main window that holds Least, against the main window's edge; else as
-// large as the screen allows, at BesidePosition.
-QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen);
+// Least, on the screen whose free area is Screen, beside the main window's
+// frame Main, with the frames of the other windows shown (Others) to keep
+// clear of. Of all the places it weighs, the one that covers the least of
+// Main, then the least of Others, then is the largest, then comes first in
+// the order right, left, below:
+// - in the room to the right of Main, to its left or below it (or the part
+//   of such a room on one side of another window), against Main's edge and
+//   level with it where the room allows, as large as the room allows up to
+//   Size, and never smaller than Least;
+// - where no room holds Least: Size (no larger than the screen), or Least,
+//   at BesidePosition, at each place beside Main moved onto the screen, or
+//   in a corner of the screen.
+// The frame always lies on the screen, made smaller than Least if the screen
+// is.
+QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen,
+                     const QList<QRect>& Others = {});
 
 // Moves and resizes Window, a top-level window, by BesideGeometry beside
-// Main on Main's screen. Before the window has been shown its frame is not
-// known yet: Main's is taken for it.
+// Main on Main's screen, clear of Main's other child windows that are shown.
+// Before the window has been shown its frame is not known yet: Main's is
+// taken for it, at least kFrameAllowance.
 void PlaceBeside(QWidget& Window, const QWidget& Main);
 
 } // namespace vorlane

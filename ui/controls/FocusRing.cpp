@@ -31,25 +31,31 @@ QColor FocusRingColour(const QPalette& Palette)
     return Least(Black) >= Least(White) ? Black : White;
 }
 
-void PaintFocusRing(QWidget& Widget)
+void PaintFocusRing(QWidget& Widget, int Width)
 {
     QPainter Painter(&Widget);
-    QPen Pen(FocusRingColour(Widget.palette()), kFocusRingWidth);
+    QPen Pen(FocusRingColour(Widget.palette()), Width);
     Pen.setJoinStyle(Qt::MiterJoin);
     Painter.setPen(Pen);
     Painter.setBrush(Qt::NoBrush);
     // A pen is centred on its line: half its width in from the edge.
-    const qreal Half = kFocusRingWidth / 2.0;
+    const qreal Half = Width / 2.0;
     Painter.drawRect(QRectF(Widget.rect()).adjusted(Half, Half, -Half, -Half));
 }
 
 TFocusRingButton::TFocusRingButton(QWidget* Parent) : QPushButton(Parent) {}
 
+void TFocusRingButton::setFocusRingWidth(int Width)
+{
+    FRingWidth = Width;
+    update();
+}
+
 void TFocusRingButton::paintEvent(QPaintEvent* Event)
 {
     QPushButton::paintEvent(Event);
     if (hasFocus())
-        PaintFocusRing(*this);
+        PaintFocusRing(*this, FRingWidth);
 }
 
 } // namespace vorlane

@@ -20,14 +20,15 @@ namespace vorlane
 // The least contrast the ring has against what it is drawn on.
 inline constexpr double kLeastFocusContrast = 3.0;
 
-// Width of the ring, drawn from the control's outer edge inwards.
+// Width of the ring, drawn from the control's outer edge inwards, as
+// designed; a window drawn larger draws it wider in proportion.
 inline constexpr int kFocusRingWidth = 2;
 
 QColor FocusRingColour(const QPalette& Palette);
 
-// Draws the ring on Widget; call it from the widget's paintEvent, after the
-// style has drawn the widget.
-void PaintFocusRing(QWidget& Widget);
+// Draws the ring, Width pixels wide, on Widget; call it from the widget's
+// paintEvent, after the style has drawn the widget.
+void PaintFocusRing(QWidget& Widget, int Width = kFocusRingWidth);
 
 // A push button that shows its keyboard focus with the ring.
 class TFocusRingButton : public QPushButton
@@ -37,8 +38,14 @@ class TFocusRingButton : public QPushButton
 public:
     explicit TFocusRingButton(QWidget* Parent = nullptr);
 
+    int focusRingWidth() const { return FRingWidth; }
+    void setFocusRingWidth(int Width);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+
+private:
+    int FRingWidth = kFocusRingWidth;
 };
 
 } // namespace vorlane

@@ -14,11 +14,17 @@ TNumberEdit::TNumberEdit(QWidget* Parent) : QLineEdit(Parent)
     InstallAccessibleFactory<TNumberEdit, TNumberEditAccessible>();
 }
 
+void TNumberEdit::setFocusRingWidth(int Width)
+{
+    FRingWidth = Width;
+    update();
+}
+
 void TNumberEdit::paintEvent(QPaintEvent* Event)
 {
     QLineEdit::paintEvent(Event);
     if (hasFocus())
-        PaintFocusRing(*this);
+        PaintFocusRing(*this, FRingWidth);
 }
 
 TUpDown* TNumberEdit::upDown() const

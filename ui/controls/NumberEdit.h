@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/LineTextAccessible.h"
 
 namespace vorlane
@@ -29,8 +30,14 @@ public:
     // Where the text cursor is drawn, in the edit's coordinates.
     QRect cursorArea() const { return cursorRect(); }
 
+    int focusRingWidth() const { return FRingWidth; }
+    void setFocusRingWidth(int Width);
+
 protected:
     void paintEvent(QPaintEvent* Event) override; // with the focus ring
+
+private:
+    int FRingWidth = kFocusRingWidth;
 };
 
 class TNumberEditAccessible : public TLineTextAccessible,

@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace vorlane
@@ -60,6 +62,15 @@ TUpDown::TUpDown(QWidget* Parent)
     connect(FDown, &QToolButton::pressed, this, [this] { stepBy(-1); });
     FUp->installEventFilter(this);
     FDown->installEventFilter(this);
+    FNoticeTimer = new QTimer(this);
+    FNoticeTimer->setSingleShot(true);
+    FNoticeTimer->setInterval(kNoticeTime);
+    connect(FNoticeTimer, &QTimer::timeout, this,
+            [this]
+            {
+                FNotice.clear();
+                ShowWhetherTextIsUsed();
+            });
 }
 
 void TUpDown::setBuddy(QLineEdit* Edit)
@@ -260,6 +271,32 @@ void TUpDown::setConflict(const QString& Reason)
     ShowWhetherTextIsUsed();
 }
 
+void TUpDown::ShowNotice(const QString& Note)
+{
+    FNotice = Note;
+    FNoticeTimer->start();
+    ShowWhetherTextIsUsed();
+    if (FBuddy && FBuddy->isVisible())
+        QToolTip::showText(FBuddy->mapToGlobal(QPoint(0, FBuddy->height())), Note, FBuddy, {},
+                           static_cast<int>(kNoticeTime.count()));
+}
+
+namespace
+{
+
+// Three parts the scheme's own background to one of Colour.
+QColor Tinted(const QColor& Base, const QColor& Colour)
+{
+    constexpr double kTint = 0.3;
+    const auto Mixed = [](double Channel, double Towards)
+    { return Channel + (Towards - Channel) * kTint; };
+    return QColor::fromRgbF(Mixed(Base.redF(), Colour.redF()),
+                            Mixed(Base.greenF(), Colour.greenF()),
+                            Mixed(Base.blueF(), Colour.blueF()));
+}
+
+} // namespace
+
 void TUpDown::ShowWhetherTextIsUsed()
 {
     if (!FBuddy)
@@ -267,6 +304,8 @@ void TUpDown::ShowWhetherTextIsUsed()
     QStringList Notes;
     if (!FConflict.isEmpty())
         Notes << FConflict;
+    if (!FNotice.isEmpty())
+        Notes << FNotice;
     if (!textIsUsed())
         Notes << QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 "
                                 "is used.")
@@ -274,28 +313,25 @@ void TUpDown::ShowWhetherTextIsUsed()
                      .arg(FMinimum)
                      .arg(FMaximum)
                      .arg(FPosition);
-    const bool Marked = !Notes.isEmpty();
+    const TTint Tint = !FConflict.isEmpty() || !textIsUsed() ? TTint::kMark
+                       : !FNotice.isEmpty()                  ? TTint::kNotice
+                                                             : TTint::kNone;
     if (!FDescription.isEmpty())
         Notes << FDescription;
     const QString Told = Notes.join(u'\n');
-    if (FShownMark == std::make_pair(Marked, Told))
+    if (FShownMark == std::make_pair(Tint, Told))
         return;
-    FShownMark = {Marked, Told};
+    FShownMark = {Tint, Told};
 
     // The inherited palette, then the tint mixed into its own background.
     FBuddy->setPalette(QPalette());
-    if (Marked)
+    if (Tint != TTint::kNone)
     {
-        // Three parts the scheme's own background to one of pure red.
-        constexpr double kTint = 0.3;
-        const auto Tinted = [](double Channel, double Red)
-        { return Channel + (Red - Channel) * kTint; };
-        QPalette Tint = FBuddy->palette();
-        const QColor Base = Tint.color(QPalette::Base);
-        Tint.setColor(QPalette::Base,
-                      QColor::fromRgbF(Tinted(Base.redF(), 1), Tinted(Base.greenF(), 0),
-                                       Tinted(Base.blueF(), 0)));
-        FBuddy->setPalette(Tint);
+        QPalette Tinting = FBuddy->palette();
+        const QColor Towards =
+            Tint == TTint::kMark ? QColor(Qt::red) : Tinting.color(QPalette::Highlight);
+        Tinting.setColor(QPalette::Base, Tinted(Tinting.color(QPalette::Base), Towards));
+        FBuddy->setPalette(Tinting);
     }
     FBuddy->setToolTip(Told);
     FBuddy->setAccessibleDescription(Told); // tells assistive technology of a change itself
@@ -305,7 +341,7 @@ void TUpDown::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
     // A new scheme: the mark takes its tint from the new background.
-    if (Event->type() == QEvent::PaletteChange && FShownMark && FShownMark->first)
+    if (Event->type() == QEvent::PaletteChange && FShownMark && FShownMark->first != TTint::kNone)
     {
         FShownMark.reset();
         ShowWhetherTextIsUsed();

@@ -27,7 +27,14 @@
 // same way for a reason of its own, one that involves other fields (a pool
 // too large to roll): its note then comes first. Assistive technology hears
 // of each change of the position as a change of the edit's value.
+//
+// The owner can also tell of something that happened to the field, such as a
+// number lowered to keep the pool within its limit: for a few seconds the
+// note shows beside the edit as a tooltip, leads its tooltip and accessible
+// description, and the edit's background takes a tint of the scheme's
+// highlight colour (the red tint of a mark wins over it).
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -36,6 +43,7 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 class QWheelEvent;
 
@@ -94,6 +102,13 @@ public:
     // an empty Reason takes the mark away again.
     void setConflict(const QString& Reason);
 
+    // Tells of Note at the field for kNoticeTime; a later note replaces it
+    // and starts the time again.
+    static constexpr std::chrono::milliseconds kNoticeTime{4000};
+    void ShowNotice(const QString& Note);
+    // The note shown now; empty once its time is up.
+    QString notice() const { return FNotice; }
+
 signals:
     void buddyTextChanged();
 
@@ -120,9 +135,17 @@ private:
     int FPosition = 0;
     QString FDescription;
     QString FConflict;
+    QString FNotice;
+    QTimer* FNoticeTimer;
     int FWheelAngle = 0; // of a notch not yet stepped, as fine wheels send it in parts
-    // What the edit shows now; none before the first look.
-    std::optional<std::pair<bool, QString>> FShownMark;
+    // How the edit is tinted and what it tells now; none before the first look.
+    enum class TTint
+    {
+        kNone,
+        kNotice,
+        kMark,
+    };
+    std::optional<std::pair<TTint, QString>> FShownMark;
 };
 
 } // namespace vorlane

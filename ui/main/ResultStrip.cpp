@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/ResultStrip.h"
 
+#include <algorithm>
+
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -23,27 +26,83 @@ void TResultStrip::paintEvent(QPaintEvent* Event)
     QFrame::paintEvent(Event);
 }
 
+namespace
+{
+
+constexpr char16_t kSuccessMark[] = u"\u2713"; // a tick
+constexpr char16_t kFailureMark[] = u"\u2717"; // a cross
+
+} // namespace
+
 TResultLine::TResultLine(QWidget* Parent) : QLabel(Parent) {}
 
 void TResultLine::setDesignedFont(const QFont& Font)
 {
     FDesignedFont = Font;
     setFont(Font);
-    FDesignedCentre = y() + sizeHint().height() / 2;
+    FDesignedCentre = y() + QFontMetrics(Font).height() / 2;
+}
+
+QString TResultLine::MarkOf(bool WithWord) const
+{
+    if (!FSuccess)
+        return QString();
+    const QString Mark = QString::fromUtf16(*FSuccess ? kSuccessMark : kFailureMark);
+    //: The mark after the result line: a tick or a cross, then "Success" or "Failure".
+    return WithWord ? tr("%1 %2").arg(Mark, OutcomeWord(*FSuccess)) : Mark;
+}
+
+QRect TResultLine::markRect() const
+{
+    if (FMark.isEmpty())
+        return {};
+    const QFontMetrics Metrics(font());
+    // The line ends in a blank, which parts it from the mark.
+    const int Left = Metrics.horizontalAdvance(text()) +
+                     (text().endsWith(u' ') ? 0 : Metrics.horizontalAdvance(u' '));
+    return {Left, 0, Metrics.horizontalAdvance(FMark), height()};
+}
+
+QSize TResultLine::sizeHint() const
+{
+    QSize Hint = QLabel::sizeHint();
+    if (!FMark.isEmpty())
+    {
+        const QFontMetrics Metrics(font());
+        Hint.rwidth() = std::max(Hint.width(),
+                                 Metrics.horizontalAdvance(text()) +
+                                     (text().endsWith(u' ') ? 0 : Metrics.horizontalAdvance(u' ')) +
+                                     Metrics.horizontalAdvance(FMark));
+    }
+    return Hint;
+}
+
+QSize TResultLine::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TResultLine::paintEvent(QPaintEvent* Event)
+{
+    QLabel::paintEvent(Event);
+    if (FMark.isEmpty())
+        return;
+    QPainter Painter(this);
+    Painter.setFont(font());
+    Painter.setPen(palette().color(QPalette::WindowText));
+    Painter.drawText(markRect(), Qt::AlignLeft | Qt::AlignVCenter, FMark);
 }
 
 void TResultLine::ShowRoll(const QString& Line, bool Success)
 {
     setText(Line);
-    FitFont();
-    adjustSize();
-    move(x(), FDesignedCentre - height() / 2);
+    FSuccess = Success;
+    Refit();
 
     QPalette Colours = palette();
     Colours.setColor(QPalette::WindowText, QColor(Success ? kSuccessColour : kFailureColour));
     setPalette(Colours);
 
-    FSuccess = Success;
     const QString Word = OutcomeWord(Success);
     setToolTip(Word);
     if (accessibleDescription() != Word)
@@ -58,10 +117,23 @@ void TResultLine::ShowRoll(const QString& Line, bool Success)
     }
 }
 
+void TResultLine::Refit()
+{
+    FitFont();
+    adjustSize();
+    move(x(), FDesignedCentre - height() / 2);
+    update();
+}
+
 void TResultLine::FitFont()
 {
     // The strip's left margin on both sides.
     const int Room = parentWidget()->width() - 2 * x();
+    setFont(FDesignedFont);
+    FMark = MarkOf(true);
+    if (sizeHint().width() <= Room)
+        return;
+    FMark = MarkOf(false);
     QFont Font = FDesignedFont;
     for (int Size = FDesignedFont.pixelSize(); Size > 1; --Size)
     {

@@ -15,9 +15,16 @@
 // below a contrast of 3 (the floor for large bold text), the strip draws a
 // light background of its own; on other schemes it looks as it always did.
 //
-// Colour is not the only sign of the outcome: after every roll the line's
-// tooltip and accessible description give the outcome word, and assistive
-// technology is told of it. The words and colours are ui/common/Outcome.h's.
+// Colour is not the only sign of the outcome. On the screen, a mark follows
+// the dice in the same colour and face: a tick for a success and a cross for
+// a failure, two shapes that differ without their colours, with the outcome
+// word beside it where the strip has room for the word at the designed size
+// ("3 / 9  \u2717 Failure"); a line too long for that keeps the bare mark, and
+// one too long even for that is made smaller with its mark, so that both show
+// whole. After every roll the line's tooltip and accessible description give
+// the outcome word, and assistive technology is told of it; the mark is drawn
+// beside the text, so the line's text, its selection and its copy stay the
+// dice alone. The words and colours are ui/common/Outcome.h's.
 
 #include <optional>
 
@@ -54,13 +61,30 @@ public:
     // Shows Line in the outcome's colour and words.
     void ShowRoll(const QString& Line, bool Success);
 
+    // Fits the line shown again, after a change of its designed font or place.
+    void Refit();
+
     // Of the line shown; none before the first roll.
     std::optional<bool> Outcome() const { return FSuccess; }
 
+    // The mark drawn after the dice ("\u2713 Success", or the bare mark), and
+    // where, in the line's coordinates; empty before the first roll.
+    QString mark() const { return FMark; }
+    QRect markRect() const;
+
+    // The text and its mark.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
 private:
     void FitFont();
+    QString MarkOf(bool WithWord) const;
 
     QFont FDesignedFont;
+    QString FMark;
     int FDesignedCentre = 0; // of the line at the designed size, from the strip's top
     std::optional<bool> FSuccess;
 };

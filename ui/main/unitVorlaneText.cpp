@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/unitVorlaneText.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -16,8 +19,10 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMenu>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTimer>
@@ -30,12 +35,14 @@
 #include "ui/common/Guarded.h"
 #include "ui/common/HelpBox.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
 #include "ui/controls/UpDown.h"
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistoryWindow.h"
+#include "ui/main/DesignScale.h"
 #include "ui/main/EstimateLabel.h"
 #include "ui/main/EstimateTip.h"
 #include "ui/main/ResultStrip.h"
@@ -50,6 +57,9 @@ namespace
 
 constexpr int kEditMaxLength = 32;
 constexpr QPoint kWindowPosition{190, 103};
+// The menu button, in the free corner at the top right: level with Roll, as
+// tall as it, and the window's margin from its right edge.
+constexpr QRect kMenuButtonPlace{438, 8, 75, 25};
 
 const char* const kSansFace = "Arial";
 const char* const kMonospacedFace = "Lucida Console";
@@ -104,6 +114,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     lblEstimate = Form.lblEstimate;
     Panel1 = Form.Panel1;
     lblRoll = Form.lblRoll;
+    btnMenu = new TFocusRingButton(this);
+    btnMenu->setObjectName(QStringLiteral("btnMenu"));
+    btnMenu->setGeometry(kMenuButtonPlace);
     FAnnouncement = new TAnnouncement(Panel1);
 
     // A top-level window rather than Qt's dialog type, so the desktop lists
@@ -114,10 +127,11 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);
 
-    ApplyDesignFonts();
+    ApplyDesignFonts(1);
     for (const TNumberField& Field : NumberFields())
         Field.Label->adjustSize();
     BindSpinControls();
+    RecordDesign();
     NameFieldsForAccessibility();
     btnRoll->setToolTip(QStringLiteral("Roll the pool once (Enter)"));
     lblRoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -131,6 +145,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     tmrDisplay->setTimerType(Qt::PreciseTimer);
 
     FActions = MakeDesktopActions(*this, *Panel1);
+    MakeMainMenu();
     lblEstimate->addAction(FActions.ChanceTable);
     lblEstimate->addAction(FActions.Settling);
     lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -148,6 +163,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     }
 
     Guarded(&TfrmVorlaneText::FormCreate);
+    // As large as the desktop's text asks for, from the start.
+    Guarded(&TfrmVorlaneText::ApplyScale);
 
     // Connected only now: taking the starting values above reports nothing.
     connect(btnRoll, &QPushButton::clicked, this,
@@ -167,6 +184,14 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
     connect(FActions.Settling, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actSettlingExecute); });
+    connect(actMenu, &QAction::triggered, this,
+            [this] { Guarded([this] { btnMenu->showMenu(); }); });
+    connect(actZoomIn, &QAction::triggered, this,
+            [this] { Guarded([this] { actZoomExecute(FZoom + kZoomStep); }); });
+    connect(actZoomOut, &QAction::triggered, this,
+            [this] { Guarded([this] { actZoomExecute(FZoom - kZoomStep); }); });
+    connect(actZoomReset, &QAction::triggered, this,
+            [this] { Guarded([this] { actZoomExecute(kLeastZoom); }); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -182,11 +207,13 @@ TfrmVorlaneText::~TfrmVorlaneText()
         disconnect(Field.Spin, nullptr, this, nullptr);
     for (const QAction* Action : FActions.All())
         disconnect(Action, nullptr, this, nullptr);
+    for (const QAction* Action : {actMenu, actZoomIn, actZoomOut, actZoomReset})
+        disconnect(Action, nullptr, this, nullptr);
     // Before the model the history shows, which is the older child.
     qDeleteAll(SecondaryWindows());
 }
 
-void TfrmVorlaneText::ApplyDesignFonts()
+void TfrmVorlaneText::ApplyDesignFonts(double Scale)
 {
     // Where the designed faces are missing: a metric-compatible face for
     // Arial, so the texts fit their places, and a monospaced one for Lucida
@@ -195,10 +222,161 @@ void TfrmVorlaneText::ApplyDesignFonts()
     QFont::insertSubstitutions(
         QString::fromLatin1(kMonospacedFace),
         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    setFont(DesignFont(kSansFace, 13, QFont::SansSerif));
-    btnRoll->setFont(DesignFont(kSansFace, 21, QFont::SansSerif));
-    lblEstimate->setFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
-    lblRoll->setDesignedFont(DesignFont(kMonospacedFace, 19, QFont::Monospace));
+    setFont(DesignFont(kSansFace, ScaledPixels(kDesignedTextPixels, Scale), QFont::SansSerif));
+    btnRoll->setFont(DesignFont(kSansFace, ScaledPixels(21, Scale), QFont::SansSerif));
+    lblEstimate->setFont(DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+    // After the line's place: its designed font is taken where it stands.
+    lblRoll->setDesignedFont(
+        DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+}
+
+void TfrmVorlaneText::MakeMainMenu()
+{
+    //: The main menu's button; the letter after & is its Alt key.
+    btnMenu->setText(tr("&Menu"));
+    btnMenu->setAccessibleName(tr("Main menu"));
+    btnMenu->setAccessibleDescription(tr("Every window and action, with its key"));
+    btnMenu->setToolTip(tr("Every window and action, with its key (F10)"));
+    // Enter anywhere in the window rolls, here too.
+    btnMenu->setAutoDefault(false);
+    setTabOrder(edtDifficulty, btnMenu);
+
+    actMenu = AddAction(*this, tr("&Menu"), {QKeySequence(Qt::Key_F10)});
+    actMenu->setWhatsThis(
+        tr("open the menu of every window and action, with their keys (also Alt+M)."));
+    QList<QKeySequence> Larger =
+        KeysWith(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Where Plus needs Shift, the key it shares.
+    Larger.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    actZoomIn = AddAction(*this, tr("Zoom &In"), Larger);
+    actZoomIn->setWhatsThis(tr("draw the window larger, up to twice its usual size."));
+    actZoomOut = AddAction(*this, tr("Zoom &Out"),
+                           KeysWith(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    actZoomOut->setWhatsThis(tr("draw the window smaller again."));
+    actZoomReset = AddAction(*this, tr("&Normal Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
+                                  "desktop's text size."));
+
+    mnuMain = new QMenu(btnMenu);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    mnuMain->setAccessibleName(tr("Main menu"));
+    mnuMain->addActions(FActions.Windows());
+    mnuMain->addSeparator();
+    mnuMain->addAction(FActions.Copy);
+    mnuMain->addSeparator();
+    mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
+    mnuMain->addSeparator();
+    mnuMain->addAction(FActions.Help);
+    mnuMain->addAction(FActions.Quit);
+    btnMenu->setMenu(mnuMain);
+    // Opened from the keyboard (F10, Alt+M, Space), the menu starts on its
+    // first entry, as a menu bar's does: the arrows go on from there, and a
+    // screen reader says where the user is.
+    connect(mnuMain, &QMenu::aboutToShow, this,
+            [this]
+            {
+                if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                    return;
+                QTimer::singleShot(0, mnuMain,
+                                   [this]
+                                   {
+                                       if (mnuMain->isVisible() && !mnuMain->activeAction())
+                                           mnuMain->setActiveAction(mnuMain->actions().value(0));
+                                   });
+            });
+}
+
+void TfrmVorlaneText::RecordDesign()
+{
+    FDesignedSize = size();
+    for (QWidget* Control : std::initializer_list<QWidget*>{
+             btnRoll,   lblEstimate, edtDice, udDice, Label1,        edtWidth,     udWidth,
+             Label2,    edtHard,     udHard,  Label3, edtDifficulty, udDifficulty, Label5,
+             edtWiggle, udWiggle,    Label4,  Panel1, lblRoll,       btnMenu})
+        FDesigned.push_back({Control, Control->geometry()});
+}
+
+double TfrmVorlaneText::LargestScale() const
+{
+    const QRect Free = screen()->availableGeometry();
+    const QSize Frame = (frameGeometry().size() - size()).expandedTo(kFrameAllowance);
+    return std::min(static_cast<double>(Free.width() - Frame.width()) / FDesignedSize.width(),
+                    static_cast<double>(Free.height() - Frame.height()) / FDesignedSize.height());
+}
+
+double TfrmVorlaneText::ShownScale(int Zoom) const
+{
+    const double Wanted = DesktopTextRatio(QApplication::font(), logicalDpiY()) * Zoom / 100.0;
+    return std::max(1.0, std::min(Wanted, LargestScale()));
+}
+
+void TfrmVorlaneText::ApplyScale()
+{
+    const double Scale = ShownScale(FZoom);
+    FScale = Scale;
+    ApplyDesignFonts(Scale);
+    for (const auto& [Control, Designed] : FDesigned)
+    {
+        const QRect Place = ScaledRect(Designed, Scale);
+        if (auto* Label = qobject_cast<QLabel*>(Control))
+        {
+            // Labels keep their place and fit their size to their text.
+            Label->move(Place.topLeft());
+            if (Label != lblRoll)
+                Label->adjustSize();
+        }
+        else
+            Control->setGeometry(Place);
+    }
+    lblRoll->setDesignedFont(
+        DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+    lblRoll->Refit();
+    Panel1->setLineWidth(std::max(1, ScaledPixels(1, Scale)));
+    const int Ring = ScaledPixels(kFocusRingWidth, Scale);
+    btnRoll->setFocusRingWidth(Ring);
+    btnMenu->setFocusRingWidth(Ring);
+    for (const TNumberField& Field : NumberFields())
+    {
+        Field.Edit->setFocusRingWidth(Ring);
+        // The text keeps its designed gap from the wider ring.
+        const int Gap = Ring - kFocusRingWidth;
+        Field.Edit->setTextMargins(Gap, 0, Gap, 0);
+    }
+    setFixedSize(ScaledRect(QRect(QPoint(0, 0), FDesignedSize), Scale).size());
+    KeepOnScreen();
+}
+
+void TfrmVorlaneText::KeepOnScreen()
+{
+    // The frame on the free area: moved back from the right and the bottom
+    // only as far as it must, so that where it fits, the window keeps its
+    // place.
+    const QRect Free = screen()->availableGeometry();
+    const QSize Outer = size() + (frameGeometry().size() - size()).expandedTo(kFrameAllowance);
+    QPoint Place = pos();
+    Place.setX(std::max(std::min(Place.x(), Free.right() + 1 - Outer.width()), Free.left()));
+    Place.setY(std::max(std::min(Place.y(), Free.bottom() + 1 - Outer.height()), Free.top()));
+    if (Place != pos())
+        move(Place);
+}
+
+void TfrmVorlaneText::actZoomExecute(int Percent)
+{
+    const int Zoom = std::clamp(Percent, kLeastZoom, kMostZoom);
+    // Larger than the screen holds is no larger at all: the zoom stays.
+    if (Zoom > FZoom && ShownScale(FZoom) >= LargestScale())
+        return;
+    FZoom = Zoom;
+    ApplyScale();
+}
+
+bool TfrmVorlaneText::event(QEvent* Event)
+{
+    const bool Handled = QDialog::event(Event);
+    // The desktop's text size changed: the window follows it.
+    if (Event->type() == QEvent::ApplicationFontChange)
+        Guarded(&TfrmVorlaneText::ApplyScale);
+    return Handled;
 }
 
 std::array<TfrmVorlaneText::TNumberField, 5> TfrmVorlaneText::NumberFields() const
@@ -347,7 +525,18 @@ void TfrmVorlaneText::btnRollClick()
 {
     FRandom.ReseedFromClock(); // presses queued into one millisecond still differ
     const TPoolParameters Pool = ParametersFromSpinControls();
-    const TPoolRoll Roll = RollPool(Pool, FRandom); // "Too Large" ends here, with no roll
+    // "Too Large" ends here, with no roll, and says why.
+    const TPoolRoll Roll = [&]
+    {
+        try
+        {
+            return RollPool(Pool, FRandom);
+        }
+        catch (const ERangeError& Error)
+        {
+            throw EExplainedError(Error.what(), PoolLimitReason(PoolSize(Pool)));
+        }
+    }();
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
     lblRoll->ShowRoll(Line, Roll.Success);
     FAnnouncement->Announce(SpokenRoll(Line, Roll.Success));
@@ -361,12 +550,22 @@ void TfrmVorlaneText::edtDiceChange()
     // nested; the run that lowers the dice hands the final set over itself.
     if (FLimiting)
         return;
+    const std::int32_t DiceBefore = udDice->position();
     {
         const QScopedValueRollback Limiting(FLimiting, true);
         // A step at a time, so that the edit shows each lowered value.
         while (const std::optional<TPoolParameters> Lowered =
                    LowerDiceOnce(ParametersFromSpinControls()))
             udDice->setPosition(Lowered->Dice);
+    }
+    if (udDice->position() < DiceBefore)
+    {
+        // The dice gave way to Hard or Wiggle: said, and shown at the field.
+        const QString Note = tr("Number of Dice lowered to %1: the pool holds at most %2 dice")
+                                 .arg(udDice->position())
+                                 .arg(kMaxPoolSize);
+        udDice->ShowNotice(Note);
+        FAnnouncement->Announce(Note);
     }
     if (FRoller)
         FRoller->SetParameters(ParametersFromSpinControls());
@@ -391,14 +590,14 @@ void TfrmVorlaneText::ShowPoolLimit()
     // given way as far as they can. They are marked as typed nonsense is,
     // with the reason, until the pool fits again.
     const std::int64_t Size = PoolSize(ParametersFromSpinControls());
-    const QString Reason =
-        Size > kMaxPoolSize
-            ? QStringLiteral("The pool has %1 dice, more than the %2 a roll allows.")
-                  .arg(Size)
-                  .arg(kMaxPoolSize)
-            : QString();
+    const QString Reason = Size > kMaxPoolSize ? PoolLimitReason(Size) : QString();
     udHard->setConflict(Reason);
     udWiggle->setConflict(Reason);
+}
+
+QString TfrmVorlaneText::PoolLimitReason(std::int64_t Size) const
+{
+    return tr("The pool has %1 dice, more than the %2 a roll allows.").arg(Size).arg(kMaxPoolSize);
 }
 
 QString TfrmVorlaneText::EstimateTip() const
@@ -470,7 +669,8 @@ void TfrmVorlaneText::actHelpExecute()
         QStringLiteral("Up, Down, Page Up, Page Down or the mouse wheel: step the number in a "
                        "field."),
     };
-    for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows())
+    for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows() +
+                                     QList<QAction*>{actMenu, actZoomIn, actZoomOut, actZoomReset})
         Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     Keys << KeyHelpLine({SaveKeys()},
                         tr("save the roll history, in its window, as a CSV file; in the Settling "

@@ -41,6 +41,17 @@
 // Errors: every action runs inside Guarded, which hands what escapes to the
 // one guard (ui/common/Guarded.h) and so to the error display; nothing
 // unwinds through Qt.
+//
+// Size: the window is drawn as designed, to the pixel, while the desktop's
+// text (QApplication::font(), from the platform theme) is no larger than the
+// design's 13 pixels. A larger desktop text, and the zoom keys (Ctrl+Plus,
+// Ctrl+Minus, Ctrl+0: 100% to 200% of that, for this run), draw the whole
+// design larger as one piece: every place, size and font, the focus ring and
+// the strip's bevel, by one factor (ApplyScale), never larger than the
+// screen's free area holds.
+//
+// The menu button at the top right (btnMenu, F10, Alt+M), after the designed
+// controls in the Tab order, lists every window and action with its key.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +59,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 #include <QList>
@@ -62,9 +74,11 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 namespace vorlane
@@ -102,7 +116,13 @@ public:
                              QWidget* Parent = nullptr);
     ~TfrmVorlaneText() override;
 
+    // The factor the design is drawn at now: 1 as designed.
+    double designScale() const { return FScale; }
+    // The zoom of this run, in percent of the desktop text's size: 100 to 200.
+    int zoom() const { return FZoom; }
+
 protected:
+    bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void changeEvent(QEvent* Event) override;
@@ -141,12 +161,22 @@ private:
     void actChanceTableExecute();
     void actHistoryExecute();
     void actSettlingExecute();
+    void actZoomExecute(int Percent);
     void UsePool(const TPoolParameters& Pool);
 
     void Guarded(TAction Action);
     void Guarded(const std::function<void()>& Action);
 
-    void ApplyDesignFonts();
+    void ApplyDesignFonts(double Scale);
+    void MakeMainMenu();
+    void RecordDesign();
+    // The factor FZoom asks for, no larger than fits the screen, never below 1.
+    double ShownScale(int Zoom) const;
+    // The largest factor whose window fits the screen's free area.
+    double LargestScale() const;
+    void ApplyScale();
+    void KeepOnScreen();
+    QString PoolLimitReason(std::int64_t Size) const;
     void BindSpinControls();
     void NameFieldsForAccessibility();
     QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
@@ -178,9 +208,15 @@ private:
     QTimer* tmrDisplay;
     TResultStrip* Panel1;
     TResultLine* lblRoll;
+    TFocusRingButton* btnMenu;    // opens mnuMain
+    QMenu* mnuMain;               // every window and action, with its key
     TAnnouncement* FAnnouncement; // in Panel1; says each roll to screen readers
 
     TDesktopActions FActions; // the usual keys and the result strip's menu
+    QAction* actMenu;         // F10: opens mnuMain
+    QAction* actZoomIn;
+    QAction* actZoomOut;
+    QAction* actZoomReset;
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
     TRandomSource FRandom;                     // Roll's alone, never the worker's
@@ -206,6 +242,16 @@ private:
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen
     bool FClosing = false;
+    // Each control's place as designed, which ApplyScale draws at FScale.
+    struct TDesignedPlace
+    {
+        QWidget* Control;
+        QRect Place;
+    };
+    std::vector<TDesignedPlace> FDesigned;
+    QSize FDesignedSize;
+    double FScale = 1;
+    int FZoom = 100;
 };
 
 } // namespace vorlane

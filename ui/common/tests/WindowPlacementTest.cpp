@@ -60,10 +60,72 @@ TEST(BesideGeometry, MadeSmallerInTheFirstRoomThatHoldsItsLeastSize)
          QRect(529, 103, 271, 300)},
         {"no room holds it: the screen's size", Main, QSize(900, 700), QSize(790, 590),
          QRect(0, 0, 800, 600)},
+        {"least larger than the screen: still on it", Main, QSize(1000, 800), QSize(900, 700),
+         QRect(0, 0, 800, 600)},
     };
     for (const TCase& Case : Cases)
         EXPECT_EQ(BesideGeometry(Case.Main, Case.Size, Case.Least, Screen), Case.Placed)
             << Case.Name;
+}
+
+// A laptop's screen with the roll history open to the right of the main
+// window: the next window goes below the main window, clear of the history,
+// and at its full size.
+TEST(BesideGeometry, KeepsClearOfTheOtherWindowsShownWhereItCan)
+{
+    const QRect Screen(0, 0, 1366, 768);
+    const QRect Main(190, 103, 537, 196); // right edge 726, bottom 298
+    const QRect History(735, 103, 500, 400);
+    struct TCase
+    {
+        const char* Name;
+        QList<QRect> Others;
+        QSize Size, Least;
+        QRect Placed;
+    };
+    const TCase Cases[] = {
+        {"alone: right of the main window",
+         {},
+         QSize(560, 420),
+         QSize(300, 200),
+         QRect(735, 103, 560, 420)},
+        {"below, left of the history",
+         {History},
+         QSize(560, 420),
+         QSize(300, 200),
+         QRect(167, 307, 560, 420)},
+        // Too wide for below the main window beside the history: below it,
+        // narrower, rather than over the history or shorter under it.
+        {"below, narrower", {History}, QSize(800, 300), QSize(600, 200), QRect(0, 307, 727, 300)},
+        // No room clear of it holds even the least size: over as little of
+        // the history as can be, at the least size, never over the main
+        // window.
+        {"over the history, as little as can be",
+         {History},
+         QSize(900, 500),
+         QSize(800, 400),
+         QRect(0, 368, 800, 400)},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const QRect Placed = BesideGeometry(Main, Case.Size, Case.Least, Screen, Case.Others);
+        EXPECT_EQ(Placed, Case.Placed) << Case.Name;
+        EXPECT_TRUE(Screen.contains(Placed)) << Case.Name;
+        EXPECT_FALSE(Placed.intersects(Main)) << Case.Name;
+    }
+}
+
+// A main window in the middle of a small screen leaves no room beside it for
+// the window at its least: it goes where it covers the least of the main
+// window, at its least size.
+TEST(BesideGeometry, CoversTheLeastOfTheMainWindowWhereNothingFits)
+{
+    const QRect Screen(0, 0, 800, 600);
+    const QRect Main(100, 100, 600, 300);
+    const QRect Placed = BesideGeometry(Main, QSize(500, 400), QSize(200, 250), Screen);
+    EXPECT_EQ(Placed, QRect(0, 350, 200, 250));
+    const QRect Over = Placed.intersected(Main);
+    EXPECT_EQ(Over.width() * Over.height(), 100 * 50);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/HelpBox.h"
 #include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/main/ResultStrip.h"
 #include "ui/main/tests/ResultLine.h"
@@ -206,6 +209,87 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     EXPECT_EQ(Clipboard().text(), ExpectedCopy());
 }
 
+// The menu button at the top right, after the designed controls: F10, its
+// own Alt+M and Space on it open a menu of every window and action with its
+// key, on its first entry; Enter there runs the entry.
+TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
+{
+    ShowActive();
+    auto* Button = Control<QPushButton>("btnMenu");
+    EXPECT_EQ(Button->geometry(), QRect(438, 8, 75, 25));
+    EXPECT_EQ(Button->text(), QStringLiteral("&Menu"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Button)->text(QAccessible::Name),
+              QStringLiteral("Main menu"));
+    EXPECT_FALSE(Button->autoDefault()) << "Enter still rolls";
+    struct TOpen
+    {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* From;
+    };
+    const TOpen Opens[] = {
+        {"F10 on Roll", Qt::Key_F10, Qt::NoModifier, "btnRoll"},
+        {"F10 in a field", Qt::Key_F10, Qt::NoModifier, "edtWidth"},
+        {"Alt+M", Qt::Key_M, Qt::AltModifier, "edtDice"},
+        {"Space on the button", Qt::Key_Space, Qt::NoModifier, "btnMenu"},
+    };
+    const std::vector<std::pair<QString, QKeySequence>> Entries{
+        {QStringLiteral("Chance &Table"), QKeySequence(Qt::Key_F2)},
+        {QStringLiteral("Roll &History"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
+        {QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy)},
+        {QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {QStringLiteral("&Help"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const TOpen& Open : Opens)
+    {
+        SCOPED_TRACE(Open.Name);
+        Focus(Control(Open.From));
+        std::vector<std::pair<QString, QKeySequence>> Listed;
+        const QAction* Active = nullptr;
+        const QAction* First = nullptr;
+        WhileModal([&] { QTest::keyClick(Control(Open.From), Open.Key, Open.Modifiers); },
+                   [&](QWidget*)
+                   {
+                       auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                       ASSERT_NE(Menu, nullptr) << "no menu came up";
+                       EXPECT_EQ(Menu->objectName(), QStringLiteral("mnuMain"));
+                       EXPECT_TRUE(QTest::qWaitFor([&] { return Menu->activeAction(); }));
+                       Active = Menu->activeAction();
+                       for (const QAction* Action : Menu->actions())
+                           if (!Action->isSeparator())
+                           {
+                               First = First ? First : Action;
+                               Listed.emplace_back(Action->text(), Action->shortcut());
+                           }
+                       QTest::keyClick(Menu, Qt::Key_Escape);
+                   });
+        EXPECT_EQ(Listed, Entries);
+        EXPECT_EQ(Active, First) << "the menu starts on its first entry";
+        Window->activateWindow();
+        ASSERT_TRUE(WaitActive(Window.get()));
+    }
+
+    // Down to the roll history and Enter opens it.
+    WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F10); },
+               [&](QWidget*)
+               {
+                   auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                   ASSERT_NE(Menu, nullptr);
+                   ASSERT_TRUE(QTest::qWaitFor([&] { return Menu->activeAction(); }));
+                   QTest::keyClick(Menu, Qt::Key_Down);
+                   QTest::keyClick(Menu, Qt::Key_Return);
+               });
+    auto* History = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));
+    ASSERT_NE(History, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return History->isVisible(); }));
+    EXPECT_TRUE(Shown.empty());
+}
+
 // As the close box does: a close event, in which FormClose stops the timer
 // and ends the worker; and, the last window closed, the application's event
 // loop ends with the code the program returns, 0.
@@ -282,7 +366,7 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
         WhileModal([&] { QTest::keyClick(Control(Case.From), Qt::Key_F1); },
                    [&](QWidget* Modal)
                    {
-                       auto* Box = qobject_cast<QMessageBox*>(Modal);
+                       auto* Box = qobject_cast<THelpBox*>(Modal);
                        if (!Box)
                            return;
                        Title = Box->windowTitle();
@@ -342,7 +426,7 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
     WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
                [&](QWidget* Modal)
                {
-                   if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                   if (auto* Box = qobject_cast<THelpBox*>(Modal))
                    {
                        Text = Box->text();
                        Box->accept();
@@ -407,8 +491,16 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },
                        [](QWidget* Modal)
                        {
-                           if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                           if (auto* Box = qobject_cast<THelpBox*>(Modal))
                                Box->accept();
+                       });
+        else if (Does.startsWith(QStringLiteral("open the menu")))
+            WhileModal([&] { QTest::keySequence(Window.get(), Key); },
+                       [](QWidget*)
+                       {
+                           auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           ASSERT_NE(Menu, nullptr) << "no menu came up";
+                           Menu->close();
                        });
         else
             QTest::keySequence(Window.get(), Key);

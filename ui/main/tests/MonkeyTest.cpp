@@ -223,10 +223,11 @@ protected:
             ASSERT_NE(Spins[Index], nullptr) << kFields[Index].Spin;
         }
         RollButton = Window->findChild<QPushButton*>(QStringLiteral("btnRoll"));
+        MenuButton = Window->findChild<QPushButton*>(QStringLiteral("btnMenu"));
         RollLine = Window->findChild<QLabel*>(QStringLiteral("lblRoll"));
         Estimate = Window->findChild<QLabel*>(QStringLiteral("lblEstimate"));
         Display = Window->findChild<QTimer*>(QStringLiteral("tmrDisplay"));
-        ASSERT_TRUE(RollButton && RollLine && Estimate && Display);
+        ASSERT_TRUE(RollButton && MenuButton && RollLine && Estimate && Display);
         QObject::connect(Display, &QTimer::timeout, [this] { ++Ticks; });
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
@@ -246,17 +247,22 @@ protected:
         return static_cast<std::size_t>(Found - Edits.begin());
     }
 
-    // Tab order: btnRoll, then the edits in the order of kFields.
+    // Tab order: btnRoll, then the edits in the order of kFields, then the
+    // menu button.
     QWidget* TabStop(int Index) const
     {
-        constexpr int kStops = static_cast<int>(kFields.size()) + 1;
+        constexpr int kStops = static_cast<int>(kFields.size()) + 2;
         Index = ((Index % kStops) + kStops) % kStops;
+        if (Index == kStops - 1)
+            return MenuButton;
         return Index == 0 ? static_cast<QWidget*>(RollButton) : Edits[Index - 1];
     }
     int TabIndexOf(const QWidget* Widget) const
     {
         if (Widget == RollButton)
             return 0;
+        if (Widget == MenuButton)
+            return static_cast<int>(kFields.size()) + 1;
         const std::optional<std::size_t> Field = FieldOf(Widget);
         return Field ? static_cast<int>(*Field) + 1 : -1;
     }
@@ -600,6 +606,19 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return Next->hasFocus(); }, kStateWait))
                 << "from " << NameOf(TabStop(From)) << " to " << NameOf(Next) << ", not to "
                 << NameOf(Focused());
+            if (Next == MenuButton)
+            {
+                // On past the menu button, whose keys open a menu, which
+                // these events leave alone.
+                if (Back)
+                    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+                else
+                    PressKey(Qt::Key_Tab, Qt::NoModifier);
+                Next = TabStop(From + (Back ? -2 : 2));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Next->hasFocus(); }, kStateWait))
+                    << "from the menu button to " << NameOf(Next) << ", not to "
+                    << NameOf(Focused());
+            }
             if (const std::optional<std::size_t> Field = FieldOf(Next))
             {
                 EXPECT_EQ(Edits[*Field]->selectedText(), Edits[*Field]->text())
@@ -858,6 +877,7 @@ protected:
     std::array<QLineEdit*, 5> Edits{};
     std::array<TUpDown*, 5> Spins{};
     QPushButton* RollButton = nullptr;
+    QPushButton* MenuButton = nullptr;
     QLabel* RollLine = nullptr;
     QLabel* Estimate = nullptr;
     QTimer* Display = nullptr;

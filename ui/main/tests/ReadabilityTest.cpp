@@ -23,6 +23,7 @@
 #include "ui/common/tests/Typing.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
+#include "ui/main/DesignScale.h"
 #include "ui/main/ResultStrip.h"
 #include "ui/main/tests/ResultLine.h"
 #include "ui/main/tests/WindowFixture.h"
@@ -82,11 +83,16 @@ TEST_F(TResultLineFit, EveryLineShowsWholeWithinTheStripsMargins)
             EXPECT_EQ(Shown.family(), Designed.family());
             EXPECT_TRUE(Shown.bold());
             EXPECT_LE(Shown.pixelSize(), kDesignedPixels);
+            EXPECT_FALSE(Line()->mark().isEmpty()) << "the outcome's mark beside the dice";
             if (Shown.pixelSize() < kDesignedPixels)
             {
+                // With the bare mark, which follows the line's closing blank.
                 QFont Larger = Shown;
                 Larger.setPixelSize(Shown.pixelSize() + 1);
-                EXPECT_GT(QFontMetrics(Larger).horizontalAdvance(Text), Room)
+                const QFontMetrics Metrics(Larger);
+                EXPECT_GT(Metrics.horizontalAdvance(Text) +
+                              Metrics.horizontalAdvance(Line()->mark()),
+                          Room)
                     << "shown at " << Shown.pixelSize() << " px, the largest size that fits";
             }
         }
@@ -109,6 +115,59 @@ TEST_F(TResultLineFit, ARollOfManyTensFits)
         ASSERT_EQ(FacesOf(Line()->text()).size(), 10) << Line()->text().toStdString();
         EXPECT_LE(Line()->geometry().right() + 1, Strip->width() - kStripMargin);
         EXPECT_EQ(Line()->size(), Line()->sizeHint());
+    }
+}
+
+using TOutcomeMark = TResultLineFit;
+
+// The outcome on the screen without its colour: a tick or a cross after the
+// dice, in their colour, with the word where the strip has room for it at
+// the designed size. Run again under QT_SCALE_FACTOR 1.5 and 2.
+TEST_F(TOutcomeMark, FollowsTheDiceWithTheWordWhereThereIsRoom)
+{
+    struct TCase
+    {
+        const char16_t* Line;
+        bool Success;
+        const char16_t* Mark;
+    };
+    const TCase Cases[] = {
+        {u"1 / 5 ", true, u"\u2713 Success"},
+        {u"3 / 3 / 7 / 10 / W ", false, u"\u2717 Failure"},
+        {u"1 / 2 / 3 / 4 / 5 / 6 ", false, u"\u2717 Failure"},
+        {u"1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 / 9 / 10 ", false, u"\u2717"},
+        {u"10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ", true, u"\u2713"},
+        {u"1 / 8 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ", false, u"\u2717"},
+    };
+    ShowActive();
+    EXPECT_TRUE(Line()->mark().isEmpty()) << "no mark before the first roll";
+    const QWidget* Strip = Control("Panel1");
+    for (const TCase& Case : Cases)
+    {
+        const QString Text = QString::fromUtf16(Case.Line);
+        SCOPED_TRACE(Text.toStdString());
+        Line()->ShowRoll(Text, Case.Success);
+        EXPECT_EQ(Line()->mark(), QString::fromUtf16(Case.Mark));
+        EXPECT_EQ(Line()->text(), Text) << "the line's text stays the dice alone";
+        const QRect Mark = Line()->markRect();
+        EXPECT_GE(Mark.left(), QFontMetrics(Line()->font()).horizontalAdvance(Text))
+            << "after the dice";
+        EXPECT_LE(Mark.right(), Line()->width() - 1) << "inside the line";
+        EXPECT_LE(Line()->geometry().right() + 1, Strip->width() - kStripMargin);
+        // Drawn, in the outcome's colour.
+        const QImage Picture = Line()->grab().toImage();
+        const double Scale = Picture.devicePixelRatio();
+        const QColor Colour(Case.Success ? kSuccessColour : kFailureColour);
+        const QColor Ground = Picture.pixelColor(0, 0);
+        int Inked = 0, InTheColour = 0;
+        for (int Y = 0; Y < Picture.height(); ++Y)
+            for (int X = qRound(Mark.left() * Scale); X < qRound((Mark.right() + 1) * Scale); ++X)
+            {
+                Inked += Picture.pixelColor(X, Y) != Ground;
+                InTheColour += Picture.pixelColor(X, Y) == Colour;
+            }
+        EXPECT_GT(Inked, 10) << "the mark is drawn";
+        EXPECT_GT(InTheColour, 0) << "in " << Colour.name().toStdString();
     }
 }
 
@@ -213,53 +272,64 @@ TEST_F(TFocusRing, ShowsOnRollAndEveryEditUnderALightAndADarkScheme)
         QPalette Palette;
     };
     const TScheme Schemes[] = {{"light", LightPalette()}, {"dark", DarkPalette()}};
-    const char* const Controls[] = {"btnRoll",   "edtDice",  "edtHard",
-                                    "edtWiggle", "edtWidth", "edtDifficulty"};
+    const char* const Controls[] = {"btnRoll",  "edtDice",       "edtHard", "edtWiggle",
+                                    "edtWidth", "edtDifficulty", "btnMenu"};
     ShowActive();
-    for (const TScheme& Scheme : Schemes)
+    // As designed, then drawn half as large again (Ctrl+Plus five times),
+    // where the ring is wider in proportion.
+    for (const int Zoom : {100, 150})
     {
-        Window->setPalette(Scheme.Palette);
-        double Least = 21;
-        for (const char* Name : Controls)
+        for (int Press = Window->zoom(); Press < Zoom; Press += kZoomStep)
+            QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        ASSERT_EQ(Window->zoom(), Zoom);
+        for (const TScheme& Scheme : Schemes)
         {
-            SCOPED_TRACE(testing::Message() << Scheme.Name << ' ' << Name);
-            QWidget* Focused = Control(Name);
-            Focus(Name == std::string("btnRoll") ? Control("edtDice") : RollButton());
-            const QImage Without = Window->grab().toImage();
-            Focus(Focused);
-            const QImage With = Window->grab().toImage();
-            const double Scale = With.devicePixelRatio();
-            const QRect Edge(
-                QPoint(qRound(Focused->x() * Scale), qRound(Focused->y() * Scale)),
-                QSize(qRound(Focused->width() * Scale), qRound(Focused->height() * Scale)));
-            const int Width = qRound(kFocusRingWidth * Scale);
-            const QColor Ring = FocusRingColour(Focused->palette());
+            Window->setPalette(Scheme.Palette);
+            double Least = 21;
+            for (const char* Name : Controls)
+            {
+                SCOPED_TRACE(testing::Message() << Zoom << "% " << Scheme.Name << ' ' << Name);
+                QWidget* Focused = Control(Name);
+                Focus(Name == std::string("btnRoll") ? Control("edtDice") : RollButton());
+                const QImage Without = Window->grab().toImage();
+                Focus(Focused);
+                const QImage With = Window->grab().toImage();
+                const double Scale = With.devicePixelRatio();
+                const QRect Edge(
+                    QPoint(qRound(Focused->x() * Scale), qRound(Focused->y() * Scale)),
+                    QSize(qRound(Focused->width() * Scale), qRound(Focused->height() * Scale)));
+                const int Designed = Zoom == 100 ? kFocusRingWidth : 3;
+                const int Width = qRound(Designed * Scale);
+                const QColor Ring = FocusRingColour(Focused->palette());
 
-            int Unchanged = 0, Elsewhere = 0;
-            for (int Y = Edge.top(); Y <= Edge.bottom(); ++Y)
-                for (int X = Edge.left(); X <= Edge.right(); ++X)
-                {
-                    const int FromEdge = std::min(
-                        {X - Edge.left(), Edge.right() - X, Y - Edge.top(), Edge.bottom() - Y});
-                    if (FromEdge >= Width)
-                        continue;
-                    Unchanged += With.pixel(X, Y) == Without.pixel(X, Y);
-                    Elsewhere += With.pixelColor(X, Y) != Ring;
-                }
-            EXPECT_EQ(Unchanged, 0) << "the ring goes all round";
-            EXPECT_EQ(Elsewhere, 0) << "in " << Ring.name().toStdString();
+                int Unchanged = 0, Elsewhere = 0;
+                for (int Y = Edge.top(); Y <= Edge.bottom(); ++Y)
+                    for (int X = Edge.left(); X <= Edge.right(); ++X)
+                    {
+                        const int FromEdge = std::min(
+                            {X - Edge.left(), Edge.right() - X, Y - Edge.top(), Edge.bottom() - Y});
+                        if (FromEdge >= Width)
+                            continue;
+                        Unchanged += With.pixel(X, Y) == Without.pixel(X, Y);
+                        Elsewhere += With.pixelColor(X, Y) != Ring;
+                    }
+                EXPECT_EQ(Unchanged, 0) << "the ring goes all round";
+                EXPECT_EQ(Elsewhere, 0) << "in " << Ring.name().toStdString();
 
-            const int Middle = Edge.center().y();
-            const QColor Outside = With.pixelColor(Edge.left() - 1, Middle);
-            const QColor Inside = With.pixelColor(Edge.left() + Width, Middle);
-            EXPECT_GE(ContrastRatio(Ring, Outside), kLeastFocusContrast)
-                << Ring.name().toStdString() << " beside " << Outside.name().toStdString();
-            EXPECT_GE(ContrastRatio(Ring, Inside), kLeastFocusContrast)
-                << Ring.name().toStdString() << " around " << Inside.name().toStdString();
-            Least = std::min({Least, ContrastRatio(Ring, Outside), ContrastRatio(Ring, Inside)});
+                const int Middle = Edge.center().y();
+                const QColor Outside = With.pixelColor(Edge.left() - 1, Middle);
+                const QColor Inside = With.pixelColor(Edge.left() + Width, Middle);
+                EXPECT_GE(ContrastRatio(Ring, Outside), kLeastFocusContrast)
+                    << Ring.name().toStdString() << " beside " << Outside.name().toStdString();
+                EXPECT_GE(ContrastRatio(Ring, Inside), kLeastFocusContrast)
+                    << Ring.name().toStdString() << " around " << Inside.name().toStdString();
+                Least =
+                    std::min({Least, ContrastRatio(Ring, Outside), ContrastRatio(Ring, Inside)});
+            }
+            RecordProperty(std::string(Scheme.Name) + "_least_focus_contrast_at_" +
+                               std::to_string(Zoom),
+                           QString::number(Least, 'f', 2).toStdString());
         }
-        RecordProperty(std::string(Scheme.Name) + "_least_focus_contrast",
-                       QString::number(Least, 'f', 2).toStdString());
     }
 }
 

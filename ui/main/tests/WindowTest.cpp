@@ -213,8 +213,9 @@ TEST_F(TWindowLifecycle, OpensWithEmptyResultsAndTheFocusOnRoll)
 TEST_F(TWindowKeyboard, TabVisitsRollAndTheFieldsInOrder)
 {
     ShowActive();
-    const char* const Order[] = {"edtDice",  "edtHard",       "edtWiggle",
-                                 "edtWidth", "edtDifficulty", "btnRoll"};
+    // The designed controls as designed, then the menu button.
+    const char* const Order[] = {"edtDice",       "edtHard", "edtWiggle", "edtWidth",
+                                 "edtDifficulty", "btnMenu", "btnRoll"};
     for (const char* Expected : Order)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
