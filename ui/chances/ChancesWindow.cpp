@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "ui/chances/ChanceTableModel.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/controls/TableGrid.h"
 
 namespace vorlane
 {
@@ -111,7 +114,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
 {
     FModel = new TChanceTableModel(FLocale, this);
 
-    grdChances = new QTableView;
+    grdChances = new TTableGrid;
     grdChances->setObjectName(QStringLiteral("grdChances"));
     grdChances->setAccessibleName(QStringLiteral("Chances"));
     grdChances->setAccessibleDescription(QString::fromUtf8(kLegend));
@@ -119,11 +122,11 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setItemDelegate(new TChanceCellDelegate(grdChances));
     grdChances->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdChances->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdChances->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdChances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdChances->setTabKeyNavigation(false); // the arrows go from cell to cell, Tab to the legend
+    // As large as every cell where there is room, and scrolled where not.
     grdChances->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grdChances->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grdChances->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grdChances->setWordWrap(false);
     FitGrid();
 
     lblNoChances = new QLabel;
@@ -138,14 +141,25 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblLegend = new QLabel(QString::fromUtf8(kLegend));
     lblLegend->setObjectName(QStringLiteral("lblChancesLegend"));
     lblLegend->setWordWrap(true);
-    // As wide as the grid, so that the window takes the grid's width.
-    lblLegend->setFixedWidth(grdChances->sizeHint().width());
+    // The legend scrolls on its own in a short window, at least two lines
+    // of it in sight, and is never given more than it fills: the grid has
+    // the room.
+    scrLegend = new QScrollArea;
+    scrLegend->setObjectName(QStringLiteral("scrChancesLegend"));
+    scrLegend->setWidget(lblLegend);
+    scrLegend->setWidgetResizable(true);
+    scrLegend->setFrameShape(QFrame::NoFrame);
+    scrLegend->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrLegend->setMinimumHeight(2 * lblLegend->fontMetrics().lineSpacing());
+    // The keyboard scrolls it too (Tab from the grid); a reader says what it
+    // holds.
+    scrLegend->setAccessibleName(tr("Legend"));
+    scrLegend->setAccessibleDescription(QString::fromUtf8(kLegend));
 
     auto* Contents = new QWidget(this);
     auto* Layout = new QVBoxLayout(Contents);
-    Layout->setSizeConstraint(QLayout::SetFixedSize);
-    Layout->addWidget(FPages);
-    Layout->addWidget(lblLegend);
+    Layout->addWidget(FPages, 1);
+    Layout->addWidget(scrLegend);
     setCentralWidget(Contents);
 
     actCopy =
@@ -157,7 +171,24 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     connect(grdChances, &QAbstractItemView::activated, this,
             [this](const QModelIndex& Index)
             { Guarded([this, Index] { grdChancesActivated(Index); }); });
-    adjustSize();
+
+    // The whole grid and the whole legend under it where the screen has
+    // room; the window is placed and fitted to the screen when it opens.
+    const QMargins Margins = Layout->contentsMargins();
+    const int Width = grdChances->sizeHint().width();
+    scrLegend->setMaximumHeight(lblLegend->heightForWidth(Width));
+    resize(Width + Margins.left() + Margins.right(),
+           grdChances->sizeHint().height() + Layout->spacing() + scrLegend->maximumHeight() +
+               Margins.top() + Margins.bottom());
+}
+
+void TfrmChances::resizeEvent(QResizeEvent* Event)
+{
+    TSecondaryWindow::resizeEvent(Event);
+    // The children have their new sizes by now: the legend's height for its
+    // new width.
+    scrLegend->setMaximumHeight(
+        std::max(scrLegend->minimumHeight(), lblLegend->heightForWidth(scrLegend->width())));
 }
 
 void TfrmChances::FitGrid()
@@ -173,27 +204,33 @@ void TfrmChances::FitGrid()
                              Cells.horizontalAdvance(ChanceCellText({111 * Digit, 1000}, FLocale)));
     TextWidth = std::max(TextWidth, Cells.horizontalAdvance(ChanceCellText({1, 1}, FLocale)));
 
-    // The column headers wrap to a line for the word and one for the
-    // number, which keeps the columns as narrow as their numbers.
+    // And as wide as the widest column header on one line.
     QHeaderView* Columns = grdChances->horizontalHeader();
     QFont HeaderBold = Columns->font();
     HeaderBold.setBold(true); // a section of the selection is shown bold
     const QFontMetrics Headers(HeaderBold);
-    int WordWidth = 0;
+    int HeaderWidth = 0;
     for (int Column = 0; Column < FModel->columnCount(); ++Column)
-        for (const QString& Word :
-             FModel->headerData(Column, Qt::Horizontal).toString().split(u' '))
-            WordWidth = std::max(WordWidth, Headers.horizontalAdvance(Word));
+        HeaderWidth = std::max(
+            HeaderWidth,
+            Headers.horizontalAdvance(FModel->headerData(Column, Qt::Horizontal).toString()));
 
-    const int Width = std::max(TextWidth + 2 * kCellPadding, WordWidth + 2 * kHeaderPadding);
+    const int Width = std::max(TextWidth + 2 * kCellPadding, HeaderWidth + 2 * kHeaderPadding);
     Columns->setSectionResizeMode(QHeaderView::Fixed);
     Columns->setMinimumSectionSize(Width);
     Columns->setDefaultSectionSize(Width);
-    Columns->setMinimumHeight(2 * Headers.lineSpacing() + 2 * kRowPadding);
 
     QHeaderView* Rows = grdChances->verticalHeader();
     Rows->setSectionResizeMode(QHeaderView::Fixed);
     Rows->setDefaultSectionSize(Cells.height() + 2 * kRowPadding);
+
+    // However small the window, the grid shows its headers and two cells
+    // each way, and scrolls to the rest.
+    const int Frame = 2 * grdChances->frameWidth();
+    const int ScrollBar = grdChances->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grdChances->setMinimumSize(Rows->sizeHint().width() + 2 * Width + ScrollBar + Frame,
+                               Columns->sizeHint().height() + 2 * Rows->defaultSectionSize() +
+                                   ScrollBar + Frame);
 }
 
 void TfrmChances::ShowPool(const TPoolParameters& Parameters)
