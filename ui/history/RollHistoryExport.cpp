@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "ui/common/Outcome.h"
@@ -98,6 +100,19 @@ QString IsoTimeWithOffset(const QDateTime& Time)
            QStringLiteral("%1:%2")
                .arg(Minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(Minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString WithCsvSuffix(const QString& Path)
+{
+    if (!QFileInfo(Path).suffix().isEmpty())
+        return Path;
+    return Path + (Path.endsWith(u'.') ? QStringLiteral("csv") : QStringLiteral(".csv"));
+}
+
+QString FirstSaveFolder()
+{
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
 }
 
 void SaveFileWhole(const QString& Path, const QByteArray& Contents)

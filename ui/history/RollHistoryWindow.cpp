@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,6 +27,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
+#include "ui/controls/TableGrid.h"
 #include "ui/history/RollHistoryExport.h"
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistorySummary.h"
@@ -48,8 +52,17 @@ bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
 
 QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
 {
-    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save Roll History"), Suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QFileInfo Offered(Suggested);
+    QFileDialog Dialog(Parent, QStringLiteral("Save Roll History"), Offered.absolutePath(),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added before the dialog asks whether to replace a file, so that it
+    // asks of the file that is written.
+    Dialog.setDefaultSuffix(QStringLiteral("csv"));
+    Dialog.selectFile(Offered.fileName());
+    if (Dialog.exec() != QDialog::Accepted)
+        return {};
+    return Dialog.selectedFiles().value(0);
 }
 
 TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale,
@@ -58,13 +71,13 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     : TSecondaryWindow(QStringLiteral("frmRollHistory"), QStringLiteral("Roll History"),
                        std::move(ErrorDisplay), Parent),
       FModel(Model), FLocale(Locale), FConfirm(std::move(Confirm)),
-      FAskSavePath(std::move(AskSavePath))
+      FAskSavePath(std::move(AskSavePath)), FSaveFolder(FirstSaveFolder())
 {
-
     lblSummary = new QLabel;
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
 
-    grdRolls = new QTableView;
+    grdRolls = new TTableGrid;
     grdRolls->setObjectName(QStringLiteral("grdRolls"));
     grdRolls->setAccessibleName(QStringLiteral("Rolls, newest first"));
     grdRolls->setModel(&FModel);
@@ -128,6 +141,23 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     grdRolls->setFocus();
 }
 
+void TfrmRollHistory::showEvent(QShowEvent* Event)
+{
+    TSecondaryWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        SelectNewest();
+}
+
+void TfrmRollHistory::SelectNewest()
+{
+    if (FModel.rowCount() == 0)
+        return;
+    grdRolls->selectionModel()->setCurrentIndex(
+        FModel.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grdRolls->scrollToTop();
+    grdRolls->setFocus();
+}
+
 void TfrmRollHistory::SizeColumns()
 {
     // Measured once, from the widest text each column can hold, rather than
@@ -169,17 +199,21 @@ void TfrmRollHistory::SizeColumns()
         Header.resizeSection(Column, Width);
         Total += Width;
     }
-    grdRolls->verticalHeader()->setDefaultSectionSize(std::max(Plain.height(), Faces.height()) + 6);
-    // Wide enough for every column beside a scroll bar.
+    const int RowHeight = std::max(Plain.height(), Faces.height()) + 6;
+    grdRolls->verticalHeader()->setDefaultSectionSize(RowHeight);
+    // Every column beside a scroll bar where the screen has room; in a
+    // smaller window the table scrolls, and shows three rows at the least.
     const int Frame = 2 * grdRolls->frameWidth();
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grdRolls->setMinimumWidth(Total + Frame + ScrollBar);
-    grdRolls->setMinimumHeight(grdRolls->verticalHeader()->defaultSectionSize() * 6);
-    resize(Total + Frame + ScrollBar + 24, 360);
+    grdRolls->setMinimumHeight(Header.sizeHint().height() + 3 * RowHeight + ScrollBar + Frame);
+    resize(Total + Frame + ScrollBar + 24,
+           std::max(360, Header.sizeHint().height() + 12 * RowHeight));
 }
 
 void TfrmRollHistory::ModelChanged()
 {
+    if (!grdRolls->currentIndex().isValid() && isVisible())
+        SelectNewest(); // the first roll that comes while the window is open
     lblSummary->setText(
         HistorySummaryText(FModel.RollsMade(), FModel.Successes(), FModel.rowCount(), FLocale));
     const bool Any = FModel.rowCount() > 0;
@@ -210,10 +244,13 @@ void TfrmRollHistory::actCopyExecute()
 
 void TfrmRollHistory::actSaveExecute()
 {
-    const QString Path = FAskSavePath(this, QString::fromLatin1(kSuggestedFileName));
-    if (Path.isEmpty())
+    const QString Chosen =
+        FAskSavePath(this, QDir(FSaveFolder).filePath(QString::fromLatin1(kSuggestedFileName)));
+    if (Chosen.isEmpty())
         return;
+    const QString Path = WithCsvSuffix(Chosen);
     SaveFileWhole(Path, HistoryCsv(FModel));
+    FSaveFolder = QFileInfo(Path).absolutePath();
 }
 
 void TfrmRollHistory::btnClearClick()
