@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -105,6 +106,22 @@ public:
     }
 };
 
+// The legend's scroll area, never taller than the legend at its width, so
+// that a window with room to spare gives it to the grid.
+class TLegendArea final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QScrollArea::resizeEvent(Event);
+        setMaximumHeight(
+            std::max(minimumHeight(), widget()->heightForWidth(Event->size().width())));
+    }
+};
+
 } // namespace
 
 TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner)
@@ -127,7 +144,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grdChances->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grdChances->setWordWrap(false);
-    FitGrid();
+    const QSize WholeGrid = FitGrid();
 
     lblNoChances = new QLabel;
     lblNoChances->setObjectName(QStringLiteral("lblNoChances"));
@@ -142,9 +159,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblLegend->setObjectName(QStringLiteral("lblChancesLegend"));
     lblLegend->setWordWrap(true);
     // The legend scrolls on its own in a short window, at least two lines
-    // of it in sight, and is never given more than it fills: the grid has
-    // the room.
-    scrLegend = new QScrollArea;
+    // of it in sight.
+    scrLegend = new TLegendArea;
     scrLegend->setObjectName(QStringLiteral("scrChancesLegend"));
     scrLegend->setWidget(lblLegend);
     scrLegend->setWidgetResizable(true);
@@ -175,23 +191,13 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     // The whole grid and the whole legend under it where the screen has
     // room; the window is placed and fitted to the screen when it opens.
     const QMargins Margins = Layout->contentsMargins();
-    const int Width = grdChances->sizeHint().width();
-    scrLegend->setMaximumHeight(lblLegend->heightForWidth(Width));
-    resize(Width + Margins.left() + Margins.right(),
-           grdChances->sizeHint().height() + Layout->spacing() + scrLegend->maximumHeight() +
-               Margins.top() + Margins.bottom());
+    scrLegend->setMaximumHeight(lblLegend->heightForWidth(WholeGrid.width()));
+    resize(WholeGrid.width() + Margins.left() + Margins.right(),
+           WholeGrid.height() + Layout->spacing() + scrLegend->maximumHeight() + Margins.top() +
+               Margins.bottom());
 }
 
-void TfrmChances::resizeEvent(QResizeEvent* Event)
-{
-    TSecondaryWindow::resizeEvent(Event);
-    // The children have their new sizes by now: the legend's height for its
-    // new width.
-    scrLegend->setMaximumHeight(
-        std::max(scrLegend->minimumHeight(), lblLegend->heightForWidth(scrLegend->width())));
-}
-
-void TfrmChances::FitGrid()
+QSize TfrmChances::FitGrid()
 {
     // Every cell as wide as the widest text a cell can show; digits may
     // differ in width, so each digit is measured in every place.
@@ -226,11 +232,13 @@ void TfrmChances::FitGrid()
 
     // However small the window, the grid shows its headers and two cells
     // each way, and scrolls to the rest.
+    const QSize Corner(Rows->sizeHint().width(), Columns->sizeHint().height());
+    const QSize Cell(Width, Rows->defaultSectionSize());
     const int Frame = 2 * grdChances->frameWidth();
     const int ScrollBar = grdChances->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grdChances->setMinimumSize(Rows->sizeHint().width() + 2 * Width + ScrollBar + Frame,
-                               Columns->sizeHint().height() + 2 * Rows->defaultSectionSize() +
-                                   ScrollBar + Frame);
+    grdChances->setMinimumSize(Corner + 2 * Cell + QSize(ScrollBar + Frame, ScrollBar + Frame));
+    return Corner + QSize(FModel->columnCount() * Cell.width() + Frame,
+                          FModel->rowCount() * Cell.height() + Frame);
 }
 
 void TfrmChances::ShowPool(const TPoolParameters& Parameters)

@@ -29,7 +29,6 @@
 
 class QAction;
 class QLabel;
-class QResizeEvent;
 class QScrollArea;
 class QStackedWidget;
 class QTableView;
@@ -54,11 +53,9 @@ public:
 signals:
     void PoolChosen(const vorlane::TPoolParameters& Pool);
 
-protected:
-    void resizeEvent(QResizeEvent* Event) override;
-
 private:
-    void FitGrid();
+    // Sizes the cells and headers; the grid's size with every cell in sight.
+    QSize FitGrid();
     void grdChancesActivated(const QModelIndex& Index);
     // Puts the selected cells, or the whole table when none is selected, on
     // the clipboard as ChanceCopyText; nothing while there are no chances.

@@ -136,7 +136,14 @@ TEST_F(TChancesWindow, WhereThereIsRoomEverythingIsInSight)
     EXPECT_FALSE(Grid()->verticalScrollBar()->isVisible());
     for (const QModelIndex& Corner : {Cell(2, 1), Cell(10, 10)})
         EXPECT_TRUE(InSight(Corner)) << "all 90 cells in sight";
+    const QRect Last = Grid()->visualRect(Cell(10, 10));
+    const QRect View = Grid()->viewport()->rect();
+    EXPECT_LE(View.bottom() - Last.bottom(), 1) << "and no empty band under them";
+    EXPECT_LE(View.right() - Last.right(), 1) << "nor beside them";
     EXPECT_FALSE(Legend()->verticalScrollBar()->isVisible()) << "the whole legend";
+    const QLabel& Text = *Window->findChild<QLabel*>(QStringLiteral("lblChancesLegend"));
+    EXPECT_EQ(Legend()->height(), Text.heightForWidth(Legend()->width()))
+        << "and no more room than it fills";
 }
 
 // Made as small as it goes, the grid keeps its headers and two cells each
