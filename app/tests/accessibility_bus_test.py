@@ -15,9 +15,11 @@ and the chart of faces under it, whose text gives the faces of the rolled
 dice. After F4 it reads the Settling window's plot, a chart whose text is its
 summary line. Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
-following a change of the main window. Last it finds the main menu's button
-by its name and opens the menu with F10, as a keyboard user does, and reads
-the menu's items with their keys. Exit code 0 when all held.
+each with its place, following a change of the main window; and with the
+keyboard back in the main window, a change that moves the table's current set
+makes no cell of it take the focus. Last it finds the main menu's button by
+its name and opens the menu with F10, as a keyboard user does, and reads the
+menu's items with their keys. Exit code 0 when all held.
 """
 
 import os
@@ -116,6 +118,25 @@ def open_by_key(application, key, title, *roles):
     fail("no window named %r within %d s of %s" % (title, PATIENCE, key))
 
 
+def give_keyboard_to_main(application):
+    """Gives the main window the keyboard, as a window manager and a click on
+    it would, and waits until it says it is active."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
+                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
+                    "click", "1"], check=True, timeout=PATIENCE)
+    pump_until(lambda: top_level(application, TITLE).getState().contains(pyatspi.STATE_ACTIVE),
+               "main window active")
+
+
+# (role, name) of each object said to take the focus, in order.
+focus_taken = []
+
+
+def on_focus(event):
+    if event.source is not None and (event.type == "focus:" or event.detail1 == 1):
+        focus_taken.append((event.source.getRoleName(), event.source.name))
+
+
 def read_chance_table(application, set_field):
     """Opens the chance table by key and reads it through the bus. The main
     window holds 2 dice, no hard or wiggle dice, Required Width 10 and
@@ -143,9 +164,12 @@ def read_chance_table(application, set_field):
         return found
 
     # Two dice pair up at difficulty 1 one time in ten, at difficulty 10
-    # one time in a hundred; three alike they never are.
+    # one time in a hundred; three alike they never are. A cell is named
+    # with its place, as a reader that reads a whole row leaves the headers
+    # out.
     expected = {(2, 1): "10.0%", (2, 10): "1.0%", (3, 1): "0%", (10, 10): "0%"}
-    for (width, difficulty), text in expected.items():
+    for (width, difficulty), chance in expected.items():
+        text = "Width %d, Difficulty %d: %s" % (width, difficulty, chance)
         if cell(width, difficulty).name != text:
             fail("Width %d, Difficulty %d reads %r; expected %r" % (
                 width, difficulty, cell(width, difficulty).name, text))
@@ -159,8 +183,23 @@ def read_chance_table(application, set_field):
 
     # Two hard dice always pair up: the table follows the main window.
     set_field("Hard", 2)
-    pump_until(lambda: cell(2, 1).name == "100%", "Width 2, Difficulty 1 at 100% after Hard 2")
+    pump_until(lambda: cell(2, 1).name == "Width 2, Difficulty 1: 100%",
+               "Width 2, Difficulty 1 at 100% after Hard 2")
     print("after Hard 2 through the bus: Width 2, Difficulty 1 reads %r" % cell(2, 1).name)
+
+    # With the keyboard back in the main window, a new width moves the
+    # table's current set, and no cell of the table, open beside the window,
+    # says it took the focus.
+    give_keyboard_to_main(application)
+    before = len(focus_taken)
+    set_field("Required Width", 3)
+    pump_until(lambda: cell(3, 1).description == "Current set", "the current set at Width 3")
+    pump_until(lambda: True, "events")
+    taken = [name for role, name in focus_taken[before:] if role == "table cell"]
+    if taken:
+        fail("cells of the chance table, in a window without the keyboard, took the focus: %r"
+             % taken)
+    print("Required Width 3 with the table open beside the window: no cell took the focus")
 
 
 def chart_text(chart):
@@ -262,6 +301,7 @@ def main():
 
         pyatspi.Registry.registerEventListener(
             on_description, "object:property-change:accessible-description")
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
 
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -325,8 +365,12 @@ def main():
         if columns != ["Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
                        "Verdict"]:
             fail("the history's columns are %r" % columns)
+        # Each cell named with its column, as a reader that reads a whole
+        # row leaves the headers out; the verdict by its word.
         newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
-        if newest[1:] != ["2", "0", "0", "10", "1", last_line, "Failure"]:
+        if newest[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
+                          "Result " + last_line.rstrip(), "Failure"] \
+                or not newest[0].startswith("Time "):
             fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
         oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
         if oldest != "Success":

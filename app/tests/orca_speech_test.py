@@ -15,6 +15,14 @@ with its value and explanation, and Up with the new value. A roll whose line
 and outcome equal the one before must be said again: two dice are rolled
 until that happens.
 
+Then the second windows, by keyboard: in the chance table (F2) a move to the
+next cell speaks that one cell with its width and difficulty; Escape gives
+the keyboard back to the field that had it, which Orca says again, the table
+leaves the bus, and Tab and Up in the fields are heard with nothing of it. The
+roll history (Ctrl+H) reads its newest roll, and after Down the next one, with
+the column names; choosing a roll there, which moves the hidden table's
+current set, tells Orca of no cell of that table.
+
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
 """
@@ -155,6 +163,160 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE)
 
 
+# What Orca says of a cell of the chance table and of a row of the history,
+# each cell with its place: "Width 3, Difficulty 6: 24.6%"; "Time 21:34:10",
+# "Dice 3", ..., "Result 2 / 3 / 6", then the verdict.
+CHANCE_CELL = re.compile(r"^Width (\d+), Difficulty (\d+): (?:<0\.1|\d+(?:\.\d)?)%$")
+HISTORY_CELLS = [re.compile(pattern) for pattern in (
+    r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
+    r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
+    r"^(?:Success|Failure)$")]
+# Orca's log line for an event of the accessibility bus: its type, the
+# object's role and name, and the event's first detail (for a state, 1 when
+# the object takes it, 0 when it loses it).
+BUS_EVENT = re.compile(r"EVENT MANAGER: (\S+) for \[(.+?) \| (.*?)\] in \[[^\]]*\] \((-?\d+),")
+
+
+def second_window(application, title):
+    """The program's window of that title among its own children, read
+    afresh; None while it has none."""
+    for child in fresh(application):
+        if child is not None and fresh(child).name == title:
+            return child
+    return None
+
+
+def spoken(said):
+    """An utterance without the full stop Orca may close it with."""
+    return said[:-1] if said.endswith(".") else said
+
+
+def second_windows(application, window, orca_log, expect_heard, expect_roll, key):
+    """The chance table and the roll history by keyboard: a move speaks one
+    cell, or one row, with its place; a closed window gives the keyboard back
+    to the field that had it, which speaks as before, and neither it nor its
+    cells are heard again; the program shows one window on the bus."""
+    def heard_since(mark):
+        return orca_log.utterances()[mark:]
+
+    def field(name):
+        found = find(fresh(window), "spin button", name)
+        return found, "%s %d spin button." % (name, fresh(found).queryValue().currentValue)
+
+    def focus_taken_since(offset):
+        """(role, name) of each object said to take the focus since offset."""
+        return [(role, name) for kind, role, name, detail in
+                BUS_EVENT.findall(orca_log.text()[offset:])
+                if kind == "focus:" or (kind == "object:state-changed:focused" and detail == "1")]
+
+    def one_window(after):
+        try:
+            wait_for(lambda: fresh(application).childCount == 1, "one window on the bus")
+        except Failed:
+            raise Failed("after %s the program has %d windows on the bus: %r" % (
+                after, application.childCount, [child.name for child in application]))
+
+    wiggle, wiggle_said = field("Wiggle")
+    mark = len(heard_since(0))
+    xdotool("key", "alt+w")
+    expect_heard(mark, wiggle_said, "Wiggle heard after Alt+W")
+
+    # F2: the table takes the keyboard on the current set; Right speaks the
+    # cell beside it, with its place, and no other.
+    mark = len(heard_since(0))
+    xdotool("key", "F2")
+    chances = wait_for(lambda: second_window(application, "Chances - " + TITLE),
+                       "chance table on the bus")
+    expect_heard(mark, lambda said: "table with 9 rows 10 columns" in said, "chance table heard")
+    cells = wait_for(lambda: find(fresh(chances), "table"), "table in the chance window")
+    table = cells.queryTable()
+    current = next((row, column) for row in range(table.nRows)
+                   for column in range(table.nColumns)
+                   if table.getAccessibleAt(row, column).description == "Current set")
+    beside = (current[0], current[1] + 1 if current[1] + 1 < table.nColumns else current[1] - 1)
+    wanted = table.getAccessibleAt(*beside).name
+    place = CHANCE_CELL.match(wanted)
+    if not place or (int(place.group(1)), int(place.group(2))) != (beside[0] + 2, beside[1] + 1):
+        raise Failed("the cell at Width %d, Difficulty %d is named %r" % (
+            beside[0] + 2, beside[1] + 1, wanted))
+    mark = len(heard_since(0))
+    xdotool("key", "Right" if beside[1] > current[1] else "Left")
+    expect_heard(mark, lambda said: spoken(said).endswith(wanted), "the cell beside heard")
+    moved = mark
+
+    # Escape: the keyboard is back on Wiggle, which Orca says again; the
+    # table has left the bus.
+    mark = escaped = len(heard_since(0))
+    log_mark = len(orca_log.text())
+    xdotool("key", "Escape")
+    expect_heard(mark, wiggle_said, "Wiggle heard again after Escape")
+    one_window("Escape in the chance table")
+    cells_heard = [said for said in heard_since(moved)[:mark - moved] if "%" in said]
+    if len(cells_heard) != 1:
+        raise Failed("after one move in the chance table Orca said %r" % cells_heard)
+    print("%-28s heard %r" % ("a move in the chance table:", cells_heard))
+
+    # Tab and Up on Required Width, which moves the hidden table's current
+    # set: the field's value is heard, and nothing of the table.
+    width, width_said = field("Required Width")
+    mark = len(heard_since(0))
+    xdotool("key", "Tab")
+    expect_heard(mark, width_said, "Required Width heard after Tab")
+    value = fresh(width).queryValue().currentValue
+    mark = len(heard_since(0))
+    xdotool("key", "Up")
+    expect_heard(mark, "%d" % (value + 1), "new value of Required Width heard after Up")
+    print("%-28s heard %r" % ("after F2, Escape, Tab, Up:", heard_since(mark)))
+    closed = len(heard_since(0))
+
+    # Ctrl+H: the history opens on the newest roll, read with the column
+    # names; Down reads the next roll so.
+    mark = len(heard_since(0))
+    xdotool("key", "ctrl+h")
+    of_table = [said for said in heard_since(escaped)[:closed - escaped]
+                if "%" in said or "Chances" in said or "table" in said]
+    if of_table:
+        raise Failed("after Escape in the chance table Orca said %r" % of_table)
+    history = wait_for(lambda: second_window(application, "Roll History - " + TITLE),
+                       "roll history on the bus")
+    rolls = wait_for(lambda: find(fresh(history), "table"), "table in the history").queryTable()
+
+    def row_heard(mark, row):
+        names = [rolls.getAccessibleAt(row, column).name for column in range(rolls.nColumns)]
+        for name, pattern in zip(names, HISTORY_CELLS):
+            if not pattern.match(name):
+                raise Failed("row %d of the history reads %r" % (row, names))
+
+        def whole():
+            said = [spoken(utterance) for utterance in heard_since(mark)]
+            return any(said[start:start + len(names)] == names for start in range(len(said)))
+        try:
+            wait_for(whole, "row %d of the history heard with its column names" % row)
+        except Failed as failure:
+            raise Failed("%s: %r; Orca said %r" % (failure, names, heard_since(mark)))
+        return names
+    row_heard(mark, 0)
+    mark = len(heard_since(0))
+    xdotool("key", "Down")
+    print("%-28s heard %r" % ("Down in the history:", row_heard(mark, 1)))
+
+    # Enter sets the fields to that roll's pool and moves the hidden chance
+    # table's current set; Escape gives the keyboard back to Required Width.
+    xdotool("key", "Return")
+    mark = len(heard_since(0))
+    xdotool("key", "Escape")
+    expect_heard(mark, lambda said: said == field("Required Width")[1],
+                 "Required Width heard again after Escape")
+    one_window("Escape in the roll history")
+    from_cells = [name for role, name in focus_taken_since(log_mark)
+                  if role == "table cell" and "%" in name]
+    if from_cells:
+        raise Failed("the closed chance table told Orca that its cells took the focus: %r"
+                     % from_cells)
+    expect_roll(key("Return"), "Enter in a field after the second windows", width)
+
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: orca_speech_test.py PROGRAM", file=sys.stderr)
@@ -235,10 +397,14 @@ def main():
             return orca_log.utterances()[mark:]
 
         def expect_heard(mark, wanted, what):
+            """Waits until Orca has said wanted since mark, an utterance or
+            the first utterance for which wanted holds, and returns it."""
+            test = wanted if callable(wanted) else (lambda said: said == wanted)
+
             def said():
-                return wanted in heard_since(mark)
+                return next((said for said in heard_since(mark) if test(said)), None)
             try:
-                wait_for(said, what)
+                return wait_for(said, what)
             except Failed as failure:
                 raise Failed("%s; Orca said %r" % (failure, heard_since(mark)))
 
@@ -337,6 +503,7 @@ def main():
                          "could not be tried" % MOST_ROLLS_FOR_AN_EQUAL_LINE)
 
         check_previous()
+        second_windows(application, window, orca_log, expect_heard, expect_roll, key)
         print("all checks passed in %.1f s" % (time.monotonic() - began))
         return 0
     except Skipped as skipped:

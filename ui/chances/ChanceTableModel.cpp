@@ -73,6 +73,13 @@ QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
             .arg(DifficultyOf(Index))
             .arg(ExactPercentText(*Chance, FLocale),
                  Current ? QStringLiteral("\nThe current set.") : QString());
+    case Qt::AccessibleTextRole:
+        //: A cell of the chance table read aloud: its width, its difficulty
+        //: and its chance, e.g. "Width 3, Difficulty 6: 24.6%".
+        return tr("Width %1, Difficulty %2: %3")
+            .arg(WidthOf(Index))
+            .arg(DifficultyOf(Index))
+            .arg(ChanceCellText(*Chance, FLocale));
     case Qt::AccessibleDescriptionRole:
         return Current ? QStringLiteral("Current set") : QVariant();
     case Qt::BackgroundRole:

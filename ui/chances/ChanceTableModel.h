@@ -6,9 +6,12 @@
 // source is ChanceGrid, and so ExactChance.
 //
 // Cells answer with their text, the colour of their chance and the text
-// colour for it (ui/ChanceCell.h), and tell which of them is the current set,
-// the Width and Difficulty the window holds: that one is bold, says so to
-// assistive technology, and answers kCurrentSetRole with true. While the pool
+// colour for it (ui/ChanceCell.h), and with what a screen reader says of
+// them: their place and chance, "Width 3, Difficulty 6: 24.6%", since a
+// reader that reads a whole row at once leaves the headers out. They tell
+// which of them is the current set, the Width and Difficulty the window
+// holds: that one is bold, says so to assistive technology, and answers
+// kCurrentSetRole with true. While the pool
 // holds more dice than a roll allows, the table keeps its rows and columns
 // but its cells are empty.
 

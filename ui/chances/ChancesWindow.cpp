@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,6 +26,7 @@
 #include "ui/chances/ChanceTableModel.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/controls/TableGrid.h"
 
 namespace vorlane
 {
@@ -102,6 +106,22 @@ public:
     }
 };
 
+// The legend's scroll area, never taller than the legend at its width, so
+// that a window with room to spare gives it to the grid.
+class TLegendArea final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QScrollArea::resizeEvent(Event);
+        setMaximumHeight(
+            std::max(minimumHeight(), widget()->heightForWidth(Event->size().width())));
+    }
+};
+
 } // namespace
 
 TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner)
@@ -111,7 +131,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
 {
     FModel = new TChanceTableModel(FLocale, this);
 
-    grdChances = new QTableView;
+    grdChances = new TTableGrid;
     grdChances->setObjectName(QStringLiteral("grdChances"));
     grdChances->setAccessibleName(QStringLiteral("Chances"));
     grdChances->setAccessibleDescription(QString::fromUtf8(kLegend));
@@ -119,12 +139,12 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setItemDelegate(new TChanceCellDelegate(grdChances));
     grdChances->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdChances->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdChances->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdChances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdChances->setTabKeyNavigation(false); // the arrows go from cell to cell, Tab to the legend
+    // As large as every cell where there is room, and scrolled where not.
     grdChances->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grdChances->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    FitGrid();
+    grdChances->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grdChances->setWordWrap(false);
+    const QSize WholeGrid = FitGrid();
 
     lblNoChances = new QLabel;
     lblNoChances->setObjectName(QStringLiteral("lblNoChances"));
@@ -138,14 +158,24 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblLegend = new QLabel(QString::fromUtf8(kLegend));
     lblLegend->setObjectName(QStringLiteral("lblChancesLegend"));
     lblLegend->setWordWrap(true);
-    // As wide as the grid, so that the window takes the grid's width.
-    lblLegend->setFixedWidth(grdChances->sizeHint().width());
+    // The legend scrolls on its own in a short window, at least two lines
+    // of it in sight.
+    scrLegend = new TLegendArea;
+    scrLegend->setObjectName(QStringLiteral("scrChancesLegend"));
+    scrLegend->setWidget(lblLegend);
+    scrLegend->setWidgetResizable(true);
+    scrLegend->setFrameShape(QFrame::NoFrame);
+    scrLegend->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrLegend->setMinimumHeight(2 * lblLegend->fontMetrics().lineSpacing());
+    // The keyboard scrolls it too (Tab from the grid); a reader says what it
+    // holds.
+    scrLegend->setAccessibleName(tr("Legend"));
+    scrLegend->setAccessibleDescription(QString::fromUtf8(kLegend));
 
     auto* Contents = new QWidget(this);
     auto* Layout = new QVBoxLayout(Contents);
-    Layout->setSizeConstraint(QLayout::SetFixedSize);
-    Layout->addWidget(FPages);
-    Layout->addWidget(lblLegend);
+    Layout->addWidget(FPages, 1);
+    Layout->addWidget(scrLegend);
     setCentralWidget(Contents);
 
     actCopy =
@@ -157,10 +187,17 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     connect(grdChances, &QAbstractItemView::activated, this,
             [this](const QModelIndex& Index)
             { Guarded([this, Index] { grdChancesActivated(Index); }); });
-    adjustSize();
+
+    // The whole grid and the whole legend under it where the screen has
+    // room; the window is placed and fitted to the screen when it opens.
+    const QMargins Margins = Layout->contentsMargins();
+    scrLegend->setMaximumHeight(lblLegend->heightForWidth(WholeGrid.width()));
+    resize(WholeGrid.width() + Margins.left() + Margins.right(),
+           WholeGrid.height() + Layout->spacing() + scrLegend->maximumHeight() + Margins.top() +
+               Margins.bottom());
 }
 
-void TfrmChances::FitGrid()
+QSize TfrmChances::FitGrid()
 {
     // Every cell as wide as the widest text a cell can show; digits may
     // differ in width, so each digit is measured in every place.
@@ -173,27 +210,35 @@ void TfrmChances::FitGrid()
                              Cells.horizontalAdvance(ChanceCellText({111 * Digit, 1000}, FLocale)));
     TextWidth = std::max(TextWidth, Cells.horizontalAdvance(ChanceCellText({1, 1}, FLocale)));
 
-    // The column headers wrap to a line for the word and one for the
-    // number, which keeps the columns as narrow as their numbers.
+    // And as wide as the widest column header on one line.
     QHeaderView* Columns = grdChances->horizontalHeader();
     QFont HeaderBold = Columns->font();
     HeaderBold.setBold(true); // a section of the selection is shown bold
     const QFontMetrics Headers(HeaderBold);
-    int WordWidth = 0;
+    int HeaderWidth = 0;
     for (int Column = 0; Column < FModel->columnCount(); ++Column)
-        for (const QString& Word :
-             FModel->headerData(Column, Qt::Horizontal).toString().split(u' '))
-            WordWidth = std::max(WordWidth, Headers.horizontalAdvance(Word));
+        HeaderWidth = std::max(
+            HeaderWidth,
+            Headers.horizontalAdvance(FModel->headerData(Column, Qt::Horizontal).toString()));
 
-    const int Width = std::max(TextWidth + 2 * kCellPadding, WordWidth + 2 * kHeaderPadding);
+    const int Width = std::max(TextWidth + 2 * kCellPadding, HeaderWidth + 2 * kHeaderPadding);
     Columns->setSectionResizeMode(QHeaderView::Fixed);
     Columns->setMinimumSectionSize(Width);
     Columns->setDefaultSectionSize(Width);
-    Columns->setMinimumHeight(2 * Headers.lineSpacing() + 2 * kRowPadding);
 
     QHeaderView* Rows = grdChances->verticalHeader();
     Rows->setSectionResizeMode(QHeaderView::Fixed);
     Rows->setDefaultSectionSize(Cells.height() + 2 * kRowPadding);
+
+    // However small the window, the grid shows its headers and two cells
+    // each way, and scrolls to the rest.
+    const QSize Corner(Rows->sizeHint().width(), Columns->sizeHint().height());
+    const QSize Cell(Width, Rows->defaultSectionSize());
+    const int Frame = 2 * grdChances->frameWidth();
+    const int ScrollBar = grdChances->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grdChances->setMinimumSize(Corner + 2 * Cell + QSize(ScrollBar + Frame, ScrollBar + Frame));
+    return Corner + QSize(FModel->columnCount() * Cell.width() + Frame,
+                          FModel->rowCount() * Cell.height() + Frame);
 }
 
 void TfrmChances::ShowPool(const TPoolParameters& Parameters)

@@ -5,8 +5,11 @@
 // sets at a glance. A second window (ui/common/SecondaryWindow.h) that the
 // main window makes on the first F2.
 //
-// The grid is Qt's own table view over TChanceTableModel: keyboard,
-// selection and the screen reader's table come from Qt. A delegate keeps
+// The grid is a TTableGrid (ui/controls/TableGrid.h), Qt's own table view,
+// over TChanceTableModel: keyboard, selection and the screen reader's table
+// come from Qt, each cell read with its place ("Width 3, Difficulty 6:
+// 24.6%"). The window can be made as small as a laptop's screen at twice the
+// scale asks; the grid and the legend under it then scroll. A delegate keeps
 // each cell's colour on selected cells too, where a view would paint the
 // scheme's highlight, so the text keeps its contrast; the current set has a
 // solid frame and bold text, a selected cell a dashed frame, both in the
@@ -26,6 +29,7 @@
 
 class QAction;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTableView;
 
@@ -50,7 +54,8 @@ signals:
     void PoolChosen(const vorlane::TPoolParameters& Pool);
 
 private:
-    void FitGrid();
+    // Sizes the cells and headers; the grid's size with every cell in sight.
+    QSize FitGrid();
     void grdChancesActivated(const QModelIndex& Index);
     // Puts the selected cells, or the whole table when none is selected, on
     // the clipboard as ChanceCopyText; nothing while there are no chances.
@@ -63,6 +68,7 @@ private:
     QTableView* grdChances;
     QLabel* lblNoChances;
     QLabel* lblLegend;
+    QScrollArea* scrLegend;
     QAction* actCopy;
 };
 

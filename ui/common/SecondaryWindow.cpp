@@ -2,6 +2,7 @@
 #include "ui/common/SecondaryWindow.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Guarded.h"
@@ -33,6 +34,27 @@ void TSecondaryWindow::Open(const QWidget& Main)
     show();
     raise();
     activateWindow();
+}
+
+void TSecondaryWindow::setVisible(bool Visible)
+{
+    const bool HadKeyboard = !Visible && QApplication::activeWindow() == this;
+    QMainWindow::setVisible(Visible);
+    if (Visible)
+        return;
+    if (QWidget* Main = parentWidget() ? parentWidget()->window() : nullptr;
+        HadKeyboard && Main && Main->isVisible() && !Main->isMinimized())
+        Main->activateWindow();
+    // Out of the tree with its native window, which the next show makes
+    // anew; not here, where a key of this window's may still be on its way.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            if (!isVisible() && windowHandle())
+                destroy();
+        },
+        Qt::QueuedConnection);
 }
 
 void TSecondaryWindow::Guarded(const std::function<void()>& Action)

@@ -17,7 +17,14 @@
 //   window the first time (PlaceBeside), where the user left it from then on,
 //   restored when minimised, raised and given the keyboard;
 // - Guarded, the one guard (RunGuarded) for every action of its own, which
-//   hands what escapes to the error display on its behalf.
+//   hands what escapes to the error display on its behalf;
+// - a hide that is complete: the keyboard goes back to the main window, to
+//   the control that had it there, where the window had it (a window manager
+//   would, but a session may have none), and the window leaves the
+//   accessibility tree until it is shown again, so that no screen reader
+//   finds in it, or hears from it, what is no longer on the screen. Qt keeps
+//   a hidden window among the application's children on the bus, merely not
+//   showing, with the states of its cells as they were.
 // It tells the main window what the user chose by signals that carry the
 // chosen values; it never calls back into the main window.
 //
@@ -51,6 +58,8 @@ public:
     // Shows the window (beside Main the first time), restores it from
     // minimised, raises it and gives it the keyboard.
     void Open(const QWidget& Main);
+
+    void setVisible(bool Visible) override;
 
 protected:
     // Runs Action; what escapes it is shown by the error display.

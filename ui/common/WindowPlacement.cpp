@@ -122,12 +122,16 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
                              { return Cost(First) < Cost(Second); });
 }
 
+QSize FrameBeforeShown(const QWidget& Main)
+{
+    const QSize MainFrame = Main.frameGeometry().size() - Main.size();
+    return MainFrame.isEmpty() ? MainFrame : MainFrame + QSize(0, kSizingHandleAllowance);
+}
+
 void PlaceBeside(QWidget& Window, const QWidget& Main)
 {
     const QSize Frame =
-        Window.isVisible()
-            ? Window.frameGeometry().size() - Window.size()
-            : (Main.frameGeometry().size() - Main.size()).expandedTo(kFrameAllowance);
+        Window.isVisible() ? Window.frameGeometry().size() - Window.size() : FrameBeforeShown(Main);
     const QSize Least = Window.minimumSizeHint().expandedTo(Window.minimumSize());
     const QRect Screen = Main.screen()->availableGeometry();
     QList<QRect> Others;

@@ -51,10 +51,16 @@ QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen)
 QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen,
                      const QList<QRect>& Others = {});
 
+// The frame a second window beside Main will have, before it is shown and
+// knows its own: Main's, and room for a sizing handle along the bottom, which
+// a resizable window may have and the main window lacks; none where Main has
+// no frame either (no window manager, or one that draws none).
+inline constexpr int kSizingHandleAllowance = 8;
+QSize FrameBeforeShown(const QWidget& Main);
+
 // Moves and resizes Window, a top-level window, by BesideGeometry beside
-// Main on Main's screen, clear of Main's other child windows that are shown.
-// Before the window has been shown its frame is not known yet: Main's is
-// taken for it, at least kFrameAllowance.
+// Main on Main's screen, clear of Main's other child windows that are shown;
+// before the window has been shown, with FrameBeforeShown for its frame.
 void PlaceBeside(QWidget& Window, const QWidget& Main);
 
 } // namespace vorlane

@@ -13,20 +13,26 @@ namespace vorlane
 
 QColor FocusRingColour(const QPalette& Palette)
 {
-    const QPalette::ColorRole Surfaces[] = {QPalette::Window, QPalette::Button, QPalette::Base};
+    return FocusRingColour(Palette,
+                           {Palette.color(QPalette::Window), Palette.color(QPalette::Button),
+                            Palette.color(QPalette::Base)});
+}
+
+QColor FocusRingColour(const QPalette& Palette, const QList<QColor>& Surfaces)
+{
     const auto Least = [&](const QColor& Colour)
     {
         double Contrast = 21;
-        for (const QPalette::ColorRole Surface : Surfaces)
-            Contrast = std::min(Contrast, ContrastRatio(Colour, Palette.color(Surface)));
+        for (const QColor& Surface : Surfaces)
+            Contrast = std::min(Contrast, ContrastRatio(Colour, Surface));
         return Contrast;
     };
     for (const QPalette::ColorRole Role :
          {QPalette::Highlight, QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         if (Least(Palette.color(Role)) >= kLeastFocusContrast)
             return Palette.color(Role);
-    // A scheme whose surfaces are too far apart for any one of its colours:
-    // black or white, whichever stands out more.
+    // Surfaces too far apart for any one of the scheme's colours: black or
+    // white, whichever stands out more.
     const QColor Black(Qt::black), White(Qt::white);
     return Least(Black) >= Least(White) ? Black : White;
 }

@@ -9,6 +9,8 @@
 // a default button and little on an edit; this is drawn over whatever they
 // draw.
 
+#include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QPushButton>
 
@@ -25,6 +27,12 @@ inline constexpr double kLeastFocusContrast = 3.0;
 inline constexpr int kFocusRingWidth = 2;
 
 QColor FocusRingColour(const QPalette& Palette);
+
+// The ring's colour by the same rule over other Surfaces: the scheme's
+// highlight, else the first of its text colours, that stands out from every
+// one of them by kLeastFocusContrast; else black or white, whichever stands
+// out more. Over a single surface one of those two always does.
+QColor FocusRingColour(const QPalette& Palette, const QList<QColor>& Surfaces);
 
 // Draws the ring, Width pixels wide, on Widget; call it from the widget's
 // paintEvent, after the style has drawn the widget.

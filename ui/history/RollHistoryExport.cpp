@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "ui/common/Outcome.h"
@@ -96,6 +99,19 @@ QString IsoTimeWithOffset(const QDateTime& Time)
            QStringLiteral("%1:%2")
                .arg(Minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(Minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString WithCsvSuffix(const QString& Path)
+{
+    if (!QFileInfo(Path).suffix().isEmpty())
+        return Path;
+    return Path + (Path.endsWith(u'.') ? QStringLiteral("csv") : QStringLiteral(".csv"));
+}
+
+QString FirstSaveFolder()
+{
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
 }
 
 void SaveFileWhole(const QString& Path, const QByteArray& Contents)

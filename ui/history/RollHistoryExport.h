@@ -35,6 +35,15 @@ QString CsvField(const QString& Text);
 // "2026-12-15T16:06:49+01:00": always a numeric offset, "+00:00" for UTC.
 QString IsoTimeWithOffset(const QDateTime& Time);
 
+// Path with ".csv" added when its file name has no suffix of its own:
+// "rolls" and "rolls." become "rolls.csv"; "rolls.txt" stays.
+QString WithCsvSuffix(const QString& Path);
+
+// Where the first save of a run starts: the user's documents folder
+// (QStandardPaths::DocumentsLocation), or the home folder where there is
+// none.
+QString FirstSaveFolder();
+
 // Replaces Path's file with Contents all at once: through a file beside it
 // that takes the name only when completely written (QSaveFile). Throws
 // std::runtime_error naming the file and the reason when anything fails, and

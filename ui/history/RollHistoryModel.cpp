@@ -104,6 +104,15 @@ QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)
     }
 }
 
+QString TRollHistoryModel::SpokenCellText(const TRollRecord& Roll, int Column)
+{
+    if (Column == kVerdictColumn)
+        return OutcomeWord(Roll.Success);
+    //: A cell of the roll history read aloud: its column's name, then its
+    //: text, e.g. "Dice 3" or "Result 2 / 3 / 6".
+    return tr("%1 %2").arg(ColumnName(Column), WithoutTrailingBlank(CellText(Roll, Column)));
+}
+
 QVariant TRollHistoryModel::data(const QModelIndex& Index, int Role) const
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -114,6 +123,8 @@ QVariant TRollHistoryModel::data(const QModelIndex& Index, int Role) const
     {
     case Qt::DisplayRole:
         return CellText(Shown, Column);
+    case Qt::AccessibleTextRole:
+        return SpokenCellText(Shown, Column);
     case Qt::TextAlignmentRole:
         if (Column >= kDiceColumn && Column <= kDifficultyColumn)
             return QVariant::fromValue(Qt::AlignCenter);

@@ -82,6 +82,11 @@ public:
     static QString ColumnName(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
+    // What a screen reader says of a cell: its column's name and its text,
+    // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank); the
+    // verdict is its word alone. A reader that reads a whole row at once
+    // leaves the headers out.
+    static QString SpokenCellText(const TRollRecord& Roll, int Column);
 
 private:
     TBoundedRing<TRollRecord> FRolls;

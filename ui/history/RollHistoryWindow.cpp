@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +19,9 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSplitter>
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,6 +29,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
+#include "ui/controls/TableGrid.h"
 #include "ui/history/FairDicePanel.h"
 #include "ui/history/RollHistoryExport.h"
 #include "ui/history/RollHistoryModel.h"
@@ -49,8 +55,17 @@ bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
 
 QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
 {
-    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save Roll History"), Suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QFileInfo Offered(Suggested);
+    QFileDialog Dialog(Parent, QStringLiteral("Save Roll History"), Offered.absolutePath(),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added before the dialog asks whether to replace a file, so that it
+    // asks of the file that is written.
+    Dialog.setDefaultSuffix(QStringLiteral("csv"));
+    Dialog.selectFile(Offered.fileName());
+    if (Dialog.exec() != QDialog::Accepted)
+        return {};
+    return Dialog.selectedFiles().value(0);
 }
 
 TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale,
@@ -59,13 +74,13 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     : TSecondaryWindow(QStringLiteral("frmRollHistory"), QStringLiteral("Roll History"),
                        std::move(ErrorDisplay), Parent),
       FModel(Model), FLocale(Locale), FConfirm(std::move(Confirm)),
-      FAskSavePath(std::move(AskSavePath))
+      FAskSavePath(std::move(AskSavePath)), FSaveFolder(FirstSaveFolder())
 {
-
     lblSummary = new QLabel;
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
 
-    grdRolls = new QTableView;
+    grdRolls = new TTableGrid;
     grdRolls->setObjectName(QStringLiteral("grdRolls"));
     grdRolls->setAccessibleName(QStringLiteral("Rolls, newest first"));
     grdRolls->setModel(&FModel);
@@ -93,13 +108,29 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     Buttons->addStretch();
     Buttons->addWidget(btnSave);
     Buttons->addWidget(btnClear);
-    auto* Contents = new QWidget(this);
-    auto* Layout = new QVBoxLayout(Contents);
+    auto* Rolls = new QWidget;
+    auto* Layout = new QVBoxLayout(Rolls);
+    Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(lblSummary);
     Layout->addWidget(grdRolls);
     Layout->addLayout(Buttons);
-    Layout->addWidget(new TFairDicePanel(
+    // The chart of faces under the rolls, in a pane of its own that scrolls,
+    // so that the window still shrinks to a small screen; the user moves the
+    // line between the two.
+    auto* Faces = new QScrollArea;
+    Faces->setObjectName(QStringLiteral("FairDiceArea"));
+    Faces->setWidgetResizable(true);
+    Faces->setFrameShape(QFrame::NoFrame);
+    Faces->setWidget(new TFairDicePanel(
         FModel, FLocale, [this](const std::function<void()>& Action) { Guarded(Action); }));
+    auto* Panes = new QSplitter(Qt::Vertical);
+    Panes->setChildrenCollapsible(false);
+    Panes->addWidget(Rolls);
+    Panes->addWidget(Faces);
+    Panes->setStretchFactor(0, 1);
+    auto* Contents = new QWidget(this);
+    auto* Outer = new QVBoxLayout(Contents);
+    Outer->addWidget(Panes);
     setCentralWidget(Contents);
 
     // Enter on the table only: on a button it presses the button.
@@ -128,6 +159,23 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
             [this] { Guarded([this] { ModelChanged(); }); });
 
     Guarded([this] { ModelChanged(); });
+    grdRolls->setFocus();
+}
+
+void TfrmRollHistory::showEvent(QShowEvent* Event)
+{
+    TSecondaryWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        SelectNewest();
+}
+
+void TfrmRollHistory::SelectNewest()
+{
+    if (FModel.rowCount() == 0)
+        return;
+    grdRolls->selectionModel()->setCurrentIndex(
+        FModel.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grdRolls->scrollToTop();
     grdRolls->setFocus();
 }
 
@@ -172,17 +220,22 @@ void TfrmRollHistory::SizeColumns()
         Header.resizeSection(Column, Width);
         Total += Width;
     }
-    grdRolls->verticalHeader()->setDefaultSectionSize(std::max(Plain.height(), Faces.height()) + 6);
-    // Wide enough for every column beside a scroll bar.
+    const int RowHeight = std::max(Plain.height(), Faces.height()) + 6;
+    grdRolls->verticalHeader()->setDefaultSectionSize(RowHeight);
+    // Every column beside a scroll bar where the screen has room; in a
+    // smaller window the table scrolls, and shows three rows at the least.
     const int Frame = 2 * grdRolls->frameWidth();
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grdRolls->setMinimumWidth(Total + Frame + ScrollBar);
-    grdRolls->setMinimumHeight(grdRolls->verticalHeader()->defaultSectionSize() * 6);
-    resize(Total + Frame + ScrollBar + 24, 640); // the chart of faces under the table
+    grdRolls->setMinimumHeight(Header.sizeHint().height() + 3 * RowHeight + ScrollBar + Frame);
+    // Room for a dozen rows, and under them the chart of faces.
+    resize(Total + Frame + ScrollBar + 24,
+           std::max(640, Header.sizeHint().height() + 12 * RowHeight + 280));
 }
 
 void TfrmRollHistory::ModelChanged()
 {
+    if (!grdRolls->currentIndex().isValid() && isVisible())
+        SelectNewest(); // the first roll that comes while the window is open
     lblSummary->setText(
         HistorySummaryText(FModel.RollsMade(), FModel.Successes(), FModel.rowCount(), FLocale));
     const bool Any = FModel.rowCount() > 0;
@@ -213,10 +266,13 @@ void TfrmRollHistory::actCopyExecute()
 
 void TfrmRollHistory::actSaveExecute()
 {
-    const QString Path = FAskSavePath(this, QString::fromLatin1(kSuggestedFileName));
-    if (Path.isEmpty())
+    const QString Chosen =
+        FAskSavePath(this, QDir(FSaveFolder).filePath(QString::fromLatin1(kSuggestedFileName)));
+    if (Chosen.isEmpty())
         return;
+    const QString Path = WithCsvSuffix(Chosen);
     SaveFileWhole(Path, HistoryCsv(FModel));
+    FSaveFolder = QFileInfo(Path).absolutePath();
 }
 
 void TfrmRollHistory::btnClearClick()

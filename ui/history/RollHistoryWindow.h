@@ -6,12 +6,18 @@
 // first Ctrl+H.
 //
 // What it does:
+// - It opens with the newest roll selected and the keyboard on it, the
+//   current row in the focus ring; a screen reader reads a row cell by cell
+//   with the column names ("Time 21:34:10, Dice 3, ..., Result 2 / 3 / 6,
+//   Failure"). The table scrolls in a window smaller than its columns.
 // - Enter or a double click on a roll asks for that roll's pool (PoolChosen);
 //   the main window sets its fields to it and does not roll.
 // - Ctrl+C copies the selected rolls, or the current one when none is
 //   selected, tab-separated with a header line (RollHistoryExport.h).
 // - Ctrl+S or Save asks for a file and saves the whole history as CSV; a
-//   failed save leaves any file that was there as it was and says why.
+//   failed save leaves any file that was there as it was and says why. A
+//   name without a suffix gets ".csv". The first save of a run starts in the
+//   documents folder, each later one where the one before saved.
 // - Clear empties the history once the user confirms it.
 // - Escape or Ctrl+W closes the window; the history stays for the next Ctrl+H.
 // - Under the table, "Are the dice fair?" (FairDicePanel.h) charts the faces
@@ -33,6 +39,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 
 namespace vorlane
@@ -47,12 +54,14 @@ class TfrmRollHistory : public TSecondaryWindow
 public:
     // Asks Question on behalf of Parent; true when the user says yes.
     using TConfirm = std::function<bool(QWidget* Parent, const QString& Question)>;
-    // Asks where to save, offering Suggested; empty when the user cancels.
+    // Asks where to save, offering Suggested (a path); empty when the user
+    // cancels.
     using TAskSavePath = std::function<QString(QWidget* Parent, const QString& Suggested)>;
 
     // A modal question box with Yes and No, No the default.
     static bool AskYesNo(QWidget* Parent, const QString& Question);
-    // QFileDialog's save dialog for CSV files.
+    // QFileDialog's save dialog for CSV files, in Suggested's folder with its
+    // name offered; a name typed without a suffix gets ".csv".
     static QString AskCsvSavePath(QWidget* Parent, const QString& Suggested);
 
     // Model outlives the window. Tests pass stand-ins for the modal boxes.
@@ -63,7 +72,12 @@ public:
 signals:
     void PoolChosen(const vorlane::TPoolParameters& Pool);
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 private:
+    // The newest roll current and selected, the keyboard on it.
+    void SelectNewest();
     void actUsePoolExecute();
     void actCopyExecute();
     void actSaveExecute();
@@ -84,6 +98,7 @@ private:
     const QLocale FLocale;
     TConfirm FConfirm;
     TAskSavePath FAskSavePath;
+    QString FSaveFolder; // where the next save starts
 };
 
 } // namespace vorlane

@@ -130,6 +130,21 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
     EXPECT_FALSE(Model.index(0, TRollHistoryModel::kDiceColumn).data(Qt::ForegroundRole).isValid())
         << "the other cells follow the colour scheme";
     EXPECT_FALSE(Model.index(2, 0).data().isValid()) << "no row beyond the rolls";
+
+    // Read aloud each cell with its column's name, as a reader that reads a
+    // whole row leaves the headers out; the verdict by its word.
+    const auto Spoken = [&](int Row)
+    {
+        QStringList Texts;
+        for (int Column = 0; Column < Model.columnCount(); ++Column)
+            Texts << Model.index(Row, Column).data(Qt::AccessibleTextRole).toString();
+        return Texts;
+    };
+    EXPECT_EQ(Spoken(0), QStringList({"Time 21:04:09", "Dice 2", "Hard 0", "Wiggle 0", "Width 10",
+                                      "Difficulty 1", "Result 3 / 7", "Failure"}));
+    EXPECT_EQ(Spoken(1),
+              QStringList({"Time 21:04:05", "Dice 5", "Hard 1", "Wiggle 2", "Width 3",
+                           "Difficulty 6", "Result 2 / 6 / 6 / 9 / 10 / 10 / W / W", "Success"}));
 }
 
 TEST(TRollHistoryModel, KeepsTheLatestTenThousandAndCountsEveryRoll)
@@ -424,6 +439,60 @@ bool WriteFile(const QString& Path, const QByteArray& Bytes)
 {
     QFile File(Path);
     return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
+}
+
+TEST(WithCsvSuffix, AddsItWhereTheNameHasNoSuffix)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"/home/me/rolls", "/home/me/rolls.csv"},
+        {"/home/me/rolls.", "/home/me/rolls.csv"},
+        {"/home/me/rolls.csv", "/home/me/rolls.csv"},
+        {"/home/me/rolls.txt", "/home/me/rolls.txt"},
+        {"/home/me/game.night/rolls", "/home/me/game.night/rolls.csv"}, // a dot in a folder
+        {"rolls", "rolls.csv"},
+    };
+    for (const auto& [Given, Saved] : Cases)
+        EXPECT_EQ(WithCsvSuffix(QString::fromLatin1(Given)), QString::fromLatin1(Saved)) << Given;
+}
+
+// An environment variable set for a test's while, and as it was after.
+class TEnvironmentVariable
+{
+public:
+    TEnvironmentVariable(const char* Name, const QString& Value)
+        : FName(Name), FBefore(qgetenv(Name)), FWasSet(qEnvironmentVariableIsSet(Name))
+    {
+        qputenv(Name, Value.toLocal8Bit());
+    }
+    ~TEnvironmentVariable()
+    {
+        if (FWasSet)
+            qputenv(FName, FBefore);
+        else
+            qunsetenv(FName);
+    }
+    TEnvironmentVariable(const TEnvironmentVariable&) = delete;
+    TEnvironmentVariable& operator=(const TEnvironmentVariable&) = delete;
+
+private:
+    const char* FName;
+    QByteArray FBefore;
+    bool FWasSet;
+};
+
+// The documents folder where there is one, else home; looked up afresh each
+// time, as the user's folders may come and go during a run.
+TEST(FirstSaveFolder, TheDocumentsFolderElseHome)
+{
+    QTemporaryDir Home;
+    ASSERT_TRUE(Home.isValid());
+    const QDir Folder(Home.path());
+    const TEnvironmentVariable HomeHere("HOME", Home.path());
+    const TEnvironmentVariable NoUserDirs("XDG_CONFIG_HOME",
+                                          Folder.filePath(QStringLiteral(".config")));
+    EXPECT_EQ(FirstSaveFolder(), Home.path()) << "no documents folder yet";
+    ASSERT_TRUE(Folder.mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(FirstSaveFolder(), Folder.filePath(QStringLiteral("Documents")));
 }
 
 TEST(SaveFileWhole, ReplacesTheFileWithTheContents)

@@ -34,6 +34,7 @@
 #include "ui/common/Contrast.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/common/tests/Schemes.h"
 #include "ui/main/tests/WindowFixture.h"
 
 namespace vorlane
@@ -115,16 +116,21 @@ TEST_F(TChanceWindowTest, F2OpensItBesideTheWindowAndAgainRaisesIt)
     EXPECT_FALSE(Table()->isModal());
     EXPECT_EQ(Table()->windowTitle(), kTitle);
     EXPECT_TRUE(Window->isVisible());
-    EXPECT_EQ(Table()->pos(),
-              BesidePosition(Window->frameGeometry(), Table()->frameGeometry().size(),
-                             Window->screen()->availableGeometry()));
+    // Beside the main window where the screen has room for it, as large as
+    // the room allows (ui/common/tests/WindowPlacementTest.cpp has the rules).
+    const QRect Screen = Window->screen()->availableGeometry();
+    EXPECT_TRUE(Screen.contains(Table()->frameGeometry()))
+        << testing::PrintToString(Table()->frameGeometry());
+    EXPECT_FALSE(Table()->frameGeometry().intersects(Window->frameGeometry()))
+        << testing::PrintToString(Table()->frameGeometry());
     EXPECT_EQ(QApplication::focusWidget(), Grid()) << "ready for the arrow keys";
     EXPECT_TRUE(Grid()->isVisible());
-    EXPECT_FALSE(Grid()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(Grid()->verticalScrollBar()->isVisible());
-    for (const QModelIndex& Corner : {Cell(2, 1), Cell(10, 10)})
-        EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->visualRect(Corner)))
-            << "all 90 cells in sight";
+    // The test's screen has no room for the whole grid with its headers on
+    // one line: the window is made to fit it and the grid scrolls, its
+    // current cell in sight. Where there is room every cell shows:
+    // ui/chances/tests/ChancesWindowTest.cpp.
+    EXPECT_TRUE(Window->screen()->availableGeometry().contains(Table()->frameGeometry()));
+    EXPECT_TRUE(Grid()->viewport()->rect().contains(Grid()->visualRect(Grid()->currentIndex())));
 
     // The main window works on while the table is open.
     QTest::mouseClick(RollButton(), Qt::LeftButton);
@@ -343,21 +349,6 @@ TEST_F(TChanceWindowTest, CopyPutsTheSelectionOrTheWholeTableOnTheClipboard)
     EXPECT_TRUE(Shown.empty());
 }
 
-QPalette DarkPalette()
-{
-    QPalette Dark;
-    Dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    Dark.setColor(QPalette::WindowText, Qt::white);
-    Dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    Dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
-    Dark.setColor(QPalette::Text, Qt::white);
-    Dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    Dark.setColor(QPalette::ButtonText, Qt::white);
-    Dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    Dark.setColor(QPalette::HighlightedText, Qt::black);
-    return Dark;
-}
-
 // As painted: each cell's most common colour is its chance's colour, not the
 // scheme's (a selected cell included), and its text reaches 4.5:1 on it.
 TEST_F(TChanceWindowTest, EveryCellReadsUnderLightAndDarkSchemes)
@@ -376,12 +367,14 @@ TEST_F(TChanceWindowTest, EveryCellReadsUnderLightAndDarkSchemes)
     for (const auto& [Scheme, Palette] : Schemes)
     {
         Table()->setPalette(Palette);
-        const QImage Image = Grid()->viewport()->grab().toImage();
-        const qreal Scale = Image.devicePixelRatio();
         for (int Row = 0; Row < Model()->rowCount(); ++Row)
             for (int Column = 0; Column < Model()->columnCount(); ++Column)
             {
                 const QModelIndex Index = Model()->index(Row, Column);
+                // The grid scrolls in a window that fits the test's screen.
+                Grid()->scrollTo(Index);
+                const QImage Image = Grid()->viewport()->grab().toImage();
+                const qreal Scale = Image.devicePixelRatio();
                 SCOPED_TRACE(testing::Message()
                              << Scheme << ", Width " << Row + 2 << " Difficulty " << Column + 1);
                 const QRectF Area = QRectF(Grid()->visualRect(Index)).adjusted(1, 1, -1, -1);

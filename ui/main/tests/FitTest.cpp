@@ -24,6 +24,7 @@
 
 #include "ui/common/ErrorDisplay.h"
 #include "ui/common/HelpBox.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/main/tests/WindowFixture.h"
@@ -35,24 +36,25 @@ namespace
 
 using namespace uitest;
 
-// Whether a window of Size has a place on Free that covers none of Covered.
-// Any such place can be slid left and up until it meets an edge of Free or
-// of one of them: those are the places tried.
+// Whether a window of Size has a place on Free that keeps the windows' gap
+// to each of Covered. Any such place can be slid left and up until it meets
+// an edge of Free or the gap to one of them: those are the places tried.
 bool RoomFor(const QSize& Size, const QRect& Free, const QList<QRect>& Covered)
 {
     QList<int> Lefts{Free.left()}, Tops{Free.top()};
     for (const QRect& Taken : Covered)
     {
-        Lefts << Taken.right() + 1;
-        Tops << Taken.bottom() + 1;
+        Lefts << Taken.right() + 1 + kWindowGap;
+        Tops << Taken.bottom() + 1 + kWindowGap;
     }
     for (const int Left : Lefts)
         for (const int Top : Tops)
         {
             const QRect Place(QPoint(Left, Top), Size);
+            const QRect WithGap = Place.adjusted(-kWindowGap, -kWindowGap, kWindowGap, kWindowGap);
             if (Free.contains(Place) &&
                 std::none_of(Covered.begin(), Covered.end(),
-                             [&](const QRect& Taken) { return Place.intersects(Taken); }))
+                             [&](const QRect& Taken) { return WithGap.intersects(Taken); }))
                 return true;
         }
     return false;
@@ -177,8 +179,11 @@ TEST_F(TWindowsFit, OnALaptopScreenTheSecondWindowsLieOnItBesideTheMainWindow)
         {
             if (!Second)
                 continue;
+            // At its least, with the frame PlaceBeside allows for before the
+            // window has one of its own.
             const QSize Least = Second->minimumSizeHint().expandedTo(Second->minimumSize()) +
-                                (Second->frameGeometry().size() - Second->size());
+                                (Second->frameGeometry().size() - Second->size())
+                                    .expandedTo(FrameBeforeShown(*Window));
             SCOPED_TRACE(Second->objectName().toStdString());
             const QRect Frame = Second->frameGeometry();
             if (RoomFor(Least, Free(), {Main}))
