@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/Outcome.h"
+#include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/history/BoundedRing.h"
 #include "ui/history/RollHistoryExport.h"
@@ -35,12 +36,10 @@
 #include "ui/history/RollHistorySummary.h"
 
 #if defined(__linux__)
-#include <linux/capability.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -441,61 +440,8 @@ TEST(SaveFileWhole, ReplacesTheFileWithTheContents)
 
 #if defined(__linux__)
 
-// Takes from this thread, for its lifetime, the capabilities that let root
-// write where file permissions forbid it, so that a read-only folder is
-// read-only to root as well. Capabilities belong to a thread: nothing else
-// in the process is touched.
-class TWithoutPermissionOverride
-{
-public:
-    TWithoutPermissionOverride()
-    {
-        Ok = syscall(SYS_capget, &Header, Saved) == 0;
-        __user_cap_data_struct Lowered[2] = {Saved[0], Saved[1]};
-        for (const int Capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            Lowered[0].effective &= ~(1U << Capability);
-        Ok = Ok && syscall(SYS_capset, &Header, Lowered) == 0;
-    }
-    ~TWithoutPermissionOverride() { syscall(SYS_capset, &Header, Saved); }
-    TWithoutPermissionOverride(const TWithoutPermissionOverride&) = delete;
-    TWithoutPermissionOverride& operator=(const TWithoutPermissionOverride&) = delete;
-
-    bool Ok = false;
-
-private:
-    __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct Saved[2]{};
-};
-
-// A disk that fills after Bytes: writes to regular files beyond that size
-// fail (EFBIG) for root as for anyone, the signal that would end the process
-// ignored. The limit is the whole process's; the tests here write no other
-// file meanwhile.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        Ok = getrlimit(RLIMIT_FSIZE, &Saved) == 0;
-        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit Lowered = Saved;
-        Lowered.rlim_cur = Bytes;
-        Ok = Ok && setrlimit(RLIMIT_FSIZE, &Lowered) == 0;
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, PreviousHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-    bool Ok = false;
-
-private:
-    rlimit Saved{};
-    void (*PreviousHandler)(int) = SIG_DFL;
-};
+using uitest::TFileSizeLimit;
+using uitest::TWithoutPermissionOverride;
 
 // Each way a save can fail, for root too (CI runs as root): the error names
 // the file and the reason, and a file that was there keeps every byte.
