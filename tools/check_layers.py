@@ -20,7 +20,7 @@ LAYERS = [
     ["estimate"],
     ["ui/common"],
     ["ui/controls"],
-    ["ui/chances", "ui/history"],
+    ["ui/chances", "ui/history", "ui/pools"],
     ["ui/main"],
     ["app"],
 ]
