@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/HelpBox.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -10,7 +12,7 @@
 namespace vorlane
 {
 
-QString HelpText(const QStringList& Fields, const QStringList& Keys)
+QString HelpText(const QStringList& Fields, const QStringList& Keys, const QString& PoolsFile)
 {
     QStringList Lines{
         QStringLiteral("%1, version %2")
@@ -23,13 +25,20 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys)
     Lines << Fields << QString() << Keys << QString()
           << QStringLiteral("The roll history is kept until this window closes, and nowhere "
                             "else: save it to keep it.");
+    if (!PoolsFile.isEmpty())
+        Lines << QCoreApplication::translate("HelpBox",
+                                             "The saved pools are kept in \"%1\"; copy that file "
+                                             "to the same place on another computer to share "
+                                             "them.")
+                     .arg(QDir::toNativeSeparators(PoolsFile));
     return Lines.join(u'\n');
 }
 
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys)
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys,
+                 const QString& PoolsFile)
 {
     const std::unique_ptr<QMessageBox> Box =
-        MakeMessageBox(QMessageBox::Information, HelpText(Fields, Keys), Parent);
+        MakeMessageBox(QMessageBox::Information, HelpText(Fields, Keys, PoolsFile), Parent);
     Box->setTextFormat(Qt::PlainText);
     Box->exec();
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -39,6 +40,7 @@
 #include "ui/main/EstimateLabel.h"
 #include "ui/main/EstimateTip.h"
 #include "ui/main/ResultStrip.h"
+#include "ui/pools/SavedPoolsWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -80,7 +82,8 @@ std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoo
 TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory RollerFactory,
                                  QWidget* Parent)
     : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay)),
-      FRollerFactory(std::move(RollerFactory))
+      FRollerFactory(std::move(RollerFactory)),
+      FPoolKeeper(TPoolStore::DefaultPath(), FErrorDisplay)
 {
     Ui::frmVorlaneText Form;
     Form.setupUi(this);
@@ -162,6 +165,13 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded(&TfrmVorlaneText::actChanceTableExecute); });
     connect(FActions.History, &QAction::triggered, this,
             [this] { Guarded(&TfrmVorlaneText::actHistoryExecute); });
+    connect(FActions.SavedPools, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actSavedPoolsExecute); });
+    connect(FActions.KeepPool, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actKeepPoolExecute); });
+    for (int Index = 0; Index < FActions.QuickPools.size(); ++Index)
+        connect(FActions.QuickPools[Index], &QAction::triggered, this,
+                [this, Index] { Guarded([this, Index] { actQuickPoolExecute(Index); }); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -384,14 +394,9 @@ void TfrmVorlaneText::ShowPoolLimit()
 {
     // Only Hard and Wiggle can hold a pool above ten dice: the dice have
     // given way as far as they can. They are marked as typed nonsense is,
-    // with the reason, until the pool fits again.
-    const std::int64_t Size = PoolSize(ParametersFromSpinControls());
-    const QString Reason =
-        Size > kMaxPoolSize
-            ? QStringLiteral("The pool has %1 dice, more than the %2 a roll allows.")
-                  .arg(Size)
-                  .arg(kMaxPoolSize)
-            : QString();
+    // with the reason (in the words Ctrl+D uses for a pool it cannot keep)
+    // until the pool fits again.
+    const QString Reason = PoolValuesProblem(ParametersFromSpinControls());
     udHard->setConflict(Reason);
     udWiggle->setConflict(Reason);
 }
@@ -463,11 +468,15 @@ void TfrmVorlaneText::actHelpExecute()
     };
     for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows())
         Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    Keys << KeyHelpLine({FActions.KeepPool->shortcuts()}, FActions.KeepPool->whatsThis())
+         << tr("%1 to %2: set the first, second, up to the ninth saved pool.")
+                .arg(FActions.QuickPools.first()->shortcut().toString(QKeySequence::NativeText),
+                     FActions.QuickPools.last()->shortcut().toString(QKeySequence::NativeText));
     Keys << KeyHelpLine({SaveKeys()},
                         QStringLiteral("save the roll history, in its window, as a CSV file."))
          << KeyHelpLine({FActions.Quit->shortcuts(), FActions.Close->shortcuts()},
                         FActions.Close->whatsThis());
-    ShowHelpBox(this, Fields, Keys);
+    ShowHelpBox(this, Fields, Keys, FPoolKeeper.Path());
 }
 
 void TfrmVorlaneText::actChanceTableExecute()
@@ -491,6 +500,55 @@ void TfrmVorlaneText::actHistoryExecute()
                        connect(Made, &TfrmRollHistory::PoolChosen, this, &TfrmVorlaneText::UsePool);
                        return Made;
                    });
+}
+
+void TfrmVorlaneText::actSavedPoolsExecute()
+{
+    OpenOnFirstUse(frmSavedPools, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmSavedPools(FPoolKeeper.Path(), FErrorDisplay, this);
+                       // Ctrl+D there too, for the pool this window holds.
+                       Made->addAction(FActions.KeepPool);
+                       connect(Made, &TfrmSavedPools::PoolChosen, this,
+                               &TfrmVorlaneText::UseSavedPool);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actKeepPoolExecute()
+{
+    // From the Saved Pools too, whose Ctrl+D this is: the name is asked for
+    // over the window the player is in.
+    QWidget& Over = frmSavedPools && frmSavedPools->isActiveWindow()
+                        ? static_cast<QWidget&>(*frmSavedPools)
+                        : static_cast<QWidget&>(*this);
+    const std::optional<TSavedPool> Kept = FPoolKeeper.Keep(Over, ParametersFromSpinControls());
+    if (!Kept)
+        return;
+    FAnnouncement->Announce(SpokenKeptPool(*Kept));
+    if (frmSavedPools)
+        frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actQuickPoolExecute(int Index)
+{
+    if (const std::optional<TSavedPool> Saved = FPoolKeeper.Saved(*this, Index))
+    {
+        UseSavedPool(*Saved);
+        return;
+    }
+    QApplication::beep();
+    FAnnouncement->Announce(
+        tr("No saved pool %1. %2 keeps the current pool.")
+            .arg(QString::number(Index + 1),
+                 FActions.KeepPool->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void TfrmVorlaneText::UseSavedPool(const TSavedPool& Saved)
+{
+    UsePool(Saved.Pool);
+    FAnnouncement->Announce(SpokenSavedPool(Saved));
 }
 
 void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)

@@ -15,8 +15,11 @@
 // made on first use and closed with this one: frmChances (F2), the exact
 // chance of every Required Width and Difficulty, fed every change while it
 // exists; frmRollHistory (Ctrl+H), the rolls of this run, which Roll appends
-// to FHistory, a model the window owns from the start. Either asks for a pool
-// through a signal that runs UsePool.
+// to FHistory, a model the window owns from the start; frmSavedPools (F3),
+// the pools kept between runs. Each asks for a pool through a signal that
+// runs UsePool. The saved pools' file is read only when a key asks for it:
+// Ctrl+D keeps the current pool there and Ctrl+1 to Ctrl+9 set the first
+// nine (FPoolKeeper, ui/pools/PoolKeeper.h).
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -58,6 +61,7 @@
 #include "estimate/RollerThread.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
+#include "ui/pools/PoolKeeper.h"
 
 class QKeyEvent;
 class QLabel;
@@ -73,6 +77,7 @@ class TFocusRingButton;
 class TfrmChances;
 class TSecondaryWindow;
 class TfrmRollHistory;
+class TfrmSavedPools;
 class TNumberEdit;
 class TResultLine;
 class TResultStrip;
@@ -97,6 +102,10 @@ public:
                              TRollerFactory RollerFactory = MakeRollerThread,
                              QWidget* Parent = nullptr);
     ~TfrmVorlaneText() override;
+
+    // Sets the five fields to Pool through the spin controls, as a user
+    // would; the second windows' choices and the command line's --pool.
+    void UsePool(const TPoolParameters& Pool);
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -136,7 +145,10 @@ private:
     void actHelpExecute();
     void actChanceTableExecute();
     void actHistoryExecute();
-    void UsePool(const TPoolParameters& Pool);
+    void actSavedPoolsExecute();
+    void actKeepPoolExecute();
+    void actQuickPoolExecute(int Index);
+    void UseSavedPool(const TSavedPool& Saved);
 
     void Guarded(TAction Action);
     void Guarded(const std::function<void()>& Action);
@@ -194,6 +206,8 @@ private:
     TRollHistoryModel* FHistory;                 // a child of the window
     QPointer<TfrmChances> frmChances;            // a child; made on the first F2
     QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
+    QPointer<TfrmSavedPools> frmSavedPools;      // a child; made on the first F3
+    TPoolKeeper FPoolKeeper;                     // Ctrl+D and Ctrl+1 to Ctrl+9
     bool FLimiting = false;                      // edtDiceChange is lowering udDice
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen

@@ -190,8 +190,9 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     Clipboard().setText(QStringLiteral("before"));
     const std::optional<TSeen> Before = UseMenu();
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
-    EXPECT_EQ(Before->Texts, (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
-                                          QStringLiteral("Roll &History")}));
+    EXPECT_EQ(Before->Texts,
+              (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
+                           QStringLiteral("Roll &History"), QStringLiteral("Saved &Pools")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
@@ -402,12 +403,13 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
         }
         EXPECT_EQ(Runs->whatsThis(), Does);
         QSignalSpy Ran(Runs, &QAction::triggered);
-        if (Does == u"this help.")
+        // The help and the name of a pool to keep come up in modal boxes.
+        if (Does == u"this help." || Does.startsWith(QStringLiteral("keep the current pool")))
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },
                        [](QWidget* Modal)
                        {
-                           if (auto* Box = qobject_cast<QMessageBox*>(Modal))
-                               Box->accept();
+                           if (auto* Box = qobject_cast<QDialog*>(Modal))
+                               Box->reject();
                        });
         else
             QTest::keySequence(Window.get(), Key);

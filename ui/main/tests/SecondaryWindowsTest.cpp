@@ -21,6 +21,7 @@
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistoryWindow.h"
 #include "ui/main/tests/WindowFixture.h"
+#include "ui/pools/SavedPoolsWindow.h"
 
 namespace vorlane
 {
@@ -38,6 +39,7 @@ struct TSecondary
 const TSecondary kSecondaries[] = {
     {"frmChances", QKeySequence(Qt::Key_F2)},
     {"frmRollHistory", QKeySequence(Qt::CTRL | Qt::Key_H)},
+    {"frmSavedPools", QKeySequence(Qt::Key_F3)},
 };
 
 class TSecondaryWindows : public TWindowFixture
@@ -139,9 +141,11 @@ TEST(TSecondaryWindowErrors, EachWindowShowsWhatEscapesItsActions)
     { Reported.emplace_back(Parent, Text); };
     TFailing<TfrmChances> Chances(Locale, Record, nullptr);
     TFailing<TfrmRollHistory> RollHistory(History, Locale, Record, nullptr);
+    TFailing<TfrmSavedPools> SavedPools(TPoolStore::DefaultPath(), Record, nullptr);
     const std::pair<QWidget*, std::function<void(const std::function<void()>&)>> Windows[] = {
         {&Chances, [&](const std::function<void()>& Action) { Chances.Fail(Action); }},
         {&RollHistory, [&](const std::function<void()>& Action) { RollHistory.Fail(Action); }},
+        {&SavedPools, [&](const std::function<void()>& Action) { SavedPools.Fail(Action); }},
     };
     for (const auto& [Widget, Fail] : Windows)
         for (const TCase& Case : Cases)
