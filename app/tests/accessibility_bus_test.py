@@ -13,9 +13,12 @@ field as a spin button with its value and range. After Ctrl+H it reads the
 roll history's table: its columns, and the latest roll's line and verdict.
 Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
-following a change of the main window. Exit code 0 when all held.
+following a change of the main window. Last, F3 opens the saved pools (from
+a data folder of the test's own), read as a table of rows, each named by its
+first cell. Exit code 0 when all held.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -35,6 +38,9 @@ from desktop_session import find, start_x_server, stop  # noqa: E402
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
 HISTORY_TITLE = "Roll History - " + TITLE
+POOLS_TITLE = "Saved Pools - " + TITLE
+# name, dice, hard, wiggle, width, difficulty
+SAVED_POOLS = [("Sword", 6, 1, 0, 2, 4), ("Dodge", 4, 0, 0, 2, 6), ("\u00c9p\u00e9e", 5, 0, 1, 3, 7)]
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -147,6 +153,37 @@ def read_chance_table(application, set_field):
     print("after Hard 2 through the bus: Width 2, Difficulty 1 reads %r" % cell(2, 1).name)
 
 
+def write_saved_pools(data):
+    """The saved pools' file in the data folder data, as the program keeps it."""
+    folder = os.path.join(data, TITLE)
+    os.makedirs(folder)
+    keys = ("name", "dice", "hard", "wiggle", "width", "difficulty")
+    with open(os.path.join(folder, "pools.json"), "w", encoding="utf-8") as written:
+        json.dump({"format": 1, "pools": [dict(zip(keys, pool)) for pool in SAVED_POOLS]},
+                  written, ensure_ascii=False)
+
+
+def read_saved_pools(application):
+    """Opens the saved pools by key and reads them through the bus: a table
+    whose columns are the name and the five numbers, a row a pool."""
+    window = open_by_key(application, "F3", POOLS_TITLE, "frame")
+    grid = pump_until(lambda: find(window, "table", "Saved pools"), "table in the saved pools")
+    table = grid.queryTable()
+    columns = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    if columns != ["Name", "Dice", "Hard", "Wiggle", "Width", "Difficulty"]:
+        fail("the saved pools' columns are %r" % columns)
+    rows = [tuple(table.getAccessibleAt(row, column).name for column in range(table.nColumns))
+            for row in range(table.nRows)]
+    expected = [tuple(str(part) for part in pool) for pool in SAVED_POOLS]
+    if rows != expected:
+        fail("the saved pools read %r; expected %r" % (rows, expected))
+    first = table.getAccessibleAt(0, 0)
+    if first.getRoleName() != "table cell":
+        fail("a pool's name is a %r" % first.getRoleName())
+    print("%s: table of %d rows named %s, columns %s" % (
+        POOLS_TITLE, table.nRows, ", ".join(repr(row[0]) for row in rows), columns))
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: accessibility_bus_test.py PROGRAM", file=sys.stderr)
@@ -173,9 +210,11 @@ def main():
         pyatspi.Registry.registerEventListener(
             on_description, "object:property-change:accessible-description")
 
+        data = os.path.join(work, "data")
+        write_saved_pools(data)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           XDG_RUNTIME_DIR=work)
+                           XDG_RUNTIME_DIR=work, XDG_DATA_HOME=data)
         children.append(subprocess.Popen([program], env=environment, start_new_session=True))
 
         desktop = pyatspi.Registry.getDesktop(0)
@@ -243,6 +282,7 @@ def main():
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         read_chance_table(application, set_field)
+        read_saved_pools(application)
         print("all checks passed")
         return 0
     finally:

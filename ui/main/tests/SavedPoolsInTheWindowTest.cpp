@@ -281,6 +281,29 @@ TEST_F(TSavedPoolsInTheWindow, F3OpensTheSavedPoolsWhereEnterSetsAPoolAndCtrlDKe
     EXPECT_TRUE(Shown.empty());
 }
 
+// The help names the file, for a player to copy, and the keys.
+TEST_F(TSavedPoolsInTheWindow, TheHelpNamesTheFileAndTheKeys)
+{
+    ShowActive();
+    QString Text;
+    WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
+               [&](QWidget* Modal)
+               {
+                   if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+                   {
+                       Text = Box->text();
+                       Box->accept();
+                   }
+               });
+    for (const QString& Line :
+         {QStringLiteral("The saved pools are kept in \"%1\"; copy that file").arg(Store().Path()),
+          QStringLiteral("\nCtrl+D: keep the current pool under a name"),
+          QStringLiteral("\nCtrl+1 to Ctrl+9: set the first, second, up to the ninth saved pool."),
+          QStringLiteral("\nF3: open the Saved Pools")})
+        EXPECT_TRUE(Text.contains(Line)) << Line.toStdString() << "\n" << Text.toStdString();
+    EXPECT_TRUE(Store().Path().startsWith(Data() + QStringLiteral("/")));
+}
+
 // Everything a run can do short of keeping a pool: nothing appears in the
 // data, settings or cache folders.
 TEST_F(TSavedPoolsInTheWindow, ARunThatKeepsNoPoolWritesNothing)
