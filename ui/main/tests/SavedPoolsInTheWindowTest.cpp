@@ -32,6 +32,7 @@
 #include "ui/pools/PoolNameDialog.h"
 #include "ui/pools/PoolStore.h"
 #include "ui/pools/SavedPoolsWindow.h"
+#include "ui/pools/tests/SamplePools.h"
 
 namespace vorlane
 {
@@ -39,10 +40,6 @@ namespace
 {
 
 using namespace uitest;
-
-const QList<TSavedPool> kThree{{QStringLiteral("Sword"), {6, 1, 0, 2, 4}},
-                               {QStringLiteral("Dodge"), {4, 0, 0, 2, 6}},
-                               {QStringLiteral("Spell"), {5, 0, 1, 3, 7}}};
 
 // The window made anew over a data folder of the test's own.
 class TSavedPoolsInTheWindow : public TWindowFixture
@@ -156,7 +153,7 @@ TEST_F(TSavedPoolsInTheWindow, CtrlDKeepsTheCurrentPoolUnderTheNameGivenFromAnyC
 
 TEST_F(TSavedPoolsInTheWindow, CtrlDAsksBeforeReplacingAPoolOfTheSameName)
 {
-    Save(kThree);
+    Save(kThreePools);
     ShowActive();
     SetAll({2, 0, 0, 2, 1});
     for (const QMessageBox::StandardButton Answer : {QMessageBox::No, QMessageBox::Yes})
@@ -173,7 +170,7 @@ TEST_F(TSavedPoolsInTheWindow, CtrlDAsksBeforeReplacingAPoolOfTheSameName)
         EXPECT_EQ(Question, QStringLiteral("A pool named 'Dodge' is already saved: 4 dice, 0 hard, "
                                            "0 wiggle, width 2, difficulty 6. Replace it?"));
     }
-    QList<TSavedPool> Expected = kThree;
+    QList<TSavedPool> Expected = kThreePools;
     Expected[1] = {QStringLiteral("dodge"), {2, 0, 0, 2, 1}};
     EXPECT_EQ(Store().Read().Pools, Expected) << "replaced in its place, after the yes";
 }
@@ -195,7 +192,7 @@ TEST_F(TSavedPoolsInTheWindow, APoolOfMoreThanTenDiceIsNotKeptAndTheWindowsOwnWo
 
 TEST_F(TSavedPoolsInTheWindow, CtrlOneToNineSetTheFirstNineSavedPoolsAndSayWhichItIs)
 {
-    Save(kThree);
+    Save(kThreePools);
     ShowActive();
     struct TCase
     {
@@ -204,8 +201,8 @@ TEST_F(TSavedPoolsInTheWindow, CtrlOneToNineSetTheFirstNineSavedPoolsAndSayWhich
         std::optional<TSavedPool> Sets;
     };
     const TCase Cases[] = {
-        {Qt::Key_2, "btnRoll", kThree[1]},    {Qt::Key_1, "edtWidth", kThree[0]},
-        {Qt::Key_3, "edtHard", kThree[2]},    {Qt::Key_4, "btnRoll", std::nullopt},
+        {Qt::Key_2, "btnRoll", kThreePools[1]}, {Qt::Key_1, "edtWidth", kThreePools[0]},
+        {Qt::Key_3, "edtHard", kThreePools[2]}, {Qt::Key_4, "btnRoll", std::nullopt},
         {Qt::Key_9, "edtDice", std::nullopt},
     };
     for (const TCase& Case : Cases)
@@ -234,7 +231,7 @@ TEST_F(TSavedPoolsInTheWindow, CtrlOneToNineSetTheFirstNineSavedPoolsAndSayWhich
     // The keys follow the file: another window moves Spell to the top.
     Store().Change([](QList<TSavedPool>& Pools) { MovePool(Pools, QStringLiteral("Spell"), -2); });
     QTest::keyClick(RollButton(), Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(Positions(), FieldsOf(kThree[2].Pool));
+    EXPECT_EQ(Positions(), FieldsOf(kThreePools[2].Pool));
     EXPECT_TRUE(Shown.empty());
 }
 
@@ -248,7 +245,7 @@ TEST_F(TSavedPoolsInTheWindow, AQuickKeyMeetingADamagedFileSaysSoOnceAndUsesWhat
     File.close();
     ShowActive();
     QTest::keyClick(RollButton(), Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(Positions(), FieldsOf(kThree[0].Pool));
+    EXPECT_EQ(Positions(), FieldsOf(kThreePools[0].Pool));
     ASSERT_EQ(Shown.size(), 1U);
     EXPECT_TRUE(Shown[0].contains(Store().Path())) << Shown[0].toStdString();
     QTest::keyClick(RollButton(), Qt::Key_1, Qt::ControlModifier);
@@ -258,7 +255,7 @@ TEST_F(TSavedPoolsInTheWindow, AQuickKeyMeetingADamagedFileSaysSoOnceAndUsesWhat
 
 TEST_F(TSavedPoolsInTheWindow, F3OpensTheSavedPoolsWhereEnterSetsAPoolAndCtrlDKeepsOne)
 {
-    Save(kThree);
+    Save(kThreePools);
     ShowActive();
     QTest::keyClick(RollButton(), Qt::Key_F3);
     auto* Pools = Window->findChild<TfrmSavedPools*>();
@@ -267,8 +264,8 @@ TEST_F(TSavedPoolsInTheWindow, F3OpensTheSavedPoolsWhereEnterSetsAPoolAndCtrlDKe
     auto* Table = Pools->findChild<QTableView*>(QStringLiteral("grdPools"));
     Table->setCurrentIndex(Table->model()->index(2, 0));
     QTest::keyClick(Table, Qt::Key_Return);
-    EXPECT_EQ(Positions(), FieldsOf(kThree[2].Pool));
-    EXPECT_EQ(Said->Said.back(), SpokenSavedPool(kThree[2]));
+    EXPECT_EQ(Positions(), FieldsOf(kThreePools[2].Pool));
+    EXPECT_EQ(Said->Said.back(), SpokenSavedPool(kThreePools[2]));
     EXPECT_TRUE(Pools->isVisible()) << "it stays open for the next";
 
     // Ctrl+D there keeps the main window's pool, and the list shows it.

@@ -29,11 +29,14 @@
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/pools/PoolList.h"
 #include "ui/pools/PoolStore.h"
+#include "ui/pools/tests/SamplePools.h"
 
 namespace vorlane
 {
 namespace
 {
+
+using uitest::Names;
 
 using uitest::TFileSizeLimit;
 using uitest::TWithoutPermissionOverride;
@@ -69,14 +72,6 @@ std::map<QString, QByteArray> Tree(const QString& Folder)
             Found[Entry.fileName()] = Contents(Entry.filePath());
     }
     return Found;
-}
-
-QStringList Names(const QList<TSavedPool>& Pools)
-{
-    QStringList Listed;
-    for (const TSavedPool& Saved : Pools)
-        Listed << Saved.Name;
-    return Listed;
 }
 
 const TSavedPool kSword{QStringLiteral("Sword"), {6, 1, 0, 2, 4}};

@@ -12,11 +12,15 @@
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/pools/PoolList.h"
 #include "ui/pools/SavedPool.h"
+#include "ui/pools/tests/SamplePools.h"
 
 namespace vorlane
 {
 namespace
 {
+
+using uitest::kThreePools;
+using uitest::Names;
 
 TEST(PoolName, IsTrimmedComposedAndOfOneToEightyCharactersWithoutControls)
 {
@@ -143,22 +147,6 @@ TEST(PoolValues, APoolBeyondItsRangesOrOfMoreThanTenDiceCannotBeKept)
             << Case.Pool.Width << " " << Case.Pool.Difficulty;
 }
 
-// The list as names, for comparing.
-QStringList Names(const QList<TSavedPool>& Pools)
-{
-    QStringList Listed;
-    for (const TSavedPool& Saved : Pools)
-        Listed << Saved.Name;
-    return Listed;
-}
-
-QList<TSavedPool> ThreePools()
-{
-    return {{QStringLiteral("Sword"), {6, 1, 0, 2, 4}},
-            {QStringLiteral("Dodge"), {4, 0, 0, 2, 6}},
-            {QStringLiteral("Spell"), {5, 0, 1, 3, 7}}};
-}
-
 TEST(PoolList, KeepAddsAtTheEndOrWhereAsked)
 {
     struct TCase
@@ -194,7 +182,7 @@ TEST(PoolList, KeepAddsAtTheEndOrWhereAsked)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        QList<TSavedPool> Pools = ThreePools();
+        QList<TSavedPool> Pools = kThreePools;
         KeepPool(Pools, Case.Pool, Case.Replace, Case.At);
         EXPECT_EQ(Names(Pools), Case.After);
         const qsizetype Kept = IndexOfPool(Pools, TidyPoolName(Case.Pool.Name));
@@ -246,7 +234,7 @@ TEST(PoolList, ChangesThatCannotBeMadeLeaveTheListAsItWas)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        QList<TSavedPool> Pools = ThreePools();
+        QList<TSavedPool> Pools = kThreePools;
         std::string Said;
         std::string Holder;
         try
@@ -264,7 +252,7 @@ TEST(PoolList, ChangesThatCannotBeMadeLeaveTheListAsItWas)
         }
         EXPECT_EQ(Said, Case.Says);
         EXPECT_EQ(Holder, Case.Holder);
-        EXPECT_EQ(Pools, ThreePools());
+        EXPECT_EQ(Pools, kThreePools);
     }
 }
 
@@ -315,16 +303,16 @@ TEST(PoolList, RenameRemoveAndMoveGoByName)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        QList<TSavedPool> Pools = ThreePools();
+        QList<TSavedPool> Pools = kThreePools;
         Case.Change(Pools);
         EXPECT_EQ(Names(Pools), Case.After);
     }
     // A removed pool comes back where it was, with its numbers.
-    QList<TSavedPool> Pools = ThreePools();
+    QList<TSavedPool> Pools = kThreePools;
     const std::optional<TRemovedPool> Removed = RemovePool(Pools, QStringLiteral("Dodge"));
     ASSERT_TRUE(Removed);
     KeepPool(Pools, Removed->Pool, false, Removed->At);
-    EXPECT_EQ(Pools, ThreePools());
+    EXPECT_EQ(Pools, kThreePools);
 }
 
 } // namespace

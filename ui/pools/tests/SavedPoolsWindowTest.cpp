@@ -26,6 +26,7 @@
 #include "ui/pools/PoolList.h"
 #include "ui/pools/SavedPoolsModel.h"
 #include "ui/pools/SavedPoolsWindow.h"
+#include "ui/pools/tests/SamplePools.h"
 
 namespace vorlane
 {
@@ -34,18 +35,6 @@ namespace
 
 using namespace uitest;
 
-const QList<TSavedPool> kThree{{QStringLiteral("Sword"), {6, 1, 0, 2, 4}},
-                               {QStringLiteral("Dodge"), {4, 0, 0, 2, 6}},
-                               {QStringLiteral("Spell"), {5, 0, 1, 3, 7}}};
-
-QStringList Names(const QList<TSavedPool>& Pools)
-{
-    QStringList Listed;
-    for (const TSavedPool& Saved : Pools)
-        Listed << Saved.Name;
-    return Listed;
-}
-
 // The window on a file of the test's own, its boxes answered by the test.
 class TSavedPoolsWindow : public testing::Test
 {
@@ -53,7 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
-        for (const TSavedPool& Pool : kThree)
+        for (const TSavedPool& Pool : kThreePools)
             Store.Change([&](QList<TSavedPool>& Pools) { KeepPool(Pools, Pool, false); });
         MakeWindow();
     }
@@ -141,13 +130,13 @@ TEST_F(TSavedPoolsWindow, EnterOrADoubleClickAsksForThePool)
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     ASSERT_EQ(Chosen.count(), 1);
-    EXPECT_EQ(Chosen[0][0].value<TSavedPool>(), kThree[1]);
+    EXPECT_EQ(Chosen[0][0].value<TSavedPool>(), kThreePools[1]);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Chosen.count(), 2) << "the keypad's Enter too";
     DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kDifficultyColumn));
     ASSERT_EQ(Chosen.count(), 3);
-    EXPECT_EQ(Chosen[2][0].value<TSavedPool>(), kThree[2]);
-    EXPECT_EQ(InTheFile(), Names(kThree)) << "using a pool changes nothing";
+    EXPECT_EQ(Chosen[2][0].value<TSavedPool>(), kThreePools[2]);
+    EXPECT_EQ(InTheFile(), Names(kThreePools)) << "using a pool changes nothing";
 }
 
 TEST_F(TSavedPoolsWindow, F2RenamesAndAsksBeforeReplacingAnotherPool)
@@ -171,7 +160,7 @@ TEST_F(TSavedPoolsWindow, F2RenamesAndAsksBeforeReplacingAnotherPool)
     Answer = true;
     Press(Qt::Key_F2);
     EXPECT_EQ(InTheFile(), (QStringList{"sword", "Spell"}));
-    EXPECT_EQ(Store.Read().Pools[0].Pool, kThree[1].Pool) << "Dodge's numbers under the name";
+    EXPECT_EQ(Store.Read().Pools[0].Pool, kThreePools[1].Pool) << "Dodge's numbers under the name";
     EXPECT_EQ(Listed(), InTheFile());
     EXPECT_EQ(Table()->currentIndex().row(), 0);
 
@@ -197,8 +186,8 @@ TEST_F(TSavedPoolsWindow, DeleteRemovesAtOnceAndCtrlZBringsEachBackWhereItWas)
     EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Spell"}));
     EXPECT_EQ(Status(), QStringLiteral("Brought back 'Spell'."));
     QTest::mouseClick(Control<QPushButton>("btnBringBack"), Qt::LeftButton);
-    EXPECT_EQ(InTheFile(), Names(kThree));
-    EXPECT_EQ(Store.Read().Pools, kThree) << "with their numbers, in their places";
+    EXPECT_EQ(InTheFile(), Names(kThreePools));
+    EXPECT_EQ(Store.Read().Pools, kThreePools) << "with their numbers, in their places";
     EXPECT_FALSE(Control<QPushButton>("btnBringBack")->isEnabled()) << "nothing more to bring back";
 
     // Meanwhile another window kept a pool of that name: asked before it goes.
@@ -262,7 +251,7 @@ TEST_F(TSavedPoolsWindow, ShowsWhatAnotherWindowChangedWhenItIsActivated)
             KeepPool(Pools, {QStringLiteral("Shield"), {3, 0, 0, 2, 5}}, false);
             MovePool(Pools, QStringLiteral("Shield"), -3);
         });
-    EXPECT_EQ(Listed(), Names(kThree)) << "read at activation, not watched";
+    EXPECT_EQ(Listed(), Names(kThreePools)) << "read at activation, not watched";
     QWidget Other;
     Other.show();
     Other.activateWindow();
@@ -325,8 +314,8 @@ TEST_F(TSavedPoolsWindow, AFailedChangeIsShownAndTheListFollowsTheFile)
     EXPECT_EQ(Shown[0], QStringLiteral("The saved pools could not be written to \"%1\": Permission "
                                        "denied.")
                             .arg(Path));
-    EXPECT_EQ(Listed(), Names(kThree));
-    EXPECT_EQ(InTheFile(), Names(kThree));
+    EXPECT_EQ(Listed(), Names(kThreePools));
+    EXPECT_EQ(InTheFile(), Names(kThreePools));
     EXPECT_FALSE(Control<QPushButton>("btnBringBack")->isEnabled()) << "nothing was removed";
 }
 
@@ -340,7 +329,7 @@ TEST_F(TSavedPoolsWindow, EscapeOrCtrlWClosesIt)
         ASSERT_TRUE(WaitActive(Window.get()));
         Press(Key.key(), Key.keyboardModifiers());
         EXPECT_FALSE(Window->isVisible());
-        EXPECT_EQ(InTheFile(), Names(kThree));
+        EXPECT_EQ(InTheFile(), Names(kThreePools));
     }
 }
 
