@@ -202,6 +202,17 @@ TPoolsRead ReadFile(const QString& Path)
                 .arg(File);
         return Read;
     }
+    // A pipe would keep the reader waiting for a writer; a device or a
+    // socket holds no saved pools either.
+    if (!Info.isFile())
+    {
+        Read.Problem = QCoreApplication::translate("PoolStore",
+                                                   "\"%1\" is not a file (a pipe, a socket or a "
+                                                   "device), where the file of saved pools should "
+                                                   "be.")
+                           .arg(File);
+        return Read;
+    }
     const QString TooLarge =
         QCoreApplication::translate(
             "PoolStore", "The file of saved pools \"%1\" is larger than 1 MiB, more than "

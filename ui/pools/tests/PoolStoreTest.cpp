@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/pools/PoolList.h"
@@ -68,6 +70,8 @@ std::map<QString, QByteArray> Tree(const QString& Folder)
             for (const auto& [Name, Bytes] : Tree(Entry.filePath()))
                 Found[Entry.fileName() + u'/' + Name] = Bytes;
         }
+        else if (!Entry.isFile())
+            Found[Entry.fileName()] = "(not a file)"; // a pipe's reader would wait
         else
             Found[Entry.fileName()] = Contents(Entry.filePath());
     }
@@ -246,6 +250,13 @@ TEST_F(TPoolsFolder, ADamagedFileSaysWhatIsWrongLoadsWhatItCanAndIsMovedAsideWho
              ASSERT_TRUE(WriteFile(Path + QStringLiteral("/inside.txt"), "kept"));
          },
          {"is a folder, where the file of saved pools should be."},
+         {},
+         0,
+         TFault::Damaged},
+        {"a pipe in its place",
+         [](const QString& Path)
+         { ASSERT_EQ(mkfifo(QFile::encodeName(Path).constData(), 0600), 0); },
+         {"is not a file (a pipe, a socket or a device), where the file of saved pools should be."},
          {},
          0,
          TFault::Damaged},
