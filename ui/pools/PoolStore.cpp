@@ -204,7 +204,7 @@ TPoolsRead ReadFile(const QString& Path)
     }
     // A pipe would keep the reader waiting for a writer; a device or a
     // socket holds no saved pools either.
-    if (!Info.isFile())
+    if (Info.exists() && !Info.isFile())
     {
         Read.Problem = QCoreApplication::translate("PoolStore",
                                                    "\"%1\" is not a file (a pipe, a socket or a "
@@ -224,22 +224,19 @@ TPoolsRead ReadFile(const QString& Path)
         return Read;
     }
     QFile Reading(Path);
-    if (!Reading.open(QIODevice::ReadOnly))
+    const auto Unreadable = [&]
     {
         Read.Problem = QCoreApplication::translate(
                            "PoolStore", "The file of saved pools \"%1\" cannot be read: %2.")
                            .arg(File, Reading.errorString());
         return Read;
-    }
+    };
+    if (!Reading.open(QIODevice::ReadOnly))
+        return Unreadable();
     // No more than the limit and a byte, should it have grown since.
     const QByteArray Bytes = Reading.read(kMaxPoolsFileBytes + 1);
     if (Reading.error() != QFileDevice::NoError)
-    {
-        Read.Problem = QCoreApplication::translate(
-                           "PoolStore", "The file of saved pools \"%1\" cannot be read: %2.")
-                           .arg(File, Reading.errorString());
-        return Read;
-    }
+        return Unreadable();
     if (Bytes.size() > kMaxPoolsFileBytes)
     {
         Read.Problem = TooLarge;

@@ -2,6 +2,7 @@
 #include "ui/pools/SavedPoolsWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QAction>
 #include <QEvent>
@@ -132,16 +133,16 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     setCentralWidget(Contents);
 
     // Whatever fails, the list shows the file as it is afterwards.
-    const auto Act = [this](void (TfrmSavedPools::*Action)())
+    const auto Act = [this](std::function<void()> Action)
     {
-        return [this, Action]
+        return [this, Action = std::move(Action)]
         {
             Guarded(
-                [this, Action]
+                [this, &Action]
                 {
                     try
                     {
-                        (this->*Action)();
+                        Action();
                     }
                     catch (...)
                     {
@@ -151,14 +152,13 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
                 });
         };
     };
-    connect(actUse, &QAction::triggered, this, Act(&TfrmSavedPools::actUseExecute));
-    connect(grdPools, &QAbstractItemView::doubleClicked, this, Act(&TfrmSavedPools::actUseExecute));
-    connect(actRename, &QAction::triggered, this, Act(&TfrmSavedPools::actRenameExecute));
-    connect(actRemove, &QAction::triggered, this, Act(&TfrmSavedPools::actRemoveExecute));
-    connect(actBringBack, &QAction::triggered, this, Act(&TfrmSavedPools::actBringBackExecute));
-    connect(actMoveUp, &QAction::triggered, this, [this] { Guarded([this] { MoveCurrent(-1); }); });
-    connect(actMoveDown, &QAction::triggered, this,
-            [this] { Guarded([this] { MoveCurrent(1); }); });
+    connect(actUse, &QAction::triggered, this, Act([this] { actUseExecute(); }));
+    connect(grdPools, &QAbstractItemView::doubleClicked, this, Act([this] { actUseExecute(); }));
+    connect(actRename, &QAction::triggered, this, Act([this] { actRenameExecute(); }));
+    connect(actRemove, &QAction::triggered, this, Act([this] { actRemoveExecute(); }));
+    connect(actBringBack, &QAction::triggered, this, Act([this] { actBringBackExecute(); }));
+    connect(actMoveUp, &QAction::triggered, this, Act([this] { MoveCurrent(-1); }));
+    connect(actMoveDown, &QAction::triggered, this, Act([this] { MoveCurrent(1); }));
     connect(grdPools->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateActions(); });
 
