@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ui/common/Identity.h"
@@ -90,8 +91,15 @@ TCommandLine ReadCommandLine(const QStringList& Arguments)
                                   QStringLiteral("Shows this help and exits."));
     const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption Pool(
+        QStringLiteral("pool"),
+        QCoreApplication::translate("CommandLine",
+                                    "Starts with the saved pool of that name set (any case); "
+                                    "F3 in the window lists the saved pools."),
+        QCoreApplication::translate("CommandLine", "name"));
     Parser.addOption(Help);
     Parser.addOption(Version);
+    Parser.addOption(Pool);
     for (const TQtOption& QtOption : kQtOptions)
     {
         QCommandLineOption Option(QString::fromLatin1(QtOption.Name));
@@ -131,6 +139,8 @@ TCommandLine ReadCommandLine(const QStringList& Arguments)
     // Of a repeated option Qt keeps the last, as value() does.
     Result.Platform = Parser.value(QStringLiteral("platform"));
     Result.Display = Parser.value(QStringLiteral("display"));
+    if (Parser.isSet(Pool))
+        Result.PoolName = Parser.value(Pool);
     return Result;
 }
 

@@ -3,11 +3,14 @@
 // The program's command line, read before the application is made, so that
 // --help, --version and a mistyped option are answered without a display.
 //
-// The program's own options are -h/--help and -v/--version. Every other
+// The program's own options are -h/--help, -v/--version and --pool NAME,
+// which starts the window with the saved pool of that name set. Every other
 // option must be one of Qt's own (-platform, -display, -style, -reverse and
 // the rest that QGuiApplication, QApplication and the X11 platform document);
 // the entry hands those to QApplication untouched. Anything else, an unknown
 // option or a stray argument, is refused with exit code kExitUsage.
+
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +36,8 @@ struct TCommandLine
     // the display Qt opens.
     QString Platform;
     QString Display;
+    // --pool's name as given, when it is.
+    std::optional<QString> PoolName;
 };
 
 // Arguments as main received them, the program's path first.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 #include <QByteArray>
 
 #include "app/CommandLine.h"
 #include "app/StartFailure.h"
+#include "app/StartPool.h"
 #include "ui/common/Guarded.h"
 #include "ui/common/Identity.h"
 #include "ui/common/NoSettings.h"
@@ -23,9 +25,11 @@ void Print(std::FILE* Stream, const QString& Text)
 
 // Makes the application (Qt takes its own options out of the arguments) and
 // the window, and runs until the window closes. Started turns true once the
-// window is on the screen.
+// window is on the screen. StartPool, when there is one, is set in the
+// window before it is shown.
 int RunWindow(int& ArgumentCount, char* Arguments[], const QString& DisplayLine,
-              const QString& QtLine, bool& Started)
+              const QString& QtLine, const std::optional<vorlane::TPoolParameters>& StartPool,
+              bool& Started)
 {
     vorlane::KeepNoSettings();
     vorlane::TPlatformStartGuard PlatformStart(DisplayLine, QtLine);
@@ -39,6 +43,8 @@ int RunWindow(int& ArgumentCount, char* Arguments[], const QString& DisplayLine,
     QGuiApplication::setDesktopFileName(QString::fromUtf8(vorlane::kApplicationId));
 
     vorlane::TfrmVorlaneText frmVorlaneText;
+    if (StartPool)
+        frmVorlaneText.UsePool(*StartPool);
     frmVorlaneText.show();
     Started = true;
     QApplication::exec();
@@ -65,6 +71,20 @@ int main(int ArgumentCount, char* Arguments[])
         break;
     }
 
+    // The file of saved pools lies in a folder named after the application.
+    QCoreApplication::setApplicationName(QString::fromUtf8(vorlane::kApplicationTitle));
+    std::optional<vorlane::TPoolParameters> StartPool;
+    if (CommandLine.PoolName)
+    {
+        const vorlane::TPoolStore Store(vorlane::TPoolStore::DefaultPath());
+        const vorlane::TStartPool Found =
+            vorlane::FindStartPool(*CommandLine.PoolName, Store.Read(), Store.Path(), Program);
+        Print(stderr, Found.Text);
+        if (!Found.Pool)
+            return vorlane::kExitUsage;
+        StartPool = Found.Pool->Pool;
+    }
+
     // The window's actions catch their own errors (Guarded); this catches
     // what escapes the making of the application and the window, such as
     // running out of memory, so that it is told rather than left to
@@ -82,7 +102,7 @@ int main(int ArgumentCount, char* Arguments[])
         return RunWindow(
             ArgumentCount, Arguments,
             vorlane::StartFailureLine(Program, CommandLine, vorlane::ReadDisplayEnvironment()),
-            vorlane::QtFailureLine(Program), Started);
+            vorlane::QtFailureLine(Program), StartPool, Started);
     }
     catch (...)
     {

@@ -21,7 +21,7 @@ LAYERS = [
     ["stats"],
     ["ui/common"],
     ["ui/controls"],
-    ["ui/chances", "ui/history", "ui/settling"],
+    ["ui/chances", "ui/history", "ui/pools", "ui/settling"],
     ["ui/main"],
     ["app"],
 ]

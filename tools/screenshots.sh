@@ -11,6 +11,8 @@
 #                                       faces under the table;
 #   {light,dark}-settling.png           the Settling window (F4) a few seconds
 #                                       into the estimate.
+#   {light,dark}-pools.png              the saved pools (F3), from a data
+#                                       folder of the script's own.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
@@ -34,6 +36,18 @@ on_exit rm -rf "$work"
 start_private_xvfb 1920x1080x24
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+# The saved pools the pictures show; the user's own are never read.
+export XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_DATA_HOME/Vorlane Dice Roller"
+cat >"$XDG_DATA_HOME/Vorlane Dice Roller/pools.json" <<'JSON'
+{"format": 1, "pools": [
+  {"name": "Sword arm", "dice": 6, "hard": 1, "wiggle": 0, "width": 2, "difficulty": 4},
+  {"name": "Dodge", "dice": 4, "hard": 0, "wiggle": 0, "width": 2, "difficulty": 6},
+  {"name": "Fireball", "dice": 5, "hard": 0, "wiggle": 1, "width": 3, "difficulty": 7},
+  {"name": "Shield wall", "dice": 3, "hard": 2, "wiggle": 0, "width": 2, "difficulty": 5},
+  {"name": "Ambush by night", "dice": 7, "hard": 0, "wiggle": 2, "width": 3, "difficulty": 8}
+]}
+JSON
 
 # use_scheme SCHEME: the colour scheme of the next start of the program.
 use_scheme() {
@@ -202,6 +216,22 @@ settling_shot() {
   echo "$out/$scheme-settling.png"
 }
 
+# pools_shot SCHEME: the saved pools (F3), the second set with Ctrl+2.
+pools_shot() {
+  local scheme=$1
+  use_scheme "$scheme"
+  start_with "key ctrl+2"
+  xdotool key F3
+  local shown
+  shown=$(window_titled 'Saved Pools - Vorlane Dice Roller')
+  xdotool windowfocus --sync "$shown"
+  xdotool key Down
+  sleep 0.8
+  capture "$shown" "$out/$scheme-pools.png"
+  stop_program
+  echo "$out/$scheme-pools.png"
+}
+
 for scheme in light dark; do
   # Two hard dice (always 10) reach the required width of 2 on their own.
   shot "$scheme" success "key alt+h" "type 2"
@@ -214,4 +244,5 @@ for scheme in light dark; do
     "key alt+d" "type 6"
   history_shot "$scheme"
   settling_shot "$scheme"
+  pools_shot "$scheme"
 done

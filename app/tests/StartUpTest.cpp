@@ -2,6 +2,7 @@
 // The entry's command line, its line for a display that cannot be opened, and
 // the guard that holds Qt's messages while the application is made. The real
 // program's answers (exit codes, output, no abort) are start_up_test.py's.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartFailure.h"
+#include "app/StartPool.h"
 #include "ui/common/Identity.h"
 #include "ui/common/tests/QtPrinters.h"
 
@@ -56,6 +58,8 @@ TEST(TCommandLine, HelpGivesTheUsageLineAndTheProgramsOptions)
         EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("\n  -h, --help +\\S"))))
             << Text;
         EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("\n  -v, --version +\\S"))))
+            << Text;
+        EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("\n  --pool <name> +\\S"))))
             << Text;
         EXPECT_TRUE(Text.contains(QStringLiteral("vorlane-dice-roller(6)"))) << Text;
         EXPECT_TRUE(Text.endsWith(u'\n'));
@@ -152,6 +156,88 @@ TEST(TCommandLine, KeepsQtsPlatformAndDisplayAndStillAnswersItsOwnOptions)
     CommandLine = Read(
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
     EXPECT_EQ(CommandLine.Action, TAction::ShowVersion);
+}
+
+TEST(TCommandLine, PoolNamesTheSavedPoolToStartWith)
+{
+    struct TCase
+    {
+        QStringList Arguments;
+        std::optional<QString> Pool;
+    };
+    const std::vector<TCase> Cases{
+        {{}, std::nullopt},
+        {{QStringLiteral("--pool"), QStringLiteral("Sword")}, QStringLiteral("Sword")},
+        {{QStringLiteral("--pool=Sword arm")}, QStringLiteral("Sword arm")},
+        {{QStringLiteral("-pool"), QStringLiteral("\u00c9p\u00e9e")},
+         QStringLiteral("\u00c9p\u00e9e")},
+        {{QStringLiteral("--pool"), QStringLiteral("Dodge"), QStringLiteral("--pool"),
+          QStringLiteral("Spell")},
+         QStringLiteral("Spell")},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--pool"),
+          QStringLiteral("-style")},
+         QStringLiteral("-style")},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const TCommandLine CommandLine = Read(Case.Arguments);
+        EXPECT_EQ(CommandLine.Action, TAction::OpenWindow) << Case.Arguments.join(u' ');
+        EXPECT_EQ(CommandLine.PoolName, Case.Pool) << Case.Arguments.join(u' ');
+    }
+    const TCommandLine Bare = Read({QStringLiteral("--pool")});
+    EXPECT_EQ(Bare.Action, TAction::Refuse);
+    EXPECT_TRUE(Bare.Text.contains(QStringLiteral("pool"))) << Bare.Text;
+}
+
+TEST(FindStartPool, FindsTheNameInAnyCaseOrSaysWhichNamesThereAre)
+{
+    TPoolsRead Three;
+    Three.Pools = {{QStringLiteral("Sword"), {6, 1, 0, 2, 4}},
+                   {QStringLiteral("Dodge"), {4, 0, 0, 2, 6}},
+                   {QStringLiteral("\u00c9p\u00e9e"), {5, 0, 1, 3, 7}}};
+    const TPoolsRead None;
+    TPoolsRead Damaged = Three;
+    Damaged.Problem = QStringLiteral("Pools left out of the file of saved pools \"/d/pools.json\", "
+                                     "as they could not be read: 1.");
+    const QString Path = QStringLiteral("/d/pools.json");
+    struct TCase
+    {
+        const char* Name;
+        QString Given;
+        const TPoolsRead& Read;
+        std::optional<QString> Found;
+        QString Text;
+    };
+    const std::vector<TCase> Cases{
+        {"exact", QStringLiteral("Sword"), Three, QStringLiteral("Sword"), {}},
+        {"other case, blanks around",
+         QStringLiteral("  dODGE "),
+         Three,
+         QStringLiteral("Dodge"),
+         {}},
+        {"accent typed apart",
+         QStringLiteral("E\u0301PE\u0301E"),
+         Three,
+         QStringLiteral("\u00c9p\u00e9e"),
+         {}},
+        {"unknown", QStringLiteral("Swrod"), Three, std::nullopt,
+         QStringLiteral("VorlaneText: No saved pool is named 'Swrod'.\n"
+                        "The saved pools: 'Sword', 'Dodge', '\u00c9p\u00e9e'.\n")},
+        {"none saved", QStringLiteral("Sword"), None, std::nullopt,
+         QStringLiteral("VorlaneText: No saved pool is named 'Sword'.\n"
+                        "There are no saved pools in \"/d/pools.json\"; Ctrl+D in the window keeps "
+                        "one.\n")},
+        {"found in a damaged file", QStringLiteral("sword"), Damaged, QStringLiteral("Sword"),
+         QStringLiteral("VorlaneText: ") + Damaged.Problem + u'\n'},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const TStartPool Start =
+            FindStartPool(Case.Given, Case.Read, Path, QStringLiteral("VorlaneText"));
+        EXPECT_EQ(Start.Pool ? std::optional<QString>(Start.Pool->Name) : std::nullopt, Case.Found)
+            << Case.Name;
+        EXPECT_EQ(Start.Text, Case.Text) << Case.Name;
+    }
 }
 
 TEST(TCommandLine, ProgramNameIsTheNameItWasStartedUnder)

@@ -17,11 +17,14 @@ summary line. Then it presses F2 (with xdotool, as a user would) and reads the c
 that opens as a table with its row and column headers and its cells' text,
 each with its place, following a change of the main window; and with the
 keyboard back in the main window, a change that moves the table's current set
-makes no cell of it take the focus. Last it finds the main menu's button by
+makes no cell of it take the focus. Then it finds the main menu's button by
 its name and opens the menu with F10, as a keyboard user does, and reads the
-menu's items with their keys. Exit code 0 when all held.
+menu's items with their keys. Last, F3 opens the saved pools (from a data
+folder of the test's own), read as a table of rows, each named by its first
+cell. Exit code 0 when all held.
 """
 
+import json
 import os
 import re
 import shutil
@@ -47,6 +50,9 @@ SETTLING_TITLE = "Settling - " + TITLE
 SETTLING_SUMMARY = re.compile(
     r"After [0-9,]+ rolls the estimate is [0-9.]+%, the exact chance [0-9.]+%; at this count "
     r"95% of estimates lie within [0-9.]+ points of it\.")
+POOLS_TITLE = "Saved Pools - " + TITLE
+# name, dice, hard, wiggle, width, difficulty
+SAVED_POOLS = [("Sword", 6, 1, 0, 2, 4), ("Dodge", 4, 0, 0, 2, 6), ("\u00c9p\u00e9e", 5, 0, 1, 3, 7)]
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 
 
@@ -264,8 +270,9 @@ def read_main_menu(application, window):
             actions = item.queryAction()
             items[item.name] = actions.getKeyBinding(0) if actions.nActions else ""
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
-    expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Settling": "F4", "Copy": "Ctrl+C",
-                "Help": "F1", "Quit": "Ctrl+Q"}
+    expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Saved Pools": "F3",
+                "Settling": "F4", "Copy": "Ctrl+C", "Keep Pool...": "Ctrl+D", "Help": "F1",
+                "Quit": "Ctrl+Q"}
     for name, key in expected.items():
         if name not in items:
             fail("the main menu has no %r among %r" % (name, sorted(items)))
@@ -274,6 +281,37 @@ def read_main_menu(application, window):
     subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=PATIENCE)
     pump_until(lambda: not menu.getState().contains(pyatspi.STATE_SHOWING),
                "menu closed by Escape")
+
+
+def write_saved_pools(data):
+    """The saved pools' file in the data folder data, as the program keeps it."""
+    folder = os.path.join(data, TITLE)
+    os.makedirs(folder)
+    keys = ("name", "dice", "hard", "wiggle", "width", "difficulty")
+    with open(os.path.join(folder, "pools.json"), "w", encoding="utf-8") as written:
+        json.dump({"format": 1, "pools": [dict(zip(keys, pool)) for pool in SAVED_POOLS]},
+                  written, ensure_ascii=False)
+
+
+def read_saved_pools(application):
+    """Opens the saved pools by key and reads them through the bus: a table
+    whose columns are the name and the five numbers, a row a pool."""
+    window = open_by_key(application, "F3", POOLS_TITLE, "frame")
+    grid = pump_until(lambda: find(window, "table", "Saved pools"), "table in the saved pools")
+    table = grid.queryTable()
+    columns = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    if columns != ["Name", "Dice", "Hard", "Wiggle", "Width", "Difficulty"]:
+        fail("the saved pools' columns are %r" % columns)
+    rows = [tuple(table.getAccessibleAt(row, column).name for column in range(table.nColumns))
+            for row in range(table.nRows)]
+    expected = [tuple(str(part) for part in pool) for pool in SAVED_POOLS]
+    if rows != expected:
+        fail("the saved pools read %r; expected %r" % (rows, expected))
+    first = table.getAccessibleAt(0, 0)
+    if first.getRoleName() != "table cell":
+        fail("a pool's name is a %r" % first.getRoleName())
+    print("%s: table of %d rows named %s, columns %s" % (
+        POOLS_TITLE, table.nRows, ", ".join(repr(row[0]) for row in rows), columns))
 
 
 def main():
@@ -303,9 +341,11 @@ def main():
             on_description, "object:property-change:accessible-description")
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
 
+        data = os.path.join(work, "data")
+        write_saved_pools(data)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           XDG_RUNTIME_DIR=work)
+                           XDG_RUNTIME_DIR=work, XDG_DATA_HOME=data)
         children.append(subprocess.Popen([program], env=environment, start_new_session=True))
 
         desktop = pyatspi.Registry.getDesktop(0)
@@ -386,6 +426,7 @@ def main():
         read_settling(application, set_field)
         read_chance_table(application, set_field)
         read_main_menu(application, window)
+        read_saved_pools(application)
         print("all checks passed")
         return 0
     finally:

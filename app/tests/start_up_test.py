@@ -14,6 +14,7 @@ VERSION is the project's version.
 """
 
 import contextlib
+import json
 import os
 import resource
 import shutil
@@ -108,7 +109,24 @@ def one_line(text):
     return lines[0]
 
 
+def data_folder_with_pools(work, names):
+    """An XDG_DATA_HOME under work whose file of saved pools holds names."""
+    data = os.path.join(work, "data")
+    folder = os.path.join(data, "Vorlane Dice Roller")
+    os.makedirs(folder)
+    pools = [{"name": name, "dice": 4, "hard": 0, "wiggle": 0, "width": 2, "difficulty": 6}
+             for name in names]
+    with open(os.path.join(folder, "pools.json"), "w", encoding="utf-8") as written:
+        json.dump({"format": 1, "pools": pools}, written, ensure_ascii=False)
+    return data
+
+
 def main():
+    with tempfile.TemporaryDirectory() as work:
+        run_case(work)
+
+
+def run_case(work):
     if len(sys.argv) != 5:
         fail("usage: start_up_test.py PROGRAM SHIM VERSION CASE")
     program, shim, version, case = sys.argv[1:]
@@ -126,6 +144,9 @@ def main():
     # runtime, which the runtime refuses unless told that it is meant.
     asan = os.environ.get("ASAN_OPTIONS")
     throw["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
+    # A name no saved pool has is answered before any display is tried.
+    saved = dict(base, XDG_DATA_HOME=data_folder_with_pools(work, ["Sword", "Dodge", "\u00c9p\u00e9e"]))
+    none_saved = dict(base, XDG_DATA_HOME=os.path.join(work, "empty"))
     # CASE: (arguments, environment, exit code, check of (stdout, stderr))
     cases = {
         "help": (["--help"], base, 0, lambda out, err: (
@@ -142,6 +163,18 @@ def main():
             "Try '%s --help' for more information.\n" % (name, name))),
         "stray-argument": (["dice.txt"], base, 2, lambda out, err: (
             out == "" and "'dice.txt'" in err and "--help" in err)),
+        "pool-unknown": (["--pool", "Swrod"], saved, 2, lambda out, err: (
+            out == "" and err == "%s: No saved pool is named 'Swrod'.\n"
+            "The saved pools: 'Sword', 'Dodge', '\u00c9p\u00e9e'.\n" % name)),
+        "pool-none-saved": (["--pool", "Sword"], none_saved, 2, lambda out, err: (
+            out == "" and err == "%s: No saved pool is named 'Sword'.\n"
+            "There are no saved pools in \"%s\"; Ctrl+D in the window keeps one.\n"
+            % (name, os.path.join(work, "empty", "Vorlane Dice Roller", "pools.json"))
+            and not os.path.exists(os.path.join(work, "empty")))),
+        # A known name goes on to the window, and so, here, to no display.
+        "pool-known-no-display": (["--pool", "dodge"], saved, 1, lambda out, err: (
+            one_line(err) == "%s: cannot open an X11 display (DISPLAY is not set). %s"
+            % (name, hint))),
         "no-display": ([], base, 1, lambda out, err: (
             one_line(err) == "%s: cannot open an X11 display (DISPLAY is not set). %s"
             % (name, hint))),

@@ -41,6 +41,16 @@ QList<QKeySequence> SaveKeys()
     return KeysWith(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+QKeySequence KeepPoolKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_D);
+}
+
+QKeySequence QuickPoolKey(int Index)
+{
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + Index));
+}
+
 QString KeyHelpLine(const QList<QList<QKeySequence>>& Keys, const QString& Does)
 {
     QStringList Pressed;
@@ -71,6 +81,24 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.History->setWhatsThis(
         QStringLiteral("open the roll history, every roll since this window opened, newest "
                        "first; Enter or a double click on a roll sets its pool."));
+    Actions.SavedPools =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Saved &Pools"),
+                  {QKeySequence(Qt::Key_F3)});
+    Actions.SavedPools->setWhatsThis(
+        QCoreApplication::translate(
+            "DesktopActions",
+            "open the Saved Pools, the pools kept with %1; Enter or a double click on one "
+            "sets it, F2 renames it, Delete removes it (Ctrl+Z brings it back), Alt+Up "
+            "and Alt+Down move it.")
+            .arg(KeepPoolKey().toString(QKeySequence::NativeText)));
+    Actions.KeepPool = AddAction(
+        Window, QCoreApplication::translate("DesktopActions", "&Keep Pool..."), {KeepPoolKey()});
+    Actions.KeepPool->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "keep the current pool under a name, for the next game as well."));
+    for (int Index = 0; Index < kQuickPoolCount; ++Index)
+        Actions.QuickPools << AddAction(
+            Window, QCoreApplication::translate("DesktopActions", "Saved Pool %1").arg(Index + 1),
+            {QuickPoolKey(Index)});
     Actions.Settling = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Settling"),
                                  {QKeySequence(Qt::Key_F4)});
     Actions.Settling->setWhatsThis(QCoreApplication::translate(

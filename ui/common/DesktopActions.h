@@ -27,15 +27,19 @@ struct TDesktopActions
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* History = nullptr;     // opens or raises the roll history
+    QAction* SavedPools = nullptr;  // opens or raises the saved pools
+    QAction* KeepPool = nullptr;    // keeps the current pool under a name
+    QList<QAction*> QuickPools;     // set the first nine saved pools, Ctrl+1 to Ctrl+9
     QAction* Settling = nullptr;    // opens or raises the estimate's settling
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
 
     // The actions that open the second windows, in the order menus list them.
-    QList<QAction*> Windows() const { return {ChanceTable, History, Settling}; }
+    QList<QAction*> Windows() const { return {ChanceTable, History, SavedPools, Settling}; }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, Help} + Windows() + QList<QAction*>{Quit, Close};
+        return QList<QAction*>{Copy, Help, KeepPool} + Windows() + QuickPools +
+               QList<QAction*>{Quit, Close};
     }
 };
 
@@ -59,6 +63,16 @@ QList<QKeySequence> SecondWindowCloseKeys();
 
 // The keys that save: the platform's, with Ctrl+S among them.
 QList<QKeySequence> SaveKeys();
+
+// Ctrl+D, which keeps the current pool, as browsers and file managers keep a
+// bookmark. On X11 Qt also gives it to line edits as Delete (Emacs's delete
+// of the next character), but only where no shortcut takes it: in the main
+// window's number fields it keeps the pool, as everywhere in the window.
+QKeySequence KeepPoolKey();
+
+// Ctrl+1 for the first saved pool (Index 0) up to Ctrl+9 for the ninth.
+inline constexpr int kQuickPoolCount = 9;
+QKeySequence QuickPoolKey(int Index);
 
 // A line of the help's keys: the first key of each of Keys as the user reads
 // it, then what they do, e.g. "Ctrl+Q or Ctrl+W: close the window."

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +31,7 @@ constexpr int kMeasure = 66;
 
 } // namespace
 
-QString HelpText(const QStringList& Fields, const QStringList& Keys)
+QString HelpText(const QStringList& Fields, const QStringList& Keys, const QString& PoolsFile)
 {
     QStringList Lines{
         QStringLiteral("%1, version %2")
@@ -42,6 +44,12 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys)
     Lines << Fields << QString() << Keys << QString()
           << QStringLiteral("The roll history is kept until this window closes, and nowhere "
                             "else: save it to keep it.");
+    if (!PoolsFile.isEmpty())
+        Lines << QCoreApplication::translate("HelpBox",
+                                             "The saved pools are kept in \"%1\"; copy that file "
+                                             "to the same place on another computer to share "
+                                             "them.")
+                     .arg(QDir::toNativeSeparators(PoolsFile));
     return Lines.join(u'\n');
 }
 
@@ -121,9 +129,10 @@ void THelpBox::FitScreen()
     resize(minimumSizeHint());
 }
 
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys)
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys,
+                 const QString& PoolsFile)
 {
-    THelpBox Box(HelpText(Fields, Keys), Parent);
+    THelpBox Box(HelpText(Fields, Keys, PoolsFile), Parent);
     Box.exec();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The help box F1 opens: the program's version, what the window does, what
-// the five numbers mean, the keys, and how long the roll history lasts.
+// the five numbers mean, the keys, how long the roll history lasts and where
+// the saved pools are kept.
 
 #include <QDialog>
 #include <QString>
@@ -17,8 +18,11 @@ namespace vorlane
 // The version in it is the build's, CMake's project version (ui/Identity.h);
 // Fields are the lines that say what each number means, as the window
 // explains its fields, and Keys the lines that say what each key does, with
-// the keys read off the actions that have them (KeyHelpLine).
-QString HelpText(const QStringList& Fields, const QStringList& Keys);
+// the keys read off the actions that have them (KeyHelpLine). PoolsFile is
+// the file of saved pools, named so that a player can copy it to a friend;
+// none is named when it is empty.
+QString HelpText(const QStringList& Fields, const QStringList& Keys,
+                 const QString& PoolsFile = QString());
 
 // A modal box captioned kApplicationTitle, as a message box looks: the
 // information icon, the text and a single OK, which Enter presses and Escape
@@ -47,6 +51,7 @@ private:
 };
 
 // Shows a THelpBox with HelpText; returns once it is closed.
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys);
+void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys,
+                 const QString& PoolsFile = QString());
 
 } // namespace vorlane

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program keeps no settings between runs and writes no file but the one
-// the user saves. Qt's own widgets would keep some of theirs: the file dialog
+// the user saves and, once the user keeps a pool, the file of saved pools
+// (ui/pools/PoolStore.h). Qt's own widgets would keep some of theirs: the file dialog
 // saves its last folder and view to ~/.config/QtProject.conf when it closes.
 // KeepNoSettings, called before the application is made, leaves every
 // QSettings of the process with nothing to read and nowhere to write, its

@@ -35,6 +35,7 @@
 #include "ui/common/Guarded.h"
 #include "ui/common/HelpBox.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/PoolLimit.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
@@ -46,6 +47,7 @@
 #include "ui/main/EstimateLabel.h"
 #include "ui/main/EstimateTip.h"
 #include "ui/main/ResultStrip.h"
+#include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
@@ -91,7 +93,8 @@ std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoo
 TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory RollerFactory,
                                  QWidget* Parent)
     : QDialog(Parent), FErrorDisplay(std::move(ErrorDisplay)),
-      FRollerFactory(std::move(RollerFactory))
+      FRollerFactory(std::move(RollerFactory)),
+      FPoolKeeper(TPoolStore::DefaultPath(), FErrorDisplay)
 {
     Ui::frmVorlaneText Form;
     Form.setupUi(this);
@@ -192,6 +195,13 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
             [this] { Guarded([this] { actZoomExecute(FZoom - kZoomStep); }); });
     connect(actZoomReset, &QAction::triggered, this,
             [this] { Guarded([this] { actZoomExecute(kLeastZoom); }); });
+    connect(FActions.SavedPools, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actSavedPoolsExecute); });
+    connect(FActions.KeepPool, &QAction::triggered, this,
+            [this] { Guarded(&TfrmVorlaneText::actKeepPoolExecute); });
+    for (int Index = 0; Index < FActions.QuickPools.size(); ++Index)
+        connect(FActions.QuickPools[Index], &QAction::triggered, this,
+                [this, Index] { Guarded([this, Index] { actQuickPoolExecute(Index); }); });
     // As the close box: through the close event, so FormClose runs.
     connect(FActions.Quit, &QAction::triggered, this, &QWidget::close);
     connect(FActions.Close, &QAction::triggered, this, &QWidget::close);
@@ -262,7 +272,7 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->setAccessibleName(tr("Main menu"));
     mnuMain->addActions(FActions.Windows());
     mnuMain->addSeparator();
-    mnuMain->addAction(FActions.Copy);
+    mnuMain->addActions({FActions.Copy, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
     mnuMain->addSeparator();
@@ -595,11 +605,6 @@ void TfrmVorlaneText::ShowPoolLimit()
     udWiggle->setConflict(Reason);
 }
 
-QString TfrmVorlaneText::PoolLimitReason(std::int64_t Size) const
-{
-    return tr("The pool has %1 dice, more than the %2 a roll allows.").arg(Size).arg(kMaxPoolSize);
-}
-
 QString TfrmVorlaneText::EstimateTip() const
 {
     // The figure was counted from the set the worker had taken up at the
@@ -672,12 +677,16 @@ void TfrmVorlaneText::actHelpExecute()
     for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows() +
                                      QList<QAction*>{actMenu, actZoomIn, actZoomOut, actZoomReset})
         Keys << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    Keys << KeyHelpLine({FActions.KeepPool->shortcuts()}, FActions.KeepPool->whatsThis())
+         << tr("%1 to %2: set the first, second, up to the ninth saved pool.")
+                .arg(FActions.QuickPools.first()->shortcut().toString(QKeySequence::NativeText),
+                     FActions.QuickPools.last()->shortcut().toString(QKeySequence::NativeText));
     Keys << KeyHelpLine({SaveKeys()},
                         tr("save the roll history, in its window, as a CSV file; in the Settling "
                            "window, or on the chart of faces, the picture as PNG or SVG."))
          << KeyHelpLine({FActions.Quit->shortcuts(), FActions.Close->shortcuts()},
                         FActions.Close->whatsThis());
-    ShowHelpBox(this, Fields, Keys);
+    ShowHelpBox(this, Fields, Keys, FPoolKeeper.Path());
 }
 
 void TfrmVorlaneText::actChanceTableExecute()
@@ -707,6 +716,55 @@ void TfrmVorlaneText::actSettlingExecute()
 {
     OpenOnFirstUse(frmSettling, *this,
                    [this] { return new TfrmSettling(FSettling, FLocale, FErrorDisplay, this); });
+}
+
+void TfrmVorlaneText::actSavedPoolsExecute()
+{
+    OpenOnFirstUse(frmSavedPools, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmSavedPools(FPoolKeeper.Path(), FErrorDisplay, this);
+                       // Ctrl+D there too, for the pool this window holds.
+                       Made->addAction(FActions.KeepPool);
+                       connect(Made, &TfrmSavedPools::PoolChosen, this,
+                               &TfrmVorlaneText::UseSavedPool);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actKeepPoolExecute()
+{
+    // From the Saved Pools too, whose Ctrl+D this is: the name is asked for
+    // over the window the player is in.
+    QWidget& Over = frmSavedPools && frmSavedPools->isActiveWindow()
+                        ? static_cast<QWidget&>(*frmSavedPools)
+                        : static_cast<QWidget&>(*this);
+    const std::optional<TSavedPool> Kept = FPoolKeeper.Keep(Over, ParametersFromSpinControls());
+    if (!Kept)
+        return;
+    FAnnouncement->Announce(SpokenKeptPool(*Kept));
+    if (frmSavedPools)
+        frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actQuickPoolExecute(int Index)
+{
+    if (const std::optional<TSavedPool> Saved = FPoolKeeper.Saved(*this, Index))
+    {
+        UseSavedPool(*Saved);
+        return;
+    }
+    QApplication::beep();
+    FAnnouncement->Announce(
+        tr("No saved pool %1. %2 keeps the current pool.")
+            .arg(QString::number(Index + 1),
+                 FActions.KeepPool->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void TfrmVorlaneText::UseSavedPool(const TSavedPool& Saved)
+{
+    UsePool(Saved.Pool);
+    FAnnouncement->Announce(SpokenSavedPool(Saved));
 }
 
 void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)

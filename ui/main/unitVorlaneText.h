@@ -15,10 +15,13 @@
 // made on first use and closed with this one: frmChances (F2), the exact
 // chance of every Required Width and Difficulty, fed every change while it
 // exists; frmRollHistory (Ctrl+H), the rolls of this run, which Roll appends
-// to FHistory, a model the window owns from the start. Either asks for a pool
-// through a signal that runs UsePool. frmSettling (F4) draws FSettling, the
-// course of the estimate, which every display tick feeds from the figures it
-// has read under the lock, from the first tick on.
+// to FHistory, a model the window owns from the start; frmSavedPools (F3),
+// the pools kept between runs. Each asks for a pool through a signal that
+// runs UsePool. The saved pools' file is read only when a key asks for it:
+// Ctrl+D keeps the current pool there and Ctrl+1 to Ctrl+9 set the first
+// nine (FPoolKeeper, ui/pools/PoolKeeper.h). frmSettling (F4) draws
+// FSettling, the course of the estimate, which every display tick feeds from
+// the figures it has read under the lock, from the first tick on.
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
@@ -73,6 +76,7 @@
 #include "stats/SettlingCurve.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
+#include "ui/pools/PoolKeeper.h"
 
 class QAction;
 class QKeyEvent;
@@ -90,6 +94,7 @@ class TFocusRingButton;
 class TfrmChances;
 class TSecondaryWindow;
 class TfrmRollHistory;
+class TfrmSavedPools;
 class TfrmSettling;
 class TNumberEdit;
 class TResultLine;
@@ -120,6 +125,9 @@ public:
     double designScale() const { return FScale; }
     // The zoom of this run, in percent of the desktop text's size: 100 to 200.
     int zoom() const { return FZoom; }
+    // Sets the five fields to Pool through the spin controls, as a user
+    // would; the second windows' choices and the command line's --pool.
+    void UsePool(const TPoolParameters& Pool);
 
 protected:
     bool event(QEvent* Event) override;
@@ -162,7 +170,10 @@ private:
     void actHistoryExecute();
     void actSettlingExecute();
     void actZoomExecute(int Percent);
-    void UsePool(const TPoolParameters& Pool);
+    void actSavedPoolsExecute();
+    void actKeepPoolExecute();
+    void actQuickPoolExecute(int Index);
+    void UseSavedPool(const TSavedPool& Saved);
 
     void Guarded(TAction Action);
     void Guarded(const std::function<void()>& Action);
@@ -176,7 +187,6 @@ private:
     double LargestScale() const;
     void ApplyScale();
     void KeepOnScreen();
-    QString PoolLimitReason(std::int64_t Size) const;
     void BindSpinControls();
     void NameFieldsForAccessibility();
     QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
@@ -238,6 +248,8 @@ private:
     QPointer<TfrmChances> frmChances;            // a child; made on the first F2
     QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
     QPointer<TfrmSettling> frmSettling;          // a child; made on the first F4
+    QPointer<TfrmSavedPools> frmSavedPools;      // a child; made on the first F3
+    TPoolKeeper FPoolKeeper;                     // Ctrl+D and Ctrl+1 to Ctrl+9
     bool FLimiting = false;                      // edtDiceChange is lowering udDice
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen

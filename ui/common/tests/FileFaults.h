@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Making a save fail as it fails on a user's machine, for root as well (CI
-// runs as root): a folder that refuses writes, and a disk that fills.
+// Faults of the file system that a test can bring about for its own thread
+// or process, for root too (CI runs as root): a folder or file that the
+// permissions forbid, and a disk that is full. Linux only.
 
 #if defined(__linux__)
 

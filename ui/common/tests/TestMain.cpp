@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+    // No test reads or writes the user's own data, settings or cache (the
+    // saved pools among them): the desktop's folders for them are empty ones
+    // of the run's own, which go with it.
+    const QTemporaryDir Home;
+    for (const char* Folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(Folder, QFile::encodeName(Home.filePath(QString::fromLatin1(Folder))));
     vorlane::KeepNoSettings(); // as the program does
     QApplication Application(argc, argv);
     return RUN_ALL_TESTS();

@@ -509,6 +509,9 @@ TEST(SaveFileWhole, ReplacesTheFileWithTheContents)
 
 #if defined(__linux__)
 
+using uitest::TFileSizeLimit;
+using uitest::TWithoutPermissionOverride;
+
 // Each way a save can fail, for root too (CI runs as root): the error names
 // the file and the reason, and a file that was there keeps every byte.
 TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)

@@ -195,7 +195,8 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
     EXPECT_EQ(Before->Texts,
               (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
-                           QStringLiteral("Roll &History"), QStringLiteral("&Settling")}));
+                           QStringLiteral("Roll &History"), QStringLiteral("Saved &Pools"),
+                           QStringLiteral("&Settling")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
@@ -237,8 +238,10 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
     const std::vector<std::pair<QString, QKeySequence>> Entries{
         {QStringLiteral("Chance &Table"), QKeySequence(Qt::Key_F2)},
         {QStringLiteral("Roll &History"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {QStringLiteral("Saved &Pools"), QKeySequence(Qt::Key_F3)},
         {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
         {QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy)},
+        {QStringLiteral("&Keep Pool..."), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0)},
@@ -487,12 +490,13 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
         }
         EXPECT_EQ(Runs->whatsThis(), Does);
         QSignalSpy Ran(Runs, &QAction::triggered);
-        if (Does == u"this help.")
+        // The help and the name of a pool to keep come up in modal boxes.
+        if (Does == u"this help." || Does.startsWith(QStringLiteral("keep the current pool")))
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },
                        [](QWidget* Modal)
                        {
-                           if (auto* Box = qobject_cast<THelpBox*>(Modal))
-                               Box->accept();
+                           if (auto* Box = qobject_cast<QDialog*>(Modal))
+                               Box->reject();
                        });
         else if (Does.startsWith(QStringLiteral("open the menu")))
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },

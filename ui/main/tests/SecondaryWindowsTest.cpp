@@ -21,6 +21,7 @@
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistoryWindow.h"
 #include "ui/main/tests/WindowFixture.h"
+#include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
 
 namespace vorlane
@@ -39,6 +40,7 @@ struct TSecondary
 const TSecondary kSecondaries[] = {
     {"frmChances", QKeySequence(Qt::Key_F2)},
     {"frmRollHistory", QKeySequence(Qt::CTRL | Qt::Key_H)},
+    {"frmSavedPools", QKeySequence(Qt::Key_F3)},
     {"frmSettling", QKeySequence(Qt::Key_F4)},
 };
 
@@ -143,11 +145,13 @@ TEST(TSecondaryWindowErrors, EachWindowShowsWhatEscapesItsActions)
     { Reported.emplace_back(Parent, Text); };
     TFailing<TfrmChances> Chances(Locale, Record, nullptr);
     TFailing<TfrmRollHistory> RollHistory(History, Locale, Record, nullptr);
+    TFailing<TfrmSavedPools> SavedPools(TPoolStore::DefaultPath(), Record, nullptr);
     const TSettlingCurve Curve;
     TFailing<TfrmSettling> Settling(Curve, Locale, Record, nullptr);
     const std::pair<QWidget*, std::function<void(const std::function<void()>&)>> Windows[] = {
         {&Chances, [&](const std::function<void()>& Action) { Chances.Fail(Action); }},
         {&RollHistory, [&](const std::function<void()>& Action) { RollHistory.Fail(Action); }},
+        {&SavedPools, [&](const std::function<void()>& Action) { SavedPools.Fail(Action); }},
         {&Settling, [&](const std::function<void()>& Action) { Settling.Fail(Action); }},
     };
     for (const auto& [Widget, Fail] : Windows)

@@ -149,9 +149,10 @@ protected:
             [this](QWidget* Parent, const QString& Text)
             {
                 // From FormCreate the window is still being made; the
-                // history window shows its own errors.
+                // history and the saved pools show their own errors.
                 EXPECT_TRUE(Parent->objectName() == QStringLiteral("frmVorlaneText") ||
-                            Parent->objectName() == QStringLiteral("frmRollHistory"))
+                            Parent->objectName() == QStringLiteral("frmRollHistory") ||
+                            Parent->objectName() == QStringLiteral("frmSavedPools"))
                     << Parent->objectName().toStdString();
                 Shown.push_back(Text);
             },

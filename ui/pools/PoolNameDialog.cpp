@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "ui/pools/PoolNameDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/common/ErrorDisplay.h"
+#include "ui/common/Identity.h"
+#include "ui/pools/SavedPool.h"
+
+namespace vorlane
+{
+
+TPoolNameDialog::TPoolNameDialog(const QString& Title, const QString& Offered, QWidget* Parent)
+    : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("dlgPoolName"));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(Title, QString::fromUtf8(kApplicationTitle)));
+
+    auto* Prompt = new QLabel(tr("&Name of the pool:"));
+    edtName = new QLineEdit(Offered);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    Prompt->setBuddy(edtName);
+    // Room for a name of the usual length; a longer one scrolls.
+    edtName->setMinimumWidth(edtName->fontMetrics().averageCharWidth() * 48);
+    lblProblem = new QLabel;
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Prompt);
+    Layout->addWidget(edtName);
+    Layout->addWidget(lblProblem);
+    Layout->addWidget(FButtons);
+
+    connect(edtName, &QLineEdit::textChanged, this, &TPoolNameDialog::edtNameChange);
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    edtNameChange();
+    edtName->selectAll();
+    edtName->setFocus();
+}
+
+QString TPoolNameDialog::Name() const
+{
+    return TidyPoolName(edtName->text());
+}
+
+void TPoolNameDialog::edtNameChange()
+{
+    const QString Problem = PoolNameProblem(Name());
+    lblProblem->setText(Problem);
+    lblProblem->setVisible(!Problem.isEmpty());
+    edtName->setAccessibleDescription(Problem);
+    FButtons->button(QDialogButtonBox::Ok)->setEnabled(Problem.isEmpty());
+}
+
+std::optional<QString> AskPoolName(QWidget* Parent, const QString& Title, const QString& Offered)
+{
+    TPoolNameDialog Dialog(Title, Offered, Parent);
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Dialog.Name();
+}
+
+bool AskYesNo(QWidget* Parent, const QString& Question)
+{
+    const std::unique_ptr<QMessageBox> Box =
+        MakeMessageBox(QMessageBox::Question, Question, Parent);
+    Box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    Box->setDefaultButton(QMessageBox::No);
+    return Box->exec() == QMessageBox::Yes;
+}
+
+} // namespace vorlane

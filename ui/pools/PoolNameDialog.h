@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The questions that keeping and renaming a pool ask: its name, in a small
+// modal dialog, and whether to replace a pool that has the name already.
+//
+// The dialog offers a name, selected so that typing replaces it, and takes
+// only a name the rules allow (SavedPool.h): while the name cannot be used,
+// OK is off and a line under the field says why, which a screen reader also
+// hears as the field's description.
+
+#include <optional>
+
+#include <QDialog>
+#include <QString>
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+namespace vorlane
+{
+
+class TPoolNameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Title e.g. "Keep Pool"; Offered is in the field when it opens.
+    TPoolNameDialog(const QString& Title, const QString& Offered, QWidget* Parent);
+
+    // The name as it will be kept: trimmed and composed.
+    QString Name() const;
+
+private:
+    void edtNameChange();
+
+    QLineEdit* edtName;
+    QLabel* lblProblem;
+    QDialogButtonBox* FButtons;
+};
+
+// Asks for a name on Parent's behalf, offering Offered; the name, tidied, or
+// none when the user cancels.
+std::optional<QString> AskPoolName(QWidget* Parent, const QString& Title, const QString& Offered);
+
+// A modal question with Yes and No, No the default; true for Yes.
+bool AskYesNo(QWidget* Parent, const QString& Question);
+
+} // namespace vorlane

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "ui/pools/SavedPoolsModel.h"
+
+namespace vorlane
+{
+
+TSavedPoolsModel::TSavedPoolsModel(QObject* Parent) : QAbstractTableModel(Parent) {}
+
+void TSavedPoolsModel::SetPools(const QList<TSavedPool>& Pools)
+{
+    if (Pools == FPools)
+        return;
+    beginResetModel();
+    FPools = Pools;
+    endResetModel();
+}
+
+int TSavedPoolsModel::rowCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(FPools.size());
+}
+
+int TSavedPoolsModel::columnCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : kColumnCount;
+}
+
+QString TSavedPoolsModel::ColumnName(int Column)
+{
+    switch (Column)
+    {
+    case kNameColumn:
+        return tr("Name");
+    case kDiceColumn:
+        return tr("Dice");
+    case kHardColumn:
+        return tr("Hard");
+    case kWiggleColumn:
+        return tr("Wiggle");
+    case kWidthColumn:
+        return tr("Width");
+    case kDifficultyColumn:
+        return tr("Difficulty");
+    default:
+        return QString();
+    }
+}
+
+QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
+{
+    if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TSavedPool& Shown = Pool(Index.row());
+    const int Column = Index.column();
+    switch (Role)
+    {
+    case Qt::DisplayRole:
+        switch (Column)
+        {
+        case kNameColumn:
+            return Shown.Name;
+        case kDiceColumn:
+            return QString::number(Shown.Pool.Dice);
+        case kHardColumn:
+            return QString::number(Shown.Pool.Hard);
+        case kWiggleColumn:
+            return QString::number(Shown.Pool.Wiggle);
+        case kWidthColumn:
+            return QString::number(Shown.Pool.Width);
+        case kDifficultyColumn:
+            return QString::number(Shown.Pool.Difficulty);
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole:
+        // A long name is cut short in its column; the tip has all of it.
+        return SpokenSavedPool(Shown);
+    case Qt::TextAlignmentRole:
+        if (Column == kNameColumn)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TSavedPoolsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
+{
+    if (Orientation == Qt::Horizontal && Role == Qt::DisplayRole)
+        return ColumnName(Section);
+    return QAbstractTableModel::headerData(Section, Orientation, Role);
+}
+
+} // namespace vorlane

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The saved pools as a table model for Qt's views, in the file's order:
+// Name, then the five numbers (Dice, Hard, Wiggle, Width, Difficulty). It
+// holds a copy of the list; the window hands it each list it reads or writes.
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include "ui/pools/SavedPool.h"
+
+namespace vorlane
+{
+
+class TSavedPoolsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum TColumn
+    {
+        kNameColumn,
+        kDiceColumn,
+        kHardColumn,
+        kWiggleColumn,
+        kWidthColumn,
+        kDifficultyColumn,
+        kColumnCount
+    };
+
+    explicit TSavedPoolsModel(QObject* Parent = nullptr);
+
+    // Shows Pools in place of the list before; nothing when they are equal.
+    void SetPools(const QList<TSavedPool>& Pools);
+    const QList<TSavedPool>& Pools() const { return FPools; }
+    // Row < rowCount().
+    const TSavedPool& Pool(int Row) const { return FPools[Row]; }
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant headerData(int Section, Qt::Orientation Orientation,
+                        int Role = Qt::DisplayRole) const override;
+
+    // The header's text, e.g. "Difficulty".
+    static QString ColumnName(int Column);
+
+private:
+    QList<TSavedPool> FPools;
+};
+
+} // namespace vorlane

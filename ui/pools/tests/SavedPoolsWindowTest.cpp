@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: MIT
+// The Saved Pools window on its own, on a file of the test's; as the main
+// window opens it: ui/main/tests/SavedPoolsInTheWindowTest.cpp.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui/common/tests/FileFaults.h"
+#include "ui/common/tests/Interaction.h"
+#include "ui/common/tests/QtPrinters.h"
+#include "ui/pools/PoolList.h"
+#include "ui/pools/SavedPoolsModel.h"
+#include "ui/pools/SavedPoolsWindow.h"
+#include "ui/pools/tests/SamplePools.h"
+
+namespace vorlane
+{
+namespace
+{
+
+using namespace uitest;
+
+// The window on a file of the test's own, its boxes answered by the test.
+class TSavedPoolsWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        for (const TSavedPool& Pool : kThreePools)
+            Store.Change([&](QList<TSavedPool>& Pools) { KeepPool(Pools, Pool, false); });
+        MakeWindow();
+    }
+
+    void MakeWindow()
+    {
+        Window.reset();
+        Window = std::make_unique<TfrmSavedPools>(
+            Path, [this](QWidget*, const QString& Text) { Shown.push_back(Text); }, nullptr,
+            [this](QWidget* Parent, const QString& Title, const QString& Offered)
+            {
+                EXPECT_EQ(Parent, Window.get());
+                EXPECT_EQ(Title, QStringLiteral("Rename Pool"));
+                Offers.push_back(Offered);
+                return Name;
+            },
+            [this](QWidget*, const QString& Question)
+            {
+                Asked.push_back(Question);
+                return Answer;
+            });
+        Window->show();
+        ASSERT_TRUE(WaitActive(Window.get()));
+    }
+
+    template <typename T = QWidget> T* Control(const char* Name) const
+    {
+        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QTableView* Table() const { return Control<QTableView>("grdPools"); }
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QString Status() const { return Control<QLabel>("lblStatus")->text(); }
+    QStringList Listed() const
+    {
+        QStringList Found;
+        for (int Row = 0; Row < Model()->rowCount(); ++Row)
+            Found << Model()->index(Row, 0).data().toString();
+        return Found;
+    }
+    QStringList InTheFile() const { return Names(Store.Read().Pools); }
+    void Current(int Row) { Table()->setCurrentIndex(Model()->index(Row, 0)); }
+    // To the control with the focus, or to the window when none has it.
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QWidget* Focused = QApplication::focusWidget();
+        QTest::keyClick(Focused ? Focused : Window.get(), Key, Modifiers);
+    }
+
+    QTemporaryDir Folder;
+    QString Path = Folder.filePath(QStringLiteral("pools.json"));
+    TPoolStore Store{Path};
+    std::vector<QString> Shown, Offers, Asked;
+    std::optional<QString> Name;
+    bool Answer = false;
+    std::unique_ptr<TfrmSavedPools> Window;
+};
+
+TEST_F(TSavedPoolsWindow, ListsThePoolsNameFirstInTheFilesOrder)
+{
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Saved Pools - Vorlane Dice Roller"));
+    EXPECT_TRUE(Window->isWindow());
+    EXPECT_FALSE(Window->isModal());
+    QStringList Headers;
+    for (int Column = 0; Column < Model()->columnCount(); ++Column)
+        Headers << Model()->headerData(Column, Qt::Horizontal).toString();
+    EXPECT_EQ(Headers, (QStringList{"Name", "Dice", "Hard", "Wiggle", "Width", "Difficulty"}));
+    EXPECT_EQ(Listed(), (QStringList{"Sword", "Dodge", "Spell"}));
+    QStringList Row;
+    for (int Column = 0; Column < Model()->columnCount(); ++Column)
+        Row << Model()->index(2, Column).data().toString();
+    EXPECT_EQ(Row, (QStringList{"Spell", "5", "0", "1", "3", "7"}));
+    EXPECT_EQ(Model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Pool 'Sword': 6 dice, 1 hard, 0 wiggle, width 2, difficulty 4"));
+    EXPECT_EQ(QApplication::focusWidget(), Table()) << "the keys work on the table at once";
+    EXPECT_EQ(Table()->currentIndex().row(), 0);
+    EXPECT_FALSE(Control<QLabel>("lblProblem")->isVisible());
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TSavedPoolsWindow, EnterOrADoubleClickAsksForThePool)
+{
+    QSignalSpy Chosen(Window.get(), &TfrmSavedPools::PoolChosen);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Chosen.count(), 1);
+    EXPECT_EQ(Chosen[0][0].value<TSavedPool>(), kThreePools[1]);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Chosen.count(), 2) << "the keypad's Enter too";
+    DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kDifficultyColumn));
+    ASSERT_EQ(Chosen.count(), 3);
+    EXPECT_EQ(Chosen[2][0].value<TSavedPool>(), kThreePools[2]);
+    EXPECT_EQ(InTheFile(), Names(kThreePools)) << "using a pool changes nothing";
+}
+
+TEST_F(TSavedPoolsWindow, F2RenamesAndAsksBeforeReplacingAnotherPool)
+{
+    Current(1);
+    Name = QStringLiteral("  Duck ");
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Offers, std::vector<QString>{QStringLiteral("Dodge")}) << "the old name offered";
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Duck", "Spell"}));
+    EXPECT_EQ(Listed(), InTheFile());
+    EXPECT_EQ(Table()->currentIndex().row(), 1) << "the renamed pool stays current";
+    EXPECT_EQ(Status(), QStringLiteral("Renamed 'Dodge' to 'Duck'."));
+
+    // Another pool's name: a question first; no leaves both.
+    Name = QStringLiteral("sword");
+    Answer = false;
+    Press(Qt::Key_F2);
+    ASSERT_EQ(Asked.size(), 1U);
+    EXPECT_TRUE(Asked[0].startsWith(QStringLiteral("A pool named 'Sword' is already saved")));
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Duck", "Spell"}));
+    Answer = true;
+    Press(Qt::Key_F2);
+    EXPECT_EQ(InTheFile(), (QStringList{"sword", "Spell"}));
+    EXPECT_EQ(Store.Read().Pools[0].Pool, kThreePools[1].Pool) << "Dodge's numbers under the name";
+    EXPECT_EQ(Listed(), InTheFile());
+    EXPECT_EQ(Table()->currentIndex().row(), 0);
+
+    Name.reset(); // cancelled
+    Press(Qt::Key_F2);
+    EXPECT_EQ(InTheFile(), (QStringList{"sword", "Spell"}));
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TSavedPoolsWindow, DeleteRemovesAtOnceAndCtrlZBringsEachBackWhereItWas)
+{
+    Current(1);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Spell"}));
+    EXPECT_EQ(Listed(), InTheFile());
+    EXPECT_EQ(Status(), QStringLiteral("Removed 'Dodge'. Ctrl+Z brings it back."));
+    EXPECT_EQ(Table()->currentIndex().row(), 1) << "the next pool takes its place";
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(InTheFile(), QStringList{"Sword"});
+    EXPECT_TRUE(Control<QPushButton>("btnBringBack")->isEnabled());
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Spell"}));
+    EXPECT_EQ(Status(), QStringLiteral("Brought back 'Spell'."));
+    QTest::mouseClick(Control<QPushButton>("btnBringBack"), Qt::LeftButton);
+    EXPECT_EQ(InTheFile(), Names(kThreePools));
+    EXPECT_EQ(Store.Read().Pools, kThreePools) << "with their numbers, in their places";
+    EXPECT_FALSE(Control<QPushButton>("btnBringBack")->isEnabled()) << "nothing more to bring back";
+
+    // Meanwhile another window kept a pool of that name: asked before it goes.
+    Current(0);
+    Press(Qt::Key_Delete);
+    Store.Change(
+        [](QList<TSavedPool>& Pools) {
+            KeepPool(Pools, {QStringLiteral("SWORD"), {2, 0, 0, 2, 1}}, false);
+        });
+    Answer = false;
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Asked.size(), 1U);
+    EXPECT_EQ(InTheFile(), (QStringList{"Dodge", "Spell", "SWORD"}));
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TSavedPoolsWindow, AltUpAndAltDownMoveThePoolAndItStaysCurrent)
+{
+    Current(2);
+    Press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Spell", "Dodge"}));
+    EXPECT_EQ(Table()->currentIndex().row(), 1);
+    EXPECT_EQ(Status(), QStringLiteral("'Spell' is now number 2 of 3."));
+    Press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(InTheFile(), (QStringList{"Spell", "Sword", "Dodge"}));
+    EXPECT_FALSE(Control<QPushButton>("btnMoveUp")->isEnabled()) << "first already";
+    Press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(InTheFile(), (QStringList{"Spell", "Sword", "Dodge"}));
+    Press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(InTheFile(), (QStringList{"Sword", "Spell", "Dodge"}));
+    EXPECT_EQ(Listed(), InTheFile());
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(TSavedPoolsWindow, WhenEmptyItSaysHowToKeepTheFirstPool)
+{
+    for (int Removed = 0; Removed < 3; ++Removed)
+        Press(Qt::Key_Delete);
+    EXPECT_TRUE(InTheFile().isEmpty());
+    QLabel* Empty = Control<QLabel>("lblEmpty");
+    EXPECT_TRUE(Empty->isVisible());
+    EXPECT_FALSE(Table()->isVisible());
+    EXPECT_TRUE(Empty->text().startsWith(QStringLiteral("No pools are saved yet.")));
+    EXPECT_TRUE(Empty->text().contains(QStringLiteral("press Ctrl+D")));
+    EXPECT_TRUE(Empty->text().contains(QStringLiteral("Ctrl+1 to Ctrl+9")));
+    for (const char* Button : {"btnUse", "btnRename", "btnRemove", "btnMoveUp", "btnMoveDown"})
+        EXPECT_FALSE(Control<QPushButton>(Button)->isEnabled()) << Button;
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(InTheFile(), QStringList{"Spell"}) << "the last removed";
+    EXPECT_TRUE(Table()->isVisible());
+    EXPECT_FALSE(Empty->isVisible());
+}
+
+// Another window changes the file; turning to this one shows it.
+TEST_F(TSavedPoolsWindow, ShowsWhatAnotherWindowChangedWhenItIsActivated)
+{
+    Current(1);
+    Store.Change(
+        [](QList<TSavedPool>& Pools)
+        {
+            KeepPool(Pools, {QStringLiteral("Shield"), {3, 0, 0, 2, 5}}, false);
+            MovePool(Pools, QStringLiteral("Shield"), -3);
+        });
+    EXPECT_EQ(Listed(), Names(kThreePools)) << "read at activation, not watched";
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(WaitActive(&Other));
+    Window->activateWindow();
+    ASSERT_TRUE(WaitActive(Window.get()));
+    EXPECT_EQ(Listed(), (QStringList{"Shield", "Sword", "Dodge", "Spell"}));
+    EXPECT_EQ(Model()->index(Table()->currentIndex().row(), 0).data().toString(),
+              QStringLiteral("Dodge"))
+        << "the same pool stays current";
+}
+
+// A damaged file: what is wrong is said above the pools that could be read;
+// the first change moves it aside and says where.
+TEST_F(TSavedPoolsWindow, SaysWhatIsWrongWithTheFileAndWhereTheFirstChangeKeptIt)
+{
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    const QByteArray Damaged = R"({"format": 1, "pools": [{"name": "Sword", "dice": 6, "hard": 1,
+        "wiggle": 0, "width": 2, "difficulty": 4}, {"name": "Huge", "dice": 12}]})";
+    File.write(Damaged);
+    File.close();
+    MakeWindow();
+    auto* Problem = Control<QLabel>("lblProblem");
+    EXPECT_TRUE(Problem->isVisible());
+    EXPECT_TRUE(Problem->text().startsWith(QStringLiteral("Pools left out of the file of saved "
+                                                          "pools \"") +
+                                           Path))
+        << Problem->text().toStdString();
+    EXPECT_EQ(Listed(), QStringList{"Sword"});
+
+    Press(Qt::Key_Up, Qt::AltModifier); // nothing to move: no change, nothing written
+    Name = QStringLiteral("Blade");
+    Press(Qt::Key_F2);
+    EXPECT_FALSE(Problem->isVisible()) << "the file is whole now";
+    EXPECT_EQ(InTheFile(), QStringList{"Blade"});
+    ASSERT_EQ(Shown.size(), 1U);
+    const QStringList Aside =
+        QDir(Folder.path()).entryList({QStringLiteral("pools.damaged-*.json")}, QDir::Files);
+    ASSERT_EQ(Aside.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(Folder.filePath(Aside[0]))) << Shown[0].toStdString();
+    QFile Kept(Folder.filePath(Aside[0]));
+    ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Kept.readAll(), Damaged);
+}
+
+// A write that fails is shown on this window's behalf with its reason; the
+// list shows the file as it is.
+TEST_F(TSavedPoolsWindow, AFailedChangeIsShownAndTheListFollowsTheFile)
+{
+    ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const TWithoutPermissionOverride Plain;
+        ASSERT_TRUE(Plain.Ok);
+        Current(0);
+        Press(Qt::Key_Delete);
+    }
+    QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(Shown.size(), 1U);
+    EXPECT_EQ(Shown[0], QStringLiteral("The saved pools could not be written to \"%1\": Permission "
+                                       "denied.")
+                            .arg(Path));
+    EXPECT_EQ(Listed(), Names(kThreePools));
+    EXPECT_EQ(InTheFile(), Names(kThreePools));
+    EXPECT_FALSE(Control<QPushButton>("btnBringBack")->isEnabled()) << "nothing was removed";
+}
+
+TEST_F(TSavedPoolsWindow, EscapeOrCtrlWClosesIt)
+{
+    for (const QKeyCombination& Key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)})
+    {
+        Window->show();
+        Window->activateWindow();
+        ASSERT_TRUE(WaitActive(Window.get()));
+        Press(Key.key(), Key.keyboardModifiers());
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(InTheFile(), Names(kThreePools));
+    }
+}
+
+} // namespace
+} // namespace vorlane
