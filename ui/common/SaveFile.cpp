@@ -52,7 +52,10 @@ void WriteFileWhole(const QString& Path, const QByteArray& Contents, const QStri
     // success. Only a file is ever replaced (a link to one writes the file).
     if (const QString Kind = WhatIsNotAFile(Path); !Kind.isEmpty())
         Fail(QStringLiteral("it is %1, not a file; nothing was written.").arg(Kind));
-    if (!File.open(QIODevice::WriteOnly))
+    // Unbuffered: Qt 6.4's QSaveFile does not notice a write that fails
+    // while its buffer is flushed at commit (a full disk), and would put the
+    // short file in place of the old one.
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     {
         // The file itself is only opened at the end; what fails here is the
         // new file beside it, so it is the folder that cannot be written.

@@ -517,16 +517,19 @@ using uitest::TWithoutPermissionOverride;
 TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
 {
     const QByteArray Before = "Time,Dice\r\n2026-12-15T09:00:00+01:00,2\r\n";
-    const QByteArray Larger(64 * 1024, 'y');
     struct TCase
     {
         const char* Name;
         const char* Reason; // as the system words it
+        qsizetype Size;     // of what is saved
     };
     const TCase Cases[] = {
-        {"read-only folder", "Permission denied"},
-        {"full disk", "File too large"},
-        {"folder that is a file", "Not a directory"},
+        {"read-only folder", "Permission denied", 64 * 1024},
+        {"full disk", "File too large", 64 * 1024},
+        // Less than a write buffer: the disk is found full only as the file
+        // is finished.
+        {"full disk, a short save", "File too large", 8 * 1024},
+        {"folder that is a file", "Not a directory", 64 * 1024},
     };
     for (const TCase& Case : Cases)
     {
@@ -541,7 +544,7 @@ TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
         {
             try
             {
-                SaveFileWhole(Path, Larger);
+                SaveFileWhole(Path, QByteArray(Case.Size, 'y'));
             }
             catch (const std::runtime_error& Failed)
             {
@@ -562,7 +565,7 @@ TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
             QFile::setPermissions(Folder.path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        else if (Name == "full disk")
+        else if (Name.starts_with("full disk"))
         {
             const TFileSizeLimit Full(4096);
             ASSERT_TRUE(Full.Ok);
