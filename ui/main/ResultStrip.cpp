@@ -40,7 +40,9 @@ void TResultLine::setDesignedFont(const QFont& Font)
 {
     FDesignedFont = Font;
     setFont(Font);
-    FDesignedCentre = y() + QFontMetrics(Font).height() / 2;
+    // Measured at the first roll: nothing need load the face before then.
+    FDesignedTop = y();
+    FDesignedCentre.reset();
 }
 
 QString TResultLine::MarkOf(bool WithWord) const
@@ -121,7 +123,9 @@ void TResultLine::Refit()
 {
     FitFont();
     adjustSize();
-    move(x(), FDesignedCentre - height() / 2);
+    if (!FDesignedCentre)
+        FDesignedCentre = FDesignedTop + QFontMetrics(FDesignedFont).height() / 2;
+    move(x(), *FDesignedCentre - height() / 2);
     update();
 }
 

@@ -85,7 +85,8 @@ private:
 
     QFont FDesignedFont;
     QString FMark;
-    int FDesignedCentre = 0; // of the line at the designed size, from the strip's top
+    int FDesignedTop = 0;               // the line's designed place, from the strip's top
+    std::optional<int> FDesignedCentre; // of the line at the designed size; once measured
     std::optional<bool> FSuccess;
 };
 

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -63,12 +64,29 @@ constexpr QPoint kWindowPosition{190, 103};
 // tall as it, and the window's margin from its right edge.
 constexpr QRect kMenuButtonPlace{438, 8, 75, 25};
 
-const char* const kSansFace = "Arial";
-const char* const kMonospacedFace = "Lucida Console";
+// The designed faces, each followed by its stand-ins where it is missing: a
+// metric-compatible face for Arial, so the texts fit their places, and
+// monospaced ones for Lucida Console, so the result line keeps its columns.
+constexpr std::array<const char*, 2> kSansFaces{"Arial", "Liberation Sans"};
+constexpr std::array<const char*, 3> kMonospacedFaces{"Lucida Console", "Liberation Mono",
+                                                      "DejaVu Sans Mono"};
 
-QFont DesignFont(const char* Family, int PixelSize, QFont::StyleHint Hint)
+// The first of Faces that is Installed, else the first. Looked up in the
+// list of the families installed: a substitution, or a font naming them all,
+// has the font system rank its fallbacks for every face it names, and asking
+// for each face resolves its aliases, all at every start.
+template <std::size_t N>
+QString InstalledFace(const std::array<const char*, N>& Faces, const QStringList& Installed)
 {
-    QFont Font(QString::fromLatin1(Family));
+    for (const char* Face : Faces)
+        if (Installed.contains(QLatin1String(Face), Qt::CaseInsensitive))
+            return QString::fromLatin1(Face);
+    return QString::fromLatin1(Faces.front());
+}
+
+QFont DesignFont(const QString& Family, int PixelSize, QFont::StyleHint Hint)
+{
+    QFont Font(Family);
     Font.setStyleHint(Hint);
     Font.setPixelSize(PixelSize);
     Font.setBold(true);
@@ -125,7 +143,6 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     // A top-level window rather than Qt's dialog type, so the desktop lists
     // it like any program's window; the frame keeps only menu and close box.
     setWindowIcon(ApplicationIcon());
-    UseThemeIconOnceShown(*this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(kWindowPosition);
@@ -225,19 +242,18 @@ TfrmVorlaneText::~TfrmVorlaneText()
 
 void TfrmVorlaneText::ApplyDesignFonts(double Scale)
 {
-    // Where the designed faces are missing: a metric-compatible face for
-    // Arial, so the texts fit their places, and a monospaced one for Lucida
-    // Console, so the result line keeps its columns.
-    QFont::insertSubstitution(QString::fromLatin1(kSansFace), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitutions(
-        QString::fromLatin1(kMonospacedFace),
-        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    setFont(DesignFont(kSansFace, ScaledPixels(kDesignedTextPixels, Scale), QFont::SansSerif));
-    btnRoll->setFont(DesignFont(kSansFace, ScaledPixels(21, Scale), QFont::SansSerif));
-    lblEstimate->setFont(DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+    if (FSansFace.isEmpty())
+    {
+        const QStringList Installed = QFontDatabase::families();
+        FSansFace = InstalledFace(kSansFaces, Installed);
+        FMonospacedFace = InstalledFace(kMonospacedFaces, Installed);
+    }
+    setFont(DesignFont(FSansFace, ScaledPixels(kDesignedTextPixels, Scale), QFont::SansSerif));
+    btnRoll->setFont(DesignFont(FSansFace, ScaledPixels(21, Scale), QFont::SansSerif));
+    lblEstimate->setFont(DesignFont(FMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
     // After the line's place: its designed font is taken where it stands.
     lblRoll->setDesignedFont(
-        DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+        DesignFont(FMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
 }
 
 void TfrmVorlaneText::MakeMainMenu()
@@ -339,7 +355,7 @@ void TfrmVorlaneText::ApplyScale()
             Control->setGeometry(Place);
     }
     lblRoll->setDesignedFont(
-        DesignFont(kMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
+        DesignFont(FMonospacedFace, ScaledPixels(19, Scale), QFont::Monospace));
     lblRoll->Refit();
     Panel1->setLineWidth(std::max(1, ScaledPixels(1, Scale)));
     const int Ring = ScaledPixels(kFocusRingWidth, Scale);
@@ -457,10 +473,10 @@ QList<TSecondaryWindow*> TfrmVorlaneText::SecondaryWindows() const
 
 void TfrmVorlaneText::FormCreate()
 {
+    // Empty, they keep their places until their first text; measuring their
+    // faces now would load them before the window is on the screen.
     lblRoll->setText(QString());
-    lblRoll->adjustSize();
     lblEstimate->setText(QString());
-    lblEstimate->adjustSize();
     FLock = std::make_unique<TRollerThread::TLock>();
     UpdateExactChance();
     try

@@ -254,6 +254,9 @@ private:
     bool FResting = true;                        // unseen: the worker and the display timer rest
     bool FRefreshing = false;                    // the display timer runs when the window is seen
     bool FClosing = false;
+    // The designed faces, or their stand-ins where they are missing; found once.
+    QString FSansFace;
+    QString FMonospacedFace;
     // Each control's place as designed, which ApplyScale draws at FScale.
     struct TDesignedPlace
     {

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -135,13 +136,28 @@ TEST_F(TWindowLayout, FontsAreTheDesignedOnesOrTheirStandIns)
         {"lblEstimate", "Lucida Console", 19, true},
         {"lblRoll", "Lucida Console", 19, true},
     };
+    // The designed face where it is installed, else the stand-in that is.
+    const std::map<QString, QStringList> StandIns{
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("Lucida Console"),
+         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+    };
     for (const TFontCase& Case : Cases)
     {
         const QWidget* Widget = QString::fromLatin1(Case.Name) == Window->objectName()
                                     ? static_cast<QWidget*>(Window.get())
                                     : Control(Case.Name);
         const QFont Font = Widget->font();
-        EXPECT_EQ(Font.family(), QString::fromLatin1(Case.Family)) << Case.Name;
+        const QString Designed = QString::fromLatin1(Case.Family);
+        if (QFontDatabase::hasFamily(Designed))
+        {
+            EXPECT_EQ(Font.family(), Designed) << Case.Name;
+        }
+        else
+        {
+            EXPECT_TRUE(StandIns.at(Designed).contains(Font.family()))
+                << Case.Name << " asks for " << Font.family().toStdString();
+        }
         EXPECT_EQ(Font.pixelSize(), Case.PixelSize) << Case.Name;
         EXPECT_TRUE(Font.bold()) << Case.Name;
         const QFontInfo Resolved(Font);
