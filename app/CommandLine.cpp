@@ -81,7 +81,7 @@ QString RefusalText(const QString& Error, const QString& Program)
 
 } // namespace
 
-TCommandLine ReadCommandLine(const QStringList& Arguments)
+TCommandLine ReadCommandLine(const QStringList& Arguments, const TTranslations& Words)
 {
     const QString Program = ProgramName(Arguments);
     QCommandLineParser Parser;

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/common/Translations.h"
+
 namespace vorlane
 {
 
@@ -41,7 +43,9 @@ struct TCommandLine
 };
 
 // Arguments as main received them, the program's path first.
-TCommandLine ReadCommandLine(const QStringList& Arguments);
+// Texts in the language of Words.
+TCommandLine ReadCommandLine(const QStringList& Arguments,
+                             const TTranslations& Words = TTranslations::English());
 
 // The name the program was started under, for its messages: the file name of
 // the first argument ("vorlane-dice-roller", "VorlaneText").

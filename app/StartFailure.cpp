@@ -147,7 +147,7 @@ TDisplayEnvironment ReadDisplayEnvironment()
 }
 
 QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine,
-                         const TDisplayEnvironment& Environment)
+                         const TDisplayEnvironment& Environment, const TTranslations& Words)
 {
     // -platform, else QT_QPA_PLATFORM, is a list of platforms Qt tries in
     // turn ("wayland;xcb"), each possibly with options ("xcb:..."). Without
@@ -185,7 +185,7 @@ QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine
              TriesX11 ? QString() : QStringLiteral(" with -platform xcb"));
 }
 
-QString QtFailureLine(const QString& Program)
+QString QtFailureLine(const QString& Program, const TTranslations& Words)
 {
     return QStringLiteral("%1: Qt could not start, as it says above. \"%1 --help\" and the manual "
                           "page vorlane-dice-roller(6) tell how the program starts; "

@@ -44,12 +44,14 @@ TDisplayEnvironment ReadDisplayEnvironment();
 // session, or under xvfb-run for a virtual display.' A platform that needs no
 // display (-platform offscreen) is named instead.
 QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine,
-                         const TDisplayEnvironment& Environment);
+                         const TDisplayEnvironment& Environment,
+                         const TTranslations& Words = TTranslations::English());
 
 // One line after Qt's own account of a start it gave up on for another
 // reason than the display: how to get help, e.g. 'VorlaneText: Qt could not
 // start, as it says above. "VorlaneText --help" and the manual page ...'.
-QString QtFailureLine(const QString& Program);
+QString QtFailureLine(const QString& Program,
+                      const TTranslations& Words = TTranslations::English());
 
 // A message Qt gave while the application was being made.
 struct TStartMessage

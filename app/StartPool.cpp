@@ -9,7 +9,7 @@ namespace vorlane
 {
 
 TStartPool FindStartPool(const QString& Name, const TPoolsRead& Read, const QString& Path,
-                         const QString& Program)
+                         const QString& Program, const TTranslations& Words)
 {
     TStartPool Start;
     if (!Read.Problem.isEmpty())

@@ -10,6 +10,8 @@
 
 #include "ui/pools/PoolStore.h"
 
+#include "ui/common/Translations.h"
+
 namespace vorlane
 {
 
@@ -26,6 +28,7 @@ struct TStartPool
 // pools of Read, which came from the file at Path. Program is the program's
 // name for the messages.
 TStartPool FindStartPool(const QString& Name, const TPoolsRead& Read, const QString& Path,
-                         const QString& Program);
+                         const QString& Program,
+                         const TTranslations& Words = TTranslations::English());
 
 } // namespace vorlane

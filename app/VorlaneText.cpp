@@ -11,6 +11,7 @@
 #include "ui/common/Guarded.h"
 #include "ui/common/Identity.h"
 #include "ui/common/NoSettings.h"
+#include "ui/common/Translations.h"
 #include "ui/main/unitVorlaneText.h"
 
 namespace
@@ -27,14 +28,15 @@ void Print(std::FILE* Stream, const QString& Text)
 // the window, and runs until the window closes. Started turns true once the
 // window is on the screen. StartPool, when there is one, is set in the
 // window before it is shown.
-int RunWindow(int& ArgumentCount, char* Arguments[], const QString& DisplayLine,
-              const QString& QtLine, const std::optional<vorlane::TPoolParameters>& StartPool,
-              bool& Started)
+int RunWindow(int& ArgumentCount, char* Arguments[], const vorlane::TTranslations& Translations,
+              const QString& DisplayLine, const QString& QtLine,
+              const std::optional<vorlane::TPoolParameters>& StartPool, bool& Started)
 {
     vorlane::KeepNoSettings();
     vorlane::TPlatformStartGuard PlatformStart(DisplayLine, QtLine);
     QApplication Application(ArgumentCount, Arguments);
     PlatformStart.Succeeded();
+    Translations.Install();
     const QString Title = QString::fromUtf8(vorlane::kApplicationTitle);
     QApplication::setApplicationName(Title);
     QApplication::setApplicationDisplayName(Title);
@@ -55,9 +57,11 @@ int RunWindow(int& ArgumentCount, char* Arguments[], const QString& DisplayLine,
 
 int main(int ArgumentCount, char* Arguments[])
 {
+    // In the user's language from the first word on, the command line's too.
+    const vorlane::TTranslations Translations;
     const QStringList ArgumentList = vorlane::ArgumentList(ArgumentCount, Arguments);
     const QString Program = vorlane::ProgramName(ArgumentList);
-    const vorlane::TCommandLine CommandLine = vorlane::ReadCommandLine(ArgumentList);
+    const vorlane::TCommandLine CommandLine = vorlane::ReadCommandLine(ArgumentList, Translations);
     switch (CommandLine.Action)
     {
     case vorlane::TCommandLine::TAction::ShowHelp:
@@ -77,8 +81,8 @@ int main(int ArgumentCount, char* Arguments[])
     if (CommandLine.PoolName)
     {
         const vorlane::TPoolStore Store(vorlane::TPoolStore::DefaultPath());
-        const vorlane::TStartPool Found =
-            vorlane::FindStartPool(*CommandLine.PoolName, Store.Read(), Store.Path(), Program);
+        const vorlane::TStartPool Found = vorlane::FindStartPool(
+            *CommandLine.PoolName, Store.Read(), Store.Path(), Program, Translations);
         Print(stderr, Found.Text);
         if (!Found.Pool)
             return vorlane::kExitUsage;
@@ -99,10 +103,10 @@ int main(int ArgumentCount, char* Arguments[])
     };
     try
     {
-        return RunWindow(
-            ArgumentCount, Arguments,
-            vorlane::StartFailureLine(Program, CommandLine, vorlane::ReadDisplayEnvironment()),
-            vorlane::QtFailureLine(Program), StartPool, Started);
+        return RunWindow(ArgumentCount, Arguments, Translations,
+                         vorlane::StartFailureLine(Program, CommandLine,
+                                                   vorlane::ReadDisplayEnvironment(), Translations),
+                         vorlane::QtFailureLine(Program, Translations), StartPool, Started);
     }
     catch (...)
     {

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopActions</name>
+    <message>
+        <source>Saved &amp;Pools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the Saved Pools, the pools kept with %1; Enter or a double click on one sets it, F2 renames it, Delete removes it (Ctrl+Z brings it back), Alt+Up and Alt+Down move it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Pool...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the current pool under a name, for the next game as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Pool %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the Settling window, the estimate against the rolls counted as it closes in on the exact chance; also in the right-click menu of the estimate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FairDice</name>
+    <message>
+        <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>The saved pools are kept in &quot;%1&quot;; copy that file to the same place on another computer to share them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PoolKeeper</name>
+    <message>
+        <source>A pool named &apos;%1&apos; is already saved: %2. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pool cannot be kept. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PoolLimit</name>
+    <message>
+        <source>The pool has %1 dice, more than the %2 a roll allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PoolList</name>
+    <message>
+        <source>A pool named &apos;%1&apos; is already saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pool &apos;%1&apos; is no longer saved: another window has removed or renamed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PoolStore</name>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is damaged: %2 at byte %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is damaged: it holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;format&quot; is not a whole number from 1 up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; has format %2, from a newer version of the program; this version reads format %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of its pools can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out, as they could not be read: %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file (a pipe, a socket or a device), where the file of saved pools should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; is larger than 1 MiB, more than such a file may be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools &quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved pools could not be written to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another window of the program is changing the saved pools and has not finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of saved pools could not be read whole, so before this change it was kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file that could not be read whole could not be moved aside to &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedPool</name>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot hold line breaks, tabs or other control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The name has %n characters; a name may have at most %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A number of the pool is out of its range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dice, width %2, difficulty %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dice, %2 hard, width %3, difficulty %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pool &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept pool &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settling</name>
+    <message>
+        <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No estimate yet: no rolls counted for this pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</source>
+        <comment>%1 is a count of rolls</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</source>
+        <comment>%1 is a count of rolls</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StartPool</name>
+    <message>
+        <source>No saved pool is named &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no saved pools in &quot;%1&quot;; Ctrl+D in the window keeps one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved pools: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmVorlaneText</name>
+    <message>
+        <source>Vorlane Dice Roller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of Dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Required Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wiggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lblRoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TChanceTableModel</name>
+    <message>
+        <source>Width %1, Difficulty %2: %3</source>
+        <extracomment>A cell of the chance table read aloud: its width, its difficulty and its chance, e.g. &quot;Width 3, Difficulty 6: 24.6%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TFaceChart</name>
+    <message>
+        <source>Faces rolled in this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times each face came up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected of fair dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TFairDicePanel</name>
+    <message>
+        <source>Are the dice fair?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save C&amp;hart...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::THelpBox</name>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TPictureView</name>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be made into a PNG image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TPoolNameDialog</name>
+    <message>
+        <source>&amp;Name of the pool:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TResultLine</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The mark after the result line: a tick or a cross, then &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TRollHistoryModel</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the roll history read aloud: its column&apos;s name, then its text, e.g. &quot;Dice 3&quot; or &quot;Result 2 / 3 / 6&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TSavedPoolsModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TSettlingPlot</name>
+    <message>
+        <source>Estimate against the rolls counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimate at each refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where 95% of estimates fall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls counted for this pool (logarithmic scale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmChances</name>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmSavedPools</name>
+    <message>
+        <source>Saved Pools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved pools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pools are saved yet.
+
+To keep one, set its five numbers in the main window and press %1. It then appears here, and %2 to %3 in the main window set the first nine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use This Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed &apos;%1&apos;. %2 brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; had been removed already, by another window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brought back &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is now number %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmSettling</name>
+    <message>
+        <source>Settling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmVorlaneText</name>
+    <message>
+        <source>&amp;Menu</source>
+        <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every window and action, with its key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every window and action, with its key (F10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the menu of every window and action, with their keys (also Alt+M).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the window larger, up to twice its usual size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the window smaller again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the window at its usual size, which follows the desktop&apos;s text size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Dice lowered to %1: the pool holds at most %2 dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No saved pool %1. %2 keeps the current pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
