@@ -11,12 +11,14 @@
 # What the program needs to build and to look as designed: the compiler and
 # build tools, Qt, the icon's renderer, the SVG plugin that draws the icon,
 # Qt Svg, which writes the pictures as SVG, the headers of Boost.Math, whose
-# distributions give the pictures' statistics, and the fonts the window asks
-# for.
+# distributions give the pictures' statistics, Qt's translation tools, which
+# build the catalogues, Qt's own catalogues, for its buttons and dialogs in
+# the user's language, and the fonts the window asks for.
 program_packages=(
   g++ cmake ninja-build
   qt6-base-dev libgl-dev librsvg2-bin
   libqt6svg6 qt6-svg-dev libboost-math-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 # What the suites need besides: GoogleTest, Google Benchmark, the format
