@@ -45,25 +45,50 @@
 </context>
 <context>
     <name>FairDice</name>
-    <message>
+    <message numerus="yes">
         <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the count of dice rolled so far, %2 how many more the test needs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The verdict of Pearson&apos;s chi-square test of the faces: %1 the statistic, %2 its degrees of freedom, %3 the p-value.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 how seldom fair dice come out as uneven, as a percentage (&quot;3%&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is 1,000 (&quot;less than once in 1,000 times&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value&apos;s bound (0.001).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>No dice rolled yet.</source>
+        <source>No dice rolled yet. %1</source>
+        <extracomment>The chart of faces read aloud before any die is rolled; %1 is the verdict, which says how many dice the test needs.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</source>
+        <extracomment>The chart of faces read aloud: %1 the count of dice rolled, %2 how often each face came up, as a list (&quot;12, 9, 10, ...&quot;), %3 how often fair dice would show each face, %4 the verdict.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -77,14 +102,17 @@
     <name>PoolKeeper</name>
     <message>
         <source>A pool named &apos;%1&apos; is already saved: %2. Replace it?</source>
+        <extracomment>%1 is the pool&apos;s name, %2 the numbers of the pool saved under it (&quot;6 dice, 1 hard, 0 wiggle, width 2, difficulty 4&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This pool cannot be kept. %1</source>
+        <extracomment>%1 is why, a sentence of its own.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep Pool</source>
+        <extracomment>The title of the box that asks for the name to keep the pool under.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,6 +142,7 @@
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: %2 at byte %3.</source>
+        <extracomment>%1 is the file, %2 what the JSON reader found wrong, %3 where.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,10 +155,7 @@
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; has format %2, from a newer version of the program; this version reads format %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None of its pools can be read.</source>
+        <extracomment>%1 is the file, %2 its format&apos;s number, %3 the number this version reads.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -138,13 +164,7 @@
     </message>
     <message numerus="yes">
         <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pools left out, as they could not be read: %n.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -168,6 +188,7 @@
     </message>
     <message>
         <source>The saved pools could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 why it could not be written (no capital, no full stop: &quot;another window of the program is changing the saved pools and has not finished&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -194,6 +215,60 @@
         <source>the file that could not be read whole could not be moved aside to &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 None of its pools can be read.</source>
+        <extracomment>%1 is the sentence that says the file is of a newer format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Pools left out, as they could not be read: %n.</source>
+        <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RollHistory</name>
+    <message>
+        <source>The roll history could not be saved to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rolls yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rolls</source>
+        <extracomment>A count of rolls made, in the roll history&apos;s summary: &quot;12 rolls&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes</source>
+        <extracomment>A count of rolls that succeeded, in the roll history&apos;s summary: &quot;7 successes&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The roll history&apos;s summary: %1 the rolls made (&quot;12 rolls&quot;), %2 the successes among them (&quot;7 successes&quot;), %3 their share (&quot;58.3%&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The latest %1 of the %2 rolls are listed.</source>
+        <extracomment>Under the summary when the history holds fewer rolls than were made: %1 the rolls it lists, %2 the rolls made.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavedPool</name>
@@ -207,6 +282,7 @@
     </message>
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>
+        <extracomment>%1 is the most characters a name may have (80).</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -216,36 +292,58 @@
         <source>A number of the pool is out of its range.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dice, width %2, difficulty %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The name a pool is offered under, e.g. &quot;6 dice, width 2, difficulty 4&quot;: how many dice are rolled, the Required Width (how many dice must show one value) and the Difficulty (the lowest value that counts).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dice, %2 hard, width %3, difficulty %4</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the Required Width, %4 the Difficulty.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the wiggle dice (dice that match any value), %3 the Required Width, %4 the Difficulty.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A pool&apos;s five numbers: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the wiggle dice (dice that match any value), %4 the Required Width (how many dice must show one value), %5 the Difficulty (the lowest value that counts).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Pool &apos;%1&apos;: %2</source>
+        <extracomment>Said when a saved pool is set: %1 its name, %2 its five numbers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kept pool &apos;%1&apos;: %2</source>
+        <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Settling</name>
-    <message>
+    <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No estimate yet: no rolls counted for this pool.</source>
@@ -329,6 +427,31 @@
         <extracomment>A cell of the chance table read aloud: its width, its difficulty and its chance, e.g. &quot;Width 3, Difficulty 6: 24.6%&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Required Width %1, Difficulty %2: exact chance %3</source>
+        <extracomment>A cell&apos;s tooltip in the chance table: its Required Width (how many dice must show one value), its Difficulty and its exact chance, e.g. &quot;Required Width 3, Difficulty 6: exact chance 24.6384%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Width %1, Difficulty %2: exact chance %3
+The current set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current set</source>
+        <extracomment>Said of the chance table&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty %1</source>
+        <extracomment>A column of the chance table: the lowest value that counts, 1 to 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width %1</source>
+        <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TFaceChart</name>
@@ -338,6 +461,7 @@
     </message>
     <message>
         <source>Times each face came up</source>
+        <extracomment>The chart&apos;s legend: the bars, then the dashed line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,6 +470,7 @@
     </message>
     <message>
         <source>Face</source>
+        <extracomment>The axis under the bars: the value a die showed, 1 to 10.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -357,6 +482,7 @@
     </message>
     <message>
         <source>Save C&amp;hart...</source>
+        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -400,6 +526,11 @@
         <source>&amp;Name of the pool:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A window&apos;s title: %1 what the box is for (&quot;Keep Pool&quot;), %2 the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TResultLine</name>
@@ -416,31 +547,77 @@
         <extracomment>A cell of the roll history read aloud: its column&apos;s name, then its text, e.g. &quot;Dice 3&quot; or &quot;Result 2 / 3 / 6&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The roll history&apos;s column: when a roll was made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiggle</source>
+        <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The roll history&apos;s column: whether the roll succeeded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSavedPoolsModel</name>
     <message>
         <source>Name</source>
+        <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dice</source>
+        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wiggle</source>
+        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Width</source>
+        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Difficulty</source>
+        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,11 +650,78 @@
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Each cell: the exact chance that a roll of this pool succeeds with that Required Width and Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow (likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the main window&apos;s set; dashed edge: selected; corner marks: the keyboard&apos;s cell. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
+        <extracomment>The line under the chance table; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The chance table&apos;s window, in its title and as a screen reader names its grid.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No chances: the pool has %1 dice, more than the %2 a roll allows.</source>
+        <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmRollHistory</name>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <extracomment>The save dialog&apos;s filters: keep &quot;(*.csv)&quot;, &quot;(*)&quot; and &quot;;;&quot; as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Roll History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll History</source>
+        <extracomment>The window&apos;s title; &quot;Roll&quot; is a noun here, the history of rolls.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls, newest first</source>
+        <extracomment>The roll history&apos;s table, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <extracomment>Empties the roll history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use This Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmSavedPools</name>
     <message>
         <source>Saved Pools</source>
+        <extracomment>The window&apos;s title; &quot;Saved&quot; as in kept for later.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -488,10 +732,12 @@
         <source>No pools are saved yet.
 
 To keep one, set its five numbers in the main window and press %1. It then appears here, and %2 to %3 in the main window set the first nine.</source>
+        <extracomment>The saved pools&apos; window with none saved: %1 is the key that keeps a pool (Ctrl+D), %2 and %3 the first and the last key that set one (Ctrl+1, Ctrl+9).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -504,10 +750,7 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     </message>
     <message>
         <source>&amp;Bring Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
+        <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -516,14 +759,17 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     </message>
     <message>
         <source>Rename Pool</source>
+        <extracomment>The title of the box that asks for a pool&apos;s new name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Renamed &apos;%1&apos; to &apos;%2&apos;.</source>
+        <extracomment>Said when a pool was renamed: %1 its old name, %2 its new one.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Removed &apos;%1&apos;. %2 brings it back.</source>
+        <extracomment>%1 is the pool&apos;s name, %2 the key that brings it back (Ctrl+Z).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -536,6 +782,11 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     </message>
     <message>
         <source>&apos;%1&apos; is now number %2 of %3.</source>
+        <extracomment>Said when a pool was moved: %1 its name, %2 its place in the list, %3 how many pools the list holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -543,6 +794,7 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <name>vorlane::TfrmSettling</name>
     <message>
         <source>Settling</source>
+        <extracomment>The window&apos;s title: how the running estimate settles on the exact chance as rolls are counted.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -68,11 +68,16 @@ QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
     case Qt::DisplayRole:
         return ChanceCellText(*Chance, FLocale);
     case Qt::ToolTipRole:
-        return QStringLiteral("Required Width %1, Difficulty %2: exact chance %3%4")
+        //: A cell's tooltip in the chance table: its Required Width (how many
+        //: dice must show one value), its Difficulty and its exact chance,
+        //: e.g. "Required Width 3, Difficulty 6: exact chance 24.6384%".
+        return (!Current ? tr("Required Width %1, Difficulty %2: exact chance %3")
+                         //: The tooltip of the cell that holds the main window's set.
+                         : tr("Required Width %1, Difficulty %2: exact chance %3\nThe current "
+                              "set."))
             .arg(WidthOf(Index))
             .arg(DifficultyOf(Index))
-            .arg(ExactPercentText(*Chance, FLocale),
-                 Current ? QStringLiteral("\nThe current set.") : QString());
+            .arg(ExactPercentText(*Chance, FLocale));
     case Qt::AccessibleTextRole:
         //: A cell of the chance table read aloud: its width, its difficulty
         //: and its chance, e.g. "Width 3, Difficulty 6: 24.6%".
@@ -81,7 +86,9 @@ QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
             .arg(DifficultyOf(Index))
             .arg(ChanceCellText(*Chance, FLocale));
     case Qt::AccessibleDescriptionRole:
-        return Current ? QStringLiteral("Current set") : QVariant();
+        //: Said of the chance table's cell that holds the main window's
+        //: Width and Difficulty.
+        return Current ? tr("Current set") : QVariant();
     case Qt::BackgroundRole:
         return QBrush(ChanceColour(Chance->Value()));
     case Qt::ForegroundRole:
@@ -108,9 +115,12 @@ QVariant TChanceTableModel::headerData(int Section, Qt::Orientation Orientation,
     if (Role != Qt::DisplayRole || Section < 0)
         return {};
     if (Orientation == Qt::Horizontal && Section < columnCount())
-        return QStringLiteral("Difficulty %1").arg(DifficultyOfColumn(std::size_t(Section)));
+        //: A column of the chance table: the lowest value that counts, 1 to 10.
+        return tr("Difficulty %1").arg(DifficultyOfColumn(std::size_t(Section)));
     if (Orientation == Qt::Vertical && Section < rowCount())
-        return QStringLiteral("Width %1").arg(WidthOfRow(std::size_t(Section)));
+        //: A row of the chance table: the Required Width, how many dice must
+        //: show one value, 2 to 10.
+        return tr("Width %1").arg(WidthOfRow(std::size_t(Section)));
     return {};
 }
 

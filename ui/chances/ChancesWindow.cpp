@@ -2,6 +2,7 @@
 #include "ui/chances/ChancesWindow.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QAction>
 #include <QClipboard>
@@ -46,13 +47,6 @@ constexpr qreal kCursorPen = 2;
 constexpr qreal kCursorArm = 7;
 constexpr qreal kCurrentInset = 3;
 constexpr qreal kCurrentPen = 3;
-
-const char* const kLegend =
-    "Each cell: the exact chance that a roll of this pool succeeds with that Required Width and "
-    "Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow "
-    "(likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the "
-    "main window's set; dashed edge: selected; corner marks: the keyboard's cell. Double-click "
-    "or Enter takes a cell's set; Ctrl+C copies.";
 
 // Paints a cell in its chance's colours whatever its state: a view paints a
 // selected cell in the scheme's highlight and tints the keyboard's cell,
@@ -124,17 +118,29 @@ protected:
 
 } // namespace
 
+QString TfrmChances::LegendText()
+{
+    //: The line under the chance table; %1 is the key that copies, e.g. "Ctrl+C".
+    return tr("Each cell: the exact chance that a roll of this pool succeeds with that Required "
+              "Width and Difficulty. Colour runs from dark purple (unlikely) through blue and "
+              "green to yellow (likely), the viridis scale, which reads alike with colour "
+              "blindness. Bold and framed: the main window's set; dashed edge: selected; corner "
+              "marks: the keyboard's cell. Double-click or Enter takes a cell's set; %1 copies.")
+        .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+}
+
 TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner)
-    : TSecondaryWindow(QStringLiteral("frmChances"), QStringLiteral("Chances"),
-                       std::move(ErrorDisplay), Owner),
+    //: The chance table's window, in its title and as a screen reader names its grid.
+    : TSecondaryWindow(QStringLiteral("frmChances"), tr("Chances"), std::move(ErrorDisplay), Owner),
       FLocale(Locale)
 {
     FModel = new TChanceTableModel(FLocale, this);
+    const QString Legend = LegendText();
 
     grdChances = new TTableGrid;
     grdChances->setObjectName(QStringLiteral("grdChances"));
-    grdChances->setAccessibleName(QStringLiteral("Chances"));
-    grdChances->setAccessibleDescription(QString::fromUtf8(kLegend));
+    grdChances->setAccessibleName(tr("Chances"));
+    grdChances->setAccessibleDescription(Legend);
     grdChances->setModel(FModel);
     grdChances->setItemDelegate(new TChanceCellDelegate(grdChances));
     grdChances->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,7 +161,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     FPages->addWidget(grdChances);
     FPages->addWidget(lblNoChances);
 
-    lblLegend = new QLabel(QString::fromUtf8(kLegend));
+    lblLegend = new QLabel(Legend);
     lblLegend->setObjectName(QStringLiteral("lblChancesLegend"));
     lblLegend->setWordWrap(true);
     // The legend scrolls on its own in a short window, at least two lines
@@ -170,7 +176,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     // The keyboard scrolls it too (Tab from the grid); a reader says what it
     // holds.
     scrLegend->setAccessibleName(tr("Legend"));
-    scrLegend->setAccessibleDescription(QString::fromUtf8(kLegend));
+    scrLegend->setAccessibleDescription(Legend);
 
     auto* Contents = new QWidget(this);
     auto* Layout = new QVBoxLayout(Contents);
@@ -178,8 +184,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     Layout->addWidget(scrLegend);
     setCentralWidget(Contents);
 
-    actCopy =
-        AddAction(*this, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     grdChances->addAction(actCopy);
     grdChances->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -248,8 +253,10 @@ void TfrmChances::ShowPool(const TPoolParameters& Parameters)
     actCopy->setEnabled(FModel->HasChances());
     if (!FModel->HasChances())
     {
+        //: %1 is the pool's number of dice, %2 the most a roll takes (10).
         lblNoChances->setText(
-            QStringLiteral("No chances: the pool has %1 dice, more than the %2 a roll allows.")
+            tr("No chances: the pool has %1 dice, more than the %2 a roll allows.", nullptr,
+               static_cast<int>(std::min<std::int64_t>(FModel->PoolDice(), INT_MAX)))
                 .arg(CountText(FModel->PoolDice(), FLocale), CountText(kMaxPoolSize, FLocale)));
         FPages->setCurrentWidget(lblNoChances);
         return;

@@ -54,6 +54,9 @@ signals:
     void PoolChosen(const vorlane::TPoolParameters& Pool);
 
 private:
+    // The line under the grid, which says what the colours and marks mean
+    // and is the grid's description to screen readers.
+    static QString LegendText();
     // Sizes the cells and headers; the grid's size with every cell in sight.
     QSize FitGrid();
     void grdChancesActivated(const QModelIndex& Index);

@@ -43,6 +43,7 @@ void TFaceChart::Paint(QPainter& Painter, const QRectF& Area, const TPictureColo
     const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
     const qreal LegendHeight =
         PaintLegend(Painter, Inside,
+                    //: The chart's legend: the bars, then the dashed line.
                     {{TLegendEntry::kMeasuredBar, tr("Times each face came up")},
                      {TLegendEntry::kReferenceDashes, tr("Expected of fair dice")}},
                     Colours);
@@ -91,6 +92,7 @@ void TFaceChart::Paint(QPainter& Painter, const QRectF& Area, const TPictureColo
         Painter.drawText(QRectF(Left, Plot.bottom() + Gap / 2, Slot, Line), Qt::AlignCenter,
                          CountText(Face, FLocale));
     }
+    //: The axis under the bars: the value a die showed, 1 to 10.
     Painter.drawText(QRectF(Plot.left(), Plot.bottom() + Gap / 2 + Line, Plot.width(), Line),
                      Qt::AlignCenter, tr("Face"));
 

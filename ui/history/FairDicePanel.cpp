@@ -30,6 +30,8 @@ TFairDicePanel::TFairDicePanel(const TRollHistoryModel& Model, const QLocale& Lo
     lblFairness->setObjectName(QStringLiteral("lblFairness"));
     lblFairness->setWordWrap(true);
     lblFairness->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    //: Saves the chart of faces as a picture; the letter after "&" is unique
+    //: in the roll history's window.
     btnSaveChart = new QPushButton(tr("Save C&hart..."));
     btnSaveChart->setObjectName(QStringLiteral("btnSaveChart"));
     btnSaveChart->setAutoDefault(true); // Enter presses it, as Space does

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@ namespace
 {
 
 using TFormatField = QString (*)(const TRollRecord& Roll, int Column);
+using TFormatName = QString (*)(int Column);
 
 QString ExportedField(const TRollRecord& Roll, int Column)
 {
@@ -31,18 +33,33 @@ QString TabSeparatedField(const TRollRecord& Roll, int Column)
     return ExportedField(Roll, Column);
 }
 
+// The verdict as the file writes it: in English whatever the language the
+// window speaks, as the file's column names are, for the programs that read
+// the file.
+QString CsvVerdict(bool Success)
+{
+    return Success ? QStringLiteral("Success") : QStringLiteral("Failure");
+}
+
 QString CsvRecordField(const TRollRecord& Roll, int Column)
 {
     if (Column == TRollHistoryModel::kTimeColumn)
         return CsvField(IsoTimeWithOffset(Roll.Time));
+    if (Column == TRollHistoryModel::kVerdictColumn)
+        return CsvField(CsvVerdict(Roll.Success));
     return CsvField(ExportedField(Roll, Column));
 }
 
-QString Header(const QString& Separator, QString (*Quote)(const QString&))
+QString CsvColumnName(int Column)
+{
+    return CsvField(TRollHistoryModel::EnglishColumnName(Column));
+}
+
+QString Header(const QString& Separator, TFormatName Name)
 {
     QStringList Names;
     for (int Column = 0; Column < TRollHistoryModel::kColumnCount; ++Column)
-        Names << Quote(TRollHistoryModel::ColumnName(Column));
+        Names << Name(Column);
     return Names.join(Separator);
 }
 
@@ -54,17 +71,12 @@ QString Line(const TRollRecord& Roll, const QString& Separator, TFormatField For
     return Fields.join(Separator);
 }
 
-QString Unquoted(const QString& Text)
-{
-    return Text;
-}
-
 } // namespace
 
 QString HistoryTabSeparated(const TRollHistoryModel& Model, const QList<int>& Rows)
 {
     const QString Tab = QStringLiteral("\t");
-    QString Text = Header(Tab, Unquoted) + u'\n';
+    QString Text = Header(Tab, TRollHistoryModel::ColumnName) + u'\n';
     for (const int Row : Rows)
         Text += Line(Model.Roll(Row), Tab, TabSeparatedField) + u'\n';
     return Text;
@@ -74,7 +86,7 @@ QByteArray HistoryCsv(const TRollHistoryModel& Model)
 {
     const QString Comma = QStringLiteral(",");
     const QString LineEnd = QStringLiteral("\r\n");
-    QString Text = Header(Comma, CsvField) + LineEnd;
+    QString Text = Header(Comma, CsvColumnName) + LineEnd;
     for (int Row = 0; Row < Model.rowCount(); ++Row)
         Text += Line(Model.Roll(Row), Comma, CsvRecordField) + LineEnd;
     return Text.toUtf8();
@@ -116,8 +128,10 @@ QString FirstSaveFolder()
 
 void SaveFileWhole(const QString& Path, const QByteArray& Contents)
 {
+    //: %1 is the file, %2 why it could not be written.
     WriteFileWhole(Path, Contents,
-                   QStringLiteral("The roll history could not be saved to \"%1\": %2"));
+                   QCoreApplication::translate(
+                       "RollHistory", "The roll history could not be saved to \"%1\": %2"));
 }
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/RollHistoryModel.h"
 
+#include <array>
 #include <utility>
 
 #include <QColor>
@@ -11,6 +12,35 @@
 
 namespace vorlane
 {
+
+namespace
+{
+
+// The columns' names, in the columns' order, in English as the CSV file
+// writes them; the table shows them in the user's language.
+constexpr std::array<const char*, TRollHistoryModel::kColumnCount> kColumnNames{
+    //: The roll history's column: when a roll was made.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Time"),
+    //: The roll history's column: how many dice were rolled.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Dice"),
+    //: The roll history's column: how many hard dice (dice that always show
+    //: 10) joined the roll.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Hard"),
+    //: The roll history's column: how many wiggle dice (dice that match any
+    //: value) joined the roll.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Wiggle"),
+    //: The roll history's column: the Required Width, how many dice must show
+    //: one value.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Width"),
+    //: The roll history's column: the lowest value that counts.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Difficulty"),
+    //: The roll history's column: the dice the roll showed (a noun).
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Result"),
+    //: The roll history's column: whether the roll succeeded.
+    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Verdict"),
+};
+
+} // namespace
 
 TRollHistoryModel::TRollHistoryModel(QObject* Parent, std::size_t Capacity)
     : QAbstractTableModel(Parent), FRolls(Capacity)
@@ -55,27 +85,16 @@ int TRollHistoryModel::columnCount(const QModelIndex& Parent) const
 
 QString TRollHistoryModel::ColumnName(int Column)
 {
-    switch (Column)
-    {
-    case kTimeColumn:
-        return QStringLiteral("Time");
-    case kDiceColumn:
-        return QStringLiteral("Dice");
-    case kHardColumn:
-        return QStringLiteral("Hard");
-    case kWiggleColumn:
-        return QStringLiteral("Wiggle");
-    case kWidthColumn:
-        return QStringLiteral("Width");
-    case kDifficultyColumn:
-        return QStringLiteral("Difficulty");
-    case kResultColumn:
-        return QStringLiteral("Result");
-    case kVerdictColumn:
-        return QStringLiteral("Verdict");
-    default:
+    if (Column < 0 || Column >= kColumnCount)
         return QString();
-    }
+    return tr(kColumnNames[static_cast<std::size_t>(Column)]);
+}
+
+QString TRollHistoryModel::EnglishColumnName(int Column)
+{
+    if (Column < 0 || Column >= kColumnCount)
+        return QString();
+    return QString::fromLatin1(kColumnNames[static_cast<std::size_t>(Column)]);
 }
 
 QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)

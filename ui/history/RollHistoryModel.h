@@ -78,8 +78,11 @@ public:
     QVariant headerData(int Section, Qt::Orientation Orientation,
                         int Role = Qt::DisplayRole) const override;
 
-    // The header's text, e.g. "Dice"; for the views and the exports alike.
+    // The header's text as the table shows it, e.g. "Dice", in the user's
+    // language; the clipboard's copy has it too.
     static QString ColumnName(int Column);
+    // The same in English, whatever the language: the CSV file's column.
+    static QString EnglishColumnName(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
     // What a screen reader says of a cell: its column's name and its text,

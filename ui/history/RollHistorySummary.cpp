@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/RollHistorySummary.h"
 
+#include <algorithm>
+#include <climits>
+
+#include <QCoreApplication>
+
 #include "ui/common/LabelNumbers.h"
 
 namespace vorlane
@@ -9,9 +14,10 @@ namespace vorlane
 namespace
 {
 
-QString Counted(std::int64_t Count, const char* One, const char* Many, const QLocale& Locale)
+// For the translators' plural forms, which count in an int.
+int PluralCount(std::int64_t Count)
 {
-    return CountText(Count, Locale) + u' ' + QString::fromLatin1(Count == 1 ? One : Many);
+    return static_cast<int>(std::min<std::int64_t>(Count, INT_MAX));
 }
 
 QString Share(std::int64_t Part, std::int64_t Whole, const QLocale& Locale)
@@ -35,14 +41,27 @@ QString HistorySummaryText(std::int64_t Rolls, std::int64_t Successes, std::int6
                            const QLocale& Locale)
 {
     if (Rolls <= 0)
-        return QStringLiteral("No rolls yet.");
-    QString Text = QStringLiteral("%1: %2 (%3)")
-                       .arg(Counted(Rolls, "roll", "rolls", Locale),
-                            Counted(Successes, "success", "successes", Locale),
-                            Share(Successes, Rolls, Locale));
+        return QCoreApplication::translate("RollHistory", "No rolls yet.");
+    //: A count of rolls made, in the roll history's summary: "12 rolls".
+    const QString Made =
+        QCoreApplication::translate("RollHistory", "%1 rolls", nullptr, PluralCount(Rolls))
+            .arg(CountText(Rolls, Locale));
+    //: A count of rolls that succeeded, in the roll history's summary:
+    //: "7 successes".
+    const QString Succeeded =
+        QCoreApplication::translate("RollHistory", "%1 successes", nullptr, PluralCount(Successes))
+            .arg(CountText(Successes, Locale));
+    //: The roll history's summary: %1 the rolls made ("12 rolls"), %2 the
+    //: successes among them ("7 successes"), %3 their share ("58.3%").
+    QString Text = QCoreApplication::translate("RollHistory", "%1: %2 (%3)")
+                       .arg(Made, Succeeded, Share(Successes, Rolls, Locale));
     if (Listed < Rolls)
-        Text += QStringLiteral("\nThe latest %1 of the %2 rolls are listed.")
-                    .arg(CountText(Listed, Locale), CountText(Rolls, Locale));
+        //: Under the summary when the history holds fewer rolls than were
+        //: made: %1 the rolls it lists, %2 the rolls made.
+        Text += u'\n' + QCoreApplication::translate("RollHistory",
+                                                    "The latest %1 of the %2 rolls are listed.",
+                                                    nullptr, PluralCount(Listed))
+                            .arg(CountText(Listed, Locale), CountText(Rolls, Locale));
     return Text;
 }
 

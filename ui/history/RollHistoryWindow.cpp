@@ -56,8 +56,9 @@ bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
 QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
 {
     const QFileInfo Offered(Suggested);
-    QFileDialog Dialog(Parent, QStringLiteral("Save Roll History"), Offered.absolutePath(),
-                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    //: The save dialog's filters: keep "(*.csv)", "(*)" and ";;" as they are.
+    const QString Filters = tr("CSV files (*.csv);;All files (*)");
+    QFileDialog Dialog(Parent, tr("Save Roll History"), Offered.absolutePath(), Filters);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Added before the dialog asks whether to replace a file, so that it
     // asks of the file that is written.
@@ -71,7 +72,8 @@ QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggeste
 TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale,
                                  TErrorDisplay ErrorDisplay, QWidget* Parent, TConfirm Confirm,
                                  TAskSavePath AskSavePath)
-    : TSecondaryWindow(QStringLiteral("frmRollHistory"), QStringLiteral("Roll History"),
+    //: The window's title; "Roll" is a noun here, the history of rolls.
+    : TSecondaryWindow(QStringLiteral("frmRollHistory"), tr("Roll History"),
                        std::move(ErrorDisplay), Parent),
       FModel(Model), FLocale(Locale), FConfirm(std::move(Confirm)),
       FAskSavePath(std::move(AskSavePath)), FSaveFolder(FirstSaveFolder())
@@ -82,7 +84,8 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
 
     grdRolls = new TTableGrid;
     grdRolls->setObjectName(QStringLiteral("grdRolls"));
-    grdRolls->setAccessibleName(QStringLiteral("Rolls, newest first"));
+    //: The roll history's table, as a screen reader names it.
+    grdRolls->setAccessibleName(tr("Rolls, newest first"));
     grdRolls->setModel(&FModel);
     grdRolls->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRolls->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -96,9 +99,12 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     grdRolls->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
 
-    btnSave = new QPushButton(QStringLiteral("&Save as CSV..."));
+    //: The letters after "&" are unique in the window: Save as CSV, Clear,
+    //: Save Chart, Copy, Use This Pool.
+    btnSave = new QPushButton(tr("&Save as CSV..."));
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnClear = new QPushButton(QStringLiteral("C&lear"));
+    //: Empties the roll history.
+    btnClear = new QPushButton(tr("C&lear"));
     btnClear->setObjectName(QStringLiteral("btnClear"));
     // Outside a dialog a button takes only Space; Enter presses it as well.
     btnSave->setAutoDefault(true);
@@ -135,11 +141,10 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
 
     // Enter on the table only: on a button it presses the button.
     actUsePool =
-        AddAction(*grdRolls, QStringLiteral("&Use This Pool"),
+        AddAction(*grdRolls, tr("&Use This Pool"),
                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
-    actCopy =
-        AddAction(*this, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
-    actSave = AddAction(*this, QStringLiteral("&Save as CSV..."), SaveKeys());
+    actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    actSave = AddAction(*this, tr("&Save as CSV..."), SaveKeys());
     grdRolls->addAction(actCopy);
     grdRolls->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -277,8 +282,8 @@ void TfrmRollHistory::actSaveExecute()
 
 void TfrmRollHistory::btnClearClick()
 {
-    if (FConfirm(this, QStringLiteral("Clear the roll history? This cannot be undone; Save keeps "
-                                      "the rolls in a file.")))
+    if (FConfirm(this, tr("Clear the roll history? This cannot be undone; Save keeps the rolls "
+                          "in a file.")))
         FModel.Clear();
 }
 

@@ -8,11 +8,6 @@
 namespace vorlane
 {
 
-namespace
-{
-
-} // namespace
-
 std::optional<TPoolStore::TChanged> ChangeAskingToReplace(const TPoolStore& Store, QWidget* Parent,
                                                           const TConfirm& Confirm,
                                                           const TReplacingEdit& Edit)
@@ -23,6 +18,8 @@ std::optional<TPoolStore::TChanged> ChangeAskingToReplace(const TPoolStore& Stor
     }
     catch (const TNameTaken& Taken)
     {
+        //: %1 is the pool's name, %2 the numbers of the pool saved under it
+        //: ("6 dice, 1 hard, 0 wiggle, width 2, difficulty 4").
         const QString Question =
             QCoreApplication::translate("PoolKeeper",
                                         "A pool named '%1' is already saved: %2. Replace it?")
@@ -43,10 +40,12 @@ TPoolKeeper::TPoolKeeper(QString Path, TErrorDisplay ErrorDisplay, TAskPoolName 
 std::optional<TSavedPool> TPoolKeeper::Keep(QWidget& Parent, const TPoolParameters& Pool)
 {
     if (const QString Problem = PoolValuesProblem(Pool); !Problem.isEmpty())
+        //: %1 is why, a sentence of its own.
         throw std::invalid_argument(
             QCoreApplication::translate("PoolKeeper", "This pool cannot be kept. %1")
                 .arg(Problem)
                 .toStdString());
+    //: The title of the box that asks for the name to keep the pool under.
     const std::optional<QString> Name = FAskName(
         &Parent, QCoreApplication::translate("PoolKeeper", "Keep Pool"), ProposedPoolName(Pool));
     if (!Name)

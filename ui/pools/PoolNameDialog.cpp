@@ -20,7 +20,9 @@ TPoolNameDialog::TPoolNameDialog(const QString& Title, const QString& Offered, Q
     : QDialog(Parent)
 {
     setObjectName(QStringLiteral("dlgPoolName"));
-    setWindowTitle(QStringLiteral("%1 - %2").arg(Title, QString::fromUtf8(kApplicationTitle)));
+    //: A window's title: %1 what the box is for ("Keep Pool"), %2 the
+    //: program's name.
+    setWindowTitle(tr("%1 - %2").arg(Title, QString::fromUtf8(kApplicationTitle)));
 
     auto* Prompt = new QLabel(tr("&Name of the pool:"));
     edtName = new QLineEdit(Offered);

@@ -111,6 +111,7 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
     QJsonParseError Error{};
     const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &Error);
     if (Error.error != QJsonParseError::NoError)
+        //: %1 is the file, %2 what the JSON reader found wrong, %3 where.
         return Damaged(QCoreApplication::translate(
                            "PoolStore", "The file of saved pools \"%1\" is damaged: %2 at byte %3.")
                            .arg(File, Error.errorString())
@@ -131,6 +132,8 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
     if (*Format > kPoolsFormat)
     {
         Read.Fault = TFault::NewerFormat;
+        //: %1 is the file, %2 its format's number, %3 the number this version
+        //: reads.
         Read.Problem = QCoreApplication::translate(
                            "PoolStore",
                            "The file of saved pools \"%1\" has format %2, from a newer version of "
@@ -144,8 +147,10 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
     {
         if (Read.Fault == TFault::NewerFormat)
         {
-            Read.Problem +=
-                u' ' + QCoreApplication::translate("PoolStore", "None of its pools can be read.");
+            //: %1 is the sentence that says the file is of a newer format.
+            Read.Problem =
+                QCoreApplication::translate("PoolStore", "%1 None of its pools can be read.")
+                    .arg(Read.Problem);
             return Read;
         }
         return Damaged(
@@ -167,6 +172,7 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
         if (Read.Fault == TFault::None)
         {
             Read.Fault = TFault::Damaged;
+            //: %1 is the file, %n how many of its pools could not be read.
             Read.Problem =
                 QCoreApplication::translate("PoolStore",
                                             "Pools left out of the file of saved pools \"%1\", as "
@@ -178,10 +184,12 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
                     .arg(File);
         }
         else
-            Read.Problem +=
-                u' ' + QCoreApplication::translate("PoolStore",
-                                                   "Pools left out, as they could not be read: %n.",
-                                                   nullptr, Read.Skipped);
+            //: %1 is the sentence that says the file is of a newer format; %n
+            //: how many of its pools could not be read.
+            Read.Problem = QCoreApplication::translate(
+                               "PoolStore", "%1 Pools left out, as they could not be read: %n.",
+                               nullptr, Read.Skipped)
+                               .arg(Read.Problem);
     }
     return Read;
 }
@@ -247,6 +255,9 @@ TPoolsRead ReadFile(const QString& Path)
 
 [[noreturn]] void WriteFailed(const QString& Path, const QString& Reason)
 {
+    //: %1 is the file, %2 why it could not be written (no capital, no full
+    //: stop: "another window of the program is changing the saved pools and
+    //: has not finished").
     throw TPoolStoreError(QCoreApplication::translate(
                               "PoolStore", "The saved pools could not be written to \"%1\": %2")
                               .arg(Shown(Path), Reason)

@@ -30,16 +30,25 @@ QString TSavedPoolsModel::ColumnName(int Column)
     switch (Column)
     {
     case kNameColumn:
+        //: The saved pools' column: the name the player gave a pool.
         return tr("Name");
     case kDiceColumn:
+        //: The saved pools' column: how many dice are rolled.
         return tr("Dice");
     case kHardColumn:
+        //: The saved pools' column: how many hard dice (dice that always show
+        //: 10) join the roll.
         return tr("Hard");
     case kWiggleColumn:
+        //: The saved pools' column: how many wiggle dice (dice that match any
+        //: value) join the roll.
         return tr("Wiggle");
     case kWidthColumn:
+        //: The saved pools' column: the Required Width, how many dice must
+        //: show one value.
         return tr("Width");
     case kDifficultyColumn:
+        //: The saved pools' column: the lowest value that counts.
         return tr("Difficulty");
     default:
         return QString();

@@ -38,6 +38,7 @@ QString KeyText(const QKeySequence& Key)
 
 TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, QWidget* Owner,
                                TAskPoolName AskName, TConfirm Confirm)
+    //: The window's title; "Saved" as in kept for later.
     : TSecondaryWindow(QStringLiteral("frmSavedPools"), tr("Saved Pools"), ErrorDisplay, Owner),
       FStore(Path), FErrorDisplay(std::move(ErrorDisplay)), FAskName(std::move(AskName)),
       FConfirm(std::move(Confirm))
@@ -65,6 +66,9 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     grdPools->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
 
+    //: The saved pools' window with none saved: %1 is the key that keeps a
+    //: pool (Ctrl+D), %2 and %3 the first and the last key that set one
+    //: (Ctrl+1, Ctrl+9).
     lblEmpty = new QLabel(
         tr("No pools are saved yet.\n\nTo keep one, set its five numbers in the main window and "
            "press %1. It then appears here, and %2 to %3 in the main window set the first nine.")
@@ -83,6 +87,8 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     lblStatus->setWordWrap(true);
 
     // Enter on the table only: on a button it presses the button.
+    //: The letters after "&" are unique in the window: Use This Pool,
+    //: Rename, Remove, Bring Back, Move Up, Move Down (its "p").
     actUse =
         AddAction(*grdPools, tr("&Use This Pool"),
                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
@@ -90,9 +96,11 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     // The Delete key alone: on X11 Qt's Delete is Ctrl+D as well, which
     // keeps a pool.
     actRemove = AddAction(*this, tr("&Remove"), {QKeySequence(Qt::Key_Delete)});
+    //: Brings back the pool removed last: undoes the removal.
     actBringBack =
         AddAction(*this, tr("&Bring Back"), QKeySequence::keyBindings(QKeySequence::Undo));
-    actMoveUp = AddAction(*this, tr("Move &Up"), {QKeySequence(Qt::ALT | Qt::Key_Up)});
+    // U is Use This Pool's.
+    actMoveUp = AddAction(*this, tr("Move U&p"), {QKeySequence(Qt::ALT | Qt::Key_Up)});
     actMoveDown = AddAction(*this, tr("Move &Down"), {QKeySequence(Qt::ALT | Qt::Key_Down)});
     grdPools->addActions({actUse, actRename, actRemove, actMoveUp, actMoveDown});
     grdPools->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -287,6 +295,7 @@ void TfrmSavedPools::actRenameExecute()
     const QString From = CurrentName();
     if (From.isEmpty())
         return;
+    //: The title of the box that asks for a pool's new name.
     const std::optional<QString> Asked = FAskName(this, tr("Rename Pool"), From);
     if (!Asked)
         return;
@@ -299,6 +308,7 @@ void TfrmSavedPools::actRenameExecute()
     if (!Changed)
         return;
     ShowChanged(*Changed, To);
+    //: Said when a pool was renamed: %1 its old name, %2 its new one.
     Say(tr("Renamed '%1' to '%2'.").arg(From, To));
 }
 
@@ -315,6 +325,7 @@ void TfrmSavedPools::actRemoveExecute()
         FRemoved.push_back(*Removed);
     ShowChanged(Changed, QString(), Row);
     if (Removed)
+        //: %1 is the pool's name, %2 the key that brings it back (Ctrl+Z).
         Say(tr("Removed '%1'. %2 brings it back.")
                 .arg(Removed->Pool.Name, KeyText(actBringBack->shortcut())));
     else
@@ -346,6 +357,8 @@ void TfrmSavedPools::MoveCurrent(int Steps)
     const TPoolStore::TChanged Changed =
         FStore.Change([&](QList<TSavedPool>& Pools) { MovePool(Pools, Name, Steps); });
     ShowChanged(Changed, Name);
+    //: Said when a pool was moved: %1 its name, %2 its place in the list,
+    //: %3 how many pools the list holds.
     Say(tr("'%1' is now number %2 of %3.")
             .arg(Name, QString::number(CurrentRow() + 1), QString::number(FModel->rowCount())));
 }

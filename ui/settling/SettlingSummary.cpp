@@ -26,8 +26,10 @@ int PluralCount(std::int64_t Count)
 QString SettlingSummaryText(const TSettlingCurve& Curve, const QLocale& Locale)
 {
     if (!Curve.Chance())
+        //: %1 is the pool's number of dice, %2 the most a roll takes (10).
         return QCoreApplication::translate(
-                   "Settling", "No estimate: the pool has %1 dice, more than the %2 a roll allows.")
+                   "Settling", "No estimate: the pool has %1 dice, more than the %2 a roll allows.",
+                   nullptr, PluralCount(PoolSize(Curve.Pool())))
             .arg(CountText(PoolSize(Curve.Pool()), Locale), CountText(kMaxPoolSize, Locale));
     if (Curve.Points().empty())
         return QCoreApplication::translate("Settling",

@@ -17,6 +17,8 @@ namespace vorlane
 TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
                            TErrorDisplay ErrorDisplay, QWidget* Parent,
                            TPictureView::TAskPath AskPath)
+    //: The window's title: how the running estimate settles on the exact
+    //: chance as rolls are counted.
     : TSecondaryWindow(QStringLiteral("frmSettling"), tr("Settling"), std::move(ErrorDisplay),
                        Parent),
       FCurve(Curve)

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,10 +24,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include "ui/common/Outcome.h"
+#include "ui/common/Translations.h"
 #include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/history/BoundedRing.h"
@@ -229,6 +232,10 @@ TEST(TRollHistoryModel, MemoryStaysBoundedOverAHundredThousandRolls)
 
 TEST(HistorySummaryText, CountsRollsAndSuccessesInTheLabelsNumbers)
 {
+    // The program always holds the English catalogue, whose plural forms give
+    // English its singulars ("1 roll"); so does this test.
+    const TTranslations English(QLocale(QLocale::English, QLocale::UnitedStates));
+    English.Install();
     struct TCase
     {
         std::int64_t Rolls, Successes, Listed;
@@ -427,6 +434,49 @@ TEST(HistoryTabSeparated, GivesAHeaderLineAndTheRowsAsShown)
     EXPECT_EQ(HistoryTabSeparated(Model, {1}),
               QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\n"
                              "08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\n"));
+}
+
+// A language of its own: every text that goes through the translation system
+// comes back in brackets, "[Dice]", as a translation would change it. Installed
+// while it lives.
+class TBracketLanguage : public QTranslator
+{
+public:
+    TBracketLanguage() { QCoreApplication::installTranslator(this); }
+    ~TBracketLanguage() override { QCoreApplication::removeTranslator(this); }
+    TBracketLanguage(const TBracketLanguage&) = delete;
+    TBracketLanguage& operator=(const TBracketLanguage&) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* Source, const char*, int) const override
+    {
+        return u'[' + QString::fromUtf8(Source) + u']';
+    }
+};
+
+// The file is for other programs: its column names and verdicts stay English
+// whatever the language, while the table and Copy's text show the user's.
+TEST(HistoryCsv, StaysEnglishWhereTheTableAndCopyFollowTheLanguage)
+{
+    TRollHistoryModel Model;
+    for (const TRollRecord& Roll : AwkwardRolls())
+        Model.Append(Roll);
+    const QByteArray English = HistoryCsv(Model);
+    ASSERT_TRUE(English.startsWith("Time,Dice,Hard,Wiggle,Width,Difficulty,Result,Verdict\r\n"));
+
+    const TBracketLanguage Language;
+    EXPECT_EQ(HistoryCsv(Model), English);
+    QStringList Shown;
+    for (int Column = 0; Column < Model.columnCount(); ++Column)
+        Shown << Model.headerData(Column, Qt::Horizontal).toString();
+    EXPECT_EQ(Shown, QStringList({"[Time]", "[Dice]", "[Hard]", "[Wiggle]", "[Width]",
+                                  "[Difficulty]", "[Result]", "[Verdict]"}));
+    const QStringList Copied = HistoryTabSeparated(Model, {0}).split(u'\n');
+    ASSERT_EQ(Copied.size(), 3);
+    EXPECT_EQ(Copied[0], Shown.join(u'\t'));
+    EXPECT_EQ(Copied[1].section(u'\t', TRollHistoryModel::kVerdictColumn),
+              Model.index(0, TRollHistoryModel::kVerdictColumn).data().toString())
+        << "the verdict as the table shows it";
 }
 
 QByteArray Contents(const QString& Path)

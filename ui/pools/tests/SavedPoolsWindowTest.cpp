@@ -3,6 +3,7 @@
 // window opens it: ui/main/tests/SavedPoolsInTheWindowTest.cpp.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -122,6 +124,22 @@ TEST_F(TSavedPoolsWindow, ListsThePoolsNameFirstInTheFilesOrder)
     EXPECT_EQ(Table()->currentIndex().row(), 0);
     EXPECT_FALSE(Control<QLabel>("lblProblem")->isVisible());
     EXPECT_TRUE(Shown.empty());
+}
+
+// Alt and a button's underlined letter press that button: no two buttons of
+// the window share a letter, or Alt would only go from one to the other.
+TEST_F(TSavedPoolsWindow, EachButtonHasALetterOfItsOwn)
+{
+    std::map<QString, QString> Letters;
+    for (const QPushButton* Button : Window->findChildren<QPushButton*>())
+    {
+        const QString Letter = QKeySequence::mnemonic(Button->text()).toString();
+        EXPECT_FALSE(Letter.isEmpty()) << Button->text().toStdString();
+        const auto [Taken, New] = Letters.emplace(Letter, Button->text());
+        EXPECT_TRUE(New) << Button->text().toStdString() << " and " << Taken->second.toStdString()
+                         << " share " << Letter.toStdString();
+    }
+    EXPECT_EQ(Letters.size(), 6U);
 }
 
 TEST_F(TSavedPoolsWindow, EnterOrADoubleClickAsksForThePool)
