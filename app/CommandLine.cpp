@@ -3,8 +3,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "ui/common/Identity.h"
 
@@ -57,26 +57,63 @@ constexpr TQtOption kQtOptions[] = {
     {"dograb", false},
 };
 
-constexpr char kDescription[] =
-    "Rolls pools of ten-sided dice in a window and shows their chance of success.";
+// What QCommandLineParser says of a command line it cannot read, in Qt's
+// English: Qt's own catalogue is installed only with the application, which
+// does not exist yet. Each is said again in the user's language.
+constexpr const char* kParserErrors[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."),
+    //: %1 is a list of options, e.g. "a, b".
+    QT_TRANSLATE_NOOP("CommandLine", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after '%1'."),
+};
 
-constexpr char kQtOptionsNote[] =
-    "\nQt's own options, such as -platform, -display, -style or -reverse, go on to Qt.\n"
-    "The manual page %1(6) tells more, and F1 in the window shows its keys.\n";
-
-QString HelpText(QCommandLineParser& Parser, const QString& Program)
+QString ParserError(const QString& Error, const TTranslations& Words)
 {
-    // Qt's usage line names the program only once an application exists;
-    // this one names it as it was started.
-    QString Options = Parser.helpText();
-    Options.remove(0, Options.indexOf(u'\n') + 1);
-    return QStringLiteral("Usage: %1 [options]\n").arg(Program) + Options +
-           QString::fromUtf8(kQtOptionsNote).arg(Program);
+    for (const char* Source : kParserErrors)
+    {
+        QString Pattern = QRegularExpression::escape(QString::fromLatin1(Source));
+        Pattern.replace(QStringLiteral("\\%1"), QStringLiteral("(.*)"));
+        const QRegularExpressionMatch Match =
+            QRegularExpression(QRegularExpression::anchoredPattern(Pattern)).match(Error);
+        if (Match.hasMatch())
+            return Words.translate("CommandLine", Source).arg(Match.captured(1));
+    }
+    return Error;
 }
 
-QString RefusalText(const QString& Error, const QString& Program)
+QString HelpText(QCommandLineParser& Parser, const QString& Program, const TTranslations& Words)
 {
-    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Program, Error);
+    // Qt's usage line names the program only once an application exists, and
+    // its headings are in English until then: this text has its own, and
+    // Qt's only for the options it lines up (the parser has no description,
+    // so they follow its usage line, a blank line and "Options:").
+    const QString QtText = Parser.helpText();
+    const qsizetype FirstOption = QtText.indexOf(QStringLiteral("\n  "));
+    const QString Options = FirstOption < 0 ? QString() : QtText.mid(FirstOption + 1);
+    //: The first line of --help: %1 is the program's name as it was started.
+    return Words.translate("CommandLine", "Usage: %1 [options]").arg(Program) + u'\n' +
+           Words.translate("CommandLine", "Rolls pools of ten-sided dice in a window and shows "
+                                          "their chance of success.") +
+           QStringLiteral("\n\n") +
+           //: The heading of --help's list of options.
+           Words.translate("CommandLine", "Options:") + u'\n' + Options + u'\n' +
+           Words.translate("CommandLine", "Qt's own options, such as -platform, -display, -style "
+                                          "or -reverse, go on to Qt.") +
+           u'\n' +
+           //: %1 is the program's name as it was started.
+           Words
+               .translate("CommandLine", "The manual page %1(6) tells more, and F1 in the window "
+                                         "shows its keys.")
+               .arg(Program) +
+           u'\n';
+}
+
+QString RefusalText(const QString& Error, const QString& Program, const TTranslations& Words)
+{
+    return ProgramLine(Program, Error, Words) + u'\n' +
+           Words.translate("CommandLine", "Try '%1 --help' for more information.").arg(Program) +
+           u'\n';
 }
 
 } // namespace
@@ -86,17 +123,17 @@ TCommandLine ReadCommandLine(const QStringList& Arguments, const TTranslations& 
     const QString Program = ProgramName(Arguments);
     QCommandLineParser Parser;
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    Parser.setApplicationDescription(QString::fromUtf8(kDescription));
     const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
-    const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+                                  Words.translate("CommandLine", "Shows this help and exits."));
+    const QCommandLineOption Version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Words.translate("CommandLine", "Shows the version and exits."));
     const QCommandLineOption Pool(
         QStringLiteral("pool"),
-        QCoreApplication::translate("CommandLine",
-                                    "Starts with the saved pool of that name set (any case); "
-                                    "F3 in the window lists the saved pools."),
-        QCoreApplication::translate("CommandLine", "name"));
+        Words.translate("CommandLine", "Starts with the saved pool of that name set (any case); "
+                                       "F3 in the window lists the saved pools."),
+        //: What --pool takes, shown in --help as "--pool <name>".
+        Words.translate("CommandLine", "name"));
     Parser.addOption(Help);
     Parser.addOption(Version);
     Parser.addOption(Pool);
@@ -113,22 +150,23 @@ TCommandLine ReadCommandLine(const QStringList& Arguments, const TTranslations& 
     if (!Parser.parse(Arguments))
     {
         Result.Action = TCommandLine::TAction::Refuse;
-        Result.Text = RefusalText(Parser.errorText(), Program);
+        Result.Text = RefusalText(ParserError(Parser.errorText(), Words), Program, Words);
         return Result;
     }
     if (const QStringList Stray = Parser.positionalArguments(); !Stray.isEmpty())
     {
         Result.Action = TCommandLine::TAction::Refuse;
-        Result.Text =
-            RefusalText(QStringLiteral("Unexpected argument '%1': the program takes options only.")
-                            .arg(Stray.constFirst()),
-                        Program);
+        Result.Text = RefusalText(Words
+                                      .translate("CommandLine", "Unexpected argument '%1': the "
+                                                                "program takes options only.")
+                                      .arg(Stray.constFirst()),
+                                  Program, Words);
         return Result;
     }
     if (Parser.isSet(Help))
     {
         Result.Action = TCommandLine::TAction::ShowHelp;
-        Result.Text = HelpText(Parser, Program);
+        Result.Text = HelpText(Parser, Program, Words);
     }
     else if (Parser.isSet(Version))
     {
@@ -142,6 +180,12 @@ TCommandLine ReadCommandLine(const QStringList& Arguments, const TTranslations& 
     if (Parser.isSet(Pool))
         Result.PoolName = Parser.value(Pool);
     return Result;
+}
+
+QString ProgramLine(const QString& Program, const QString& Text, const TTranslations& Words)
+{
+    //: A message on the terminal: %1 is the program's name, %2 the message.
+    return Words.translate("CommandLine", "%1: %2").arg(Program, Text);
 }
 
 QString ProgramName(const QStringList& Arguments)

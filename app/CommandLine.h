@@ -47,6 +47,11 @@ struct TCommandLine
 TCommandLine ReadCommandLine(const QStringList& Arguments,
                              const TTranslations& Words = TTranslations::English());
 
+// A line for the terminal, without its newline: Program's name, then Text,
+// e.g. "vorlane-dice-roller: Unknown option 'x'.".
+QString ProgramLine(const QString& Program, const QString& Text,
+                    const TTranslations& Words = TTranslations::English());
+
 // The name the program was started under, for its messages: the file name of
 // the first argument ("vorlane-dice-roller", "VorlaneText").
 QString ProgramName(const QStringList& Arguments);

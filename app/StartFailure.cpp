@@ -160,37 +160,72 @@ QString StartFailureLine(const QString& Program, const TCommandLine& CommandLine
     const bool TriesWayland = Platform.contains(QLatin1String("wayland")) ||
                               (ByDefault && Environment.SessionType == QLatin1String("wayland"));
     if (!TriesX11 && !TriesWayland)
-        return QStringLiteral("%1: Qt's platform \"%2\" could not start. Run it from a desktop "
-                              "session without -platform or QT_QPA_PLATFORM; "
-                              "QT_DEBUG_PLUGINS=1 shows what Qt tried.")
-            .arg(Program, Platform);
+        //: %1 is Qt's platform, e.g. "offscreen".
+        return ProgramLine(Program,
+                           Words
+                               .translate("StartFailure",
+                                          "Qt's platform \"%1\" could not start. Run it from a "
+                                          "desktop session without -platform or QT_QPA_PLATFORM; "
+                                          "QT_DEBUG_PLUGINS=1 shows what Qt tried.")
+                               .arg(Platform),
+                           Words);
 
-    QStringList Displays;
-    if (TriesWayland)
-    {
-        // Wayland's own default socket name.
-        const QString Wayland = Environment.WaylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
-                                                                     : Environment.WaylandDisplay;
-        Displays << QStringLiteral("the Wayland display \"%1\"").arg(Wayland);
-    }
+    // Wayland's own default socket name.
+    const QString Wayland = Environment.WaylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
+                                                                 : Environment.WaylandDisplay;
     const QString X11 = CommandLine.Display.isEmpty() ? Environment.Display : CommandLine.Display;
-    if (TriesX11)
+    QString Tried;
+    if (!TriesX11)
     {
-        Displays << (X11.isEmpty() ? QStringLiteral("an X11 display (DISPLAY is not set)")
-                                   : QStringLiteral("the display \"%1\"").arg(X11));
+        //: %1 is the Wayland display, e.g. "wayland-0".
+        Tried =
+            Words.translate("StartFailure", "cannot open the Wayland display \"%1\".").arg(Wayland);
     }
-    return QStringLiteral("%1: cannot open %2. Run it from a desktop session, or under xvfb-run "
-                          "for a virtual display%3.")
-        .arg(Program, Displays.join(QLatin1String(" or ")),
-             TriesX11 ? QString() : QStringLiteral(" with -platform xcb"));
+    else if (X11.isEmpty())
+    {
+        //: %1 is the Wayland display, e.g. "wayland-0".
+        Tried = TriesWayland ? Words
+                                   .translate("StartFailure",
+                                              "cannot open the Wayland display \"%1\" or an X11 "
+                                              "display (DISPLAY is not set).")
+                                   .arg(Wayland)
+                             : Words.translate("StartFailure",
+                                               "cannot open an X11 display (DISPLAY is not set).");
+    }
+    else if (TriesWayland)
+    {
+        //: %1 is the Wayland display, e.g. "wayland-0", %2 the X11 display, e.g. ":0".
+        Tried = Words
+                    .translate("StartFailure",
+                               "cannot open the Wayland display \"%1\" or the display \"%2\".")
+                    .arg(Wayland, X11);
+    }
+    else
+    {
+        //: %1 is the X11 display, e.g. ":0".
+        Tried = Words.translate("StartFailure", "cannot open the display \"%1\".").arg(X11);
+    }
+    const QString Remedy =
+        TriesX11 ? Words.translate("StartFailure", "Run it from a desktop session, or under "
+                                                   "xvfb-run for a virtual display.")
+                 : Words.translate("StartFailure", "Run it from a desktop session, or under "
+                                                   "xvfb-run for a virtual display with -platform "
+                                                   "xcb.");
+    //: Two sentences: %1 the display that could not be opened, %2 how to get one.
+    return ProgramLine(Program, Words.translate("StartFailure", "%1 %2").arg(Tried, Remedy), Words);
 }
 
 QString QtFailureLine(const QString& Program, const TTranslations& Words)
 {
-    return QStringLiteral("%1: Qt could not start, as it says above. \"%1 --help\" and the manual "
-                          "page vorlane-dice-roller(6) tell how the program starts; "
-                          "QT_DEBUG_PLUGINS=1 shows what Qt tried.")
-        .arg(Program);
+    //: %1 is the program's name as it was started.
+    return ProgramLine(Program,
+                       Words
+                           .translate("StartFailure",
+                                      "Qt could not start, as it says above. \"%1 --help\" and "
+                                      "the manual page vorlane-dice-roller(6) tell how the program "
+                                      "starts; QT_DEBUG_PLUGINS=1 shows what Qt tried.")
+                           .arg(Program),
+                       Words);
 }
 
 QString StartFailureReport(const std::vector<TStartMessage>& Held, const QString& Fatal,

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartPool.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+
+#include "app/CommandLine.h"
 
 namespace vorlane
 {
@@ -13,20 +14,19 @@ TStartPool FindStartPool(const QString& Name, const TPoolsRead& Read, const QStr
 {
     TStartPool Start;
     if (!Read.Problem.isEmpty())
-        Start.Text = QStringLiteral("%1: %2\n").arg(Program, Read.Problem);
+        Start.Text = ProgramLine(Program, Read.Problem, Words) + u'\n';
     if (const qsizetype Found = IndexOfPool(Read.Pools, TidyPoolName(Name)); Found >= 0)
     {
         Start.Pool = Read.Pools[Found];
         return Start;
     }
     Start.Text +=
-        QStringLiteral("%1: %2\n")
-            .arg(
-                Program,
-                QCoreApplication::translate("StartPool", "No saved pool is named '%1'.").arg(Name));
+        ProgramLine(Program, Words.translate("StartPool", "No saved pool is named '%1'.").arg(Name),
+                    Words) +
+        u'\n';
     if (Read.Pools.isEmpty())
-        Start.Text += QCoreApplication::translate("StartPool",
-                                                  "There are no saved pools in \"%1\"; Ctrl+D in "
+        Start.Text += Words
+                          .translate("StartPool", "There are no saved pools in \"%1\"; Ctrl+D in "
                                                   "the window keeps one.")
                           .arg(QDir::toNativeSeparators(Path)) +
                       u'\n';
@@ -34,8 +34,10 @@ TStartPool FindStartPool(const QString& Name, const TPoolsRead& Read, const QStr
     {
         QStringList Names;
         for (const TSavedPool& Saved : Read.Pools)
-            Names << QStringLiteral("'%1'").arg(Saved.Name);
-        Start.Text += QCoreApplication::translate("StartPool", "The saved pools: %1.")
+            //: A saved pool's name in quotes, in the list of "The saved pools: %1.".
+            Names << Words.translate("StartPool", "'%1'").arg(Saved.Name);
+        //: %1 is the list of the saved pools' names, e.g. "'Sword', 'Dodge'".
+        Start.Text += Words.translate("StartPool", "The saved pools: %1.")
                           .arg(Names.join(QStringLiteral(", "))) +
                       u'\n';
     }

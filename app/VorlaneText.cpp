@@ -96,10 +96,14 @@ int main(int ArgumentCount, char* Arguments[])
     bool Started = false;
     const auto Report = [&](const QString& What)
     {
-        Print(stderr,
-              QStringLiteral("%1: %2: %3\n")
-                  .arg(Program,
-                       Started ? QStringLiteral("stopped") : QStringLiteral("cannot start"), What));
+        QString Said;
+        if (Started)
+            //: %1 is what went wrong, e.g. "std::bad_alloc".
+            Said = Translations.translate("StartFailure", "stopped: %1");
+        else
+            //: %1 is what went wrong, e.g. "std::bad_alloc".
+            Said = Translations.translate("StartFailure", "cannot start: %1");
+        Print(stderr, vorlane::ProgramLine(Program, Said.arg(What), Translations) + u'\n');
     };
     try
     {
@@ -110,7 +114,7 @@ int main(int ArgumentCount, char* Arguments[])
     }
     catch (...)
     {
-        Report(vorlane::CurrentErrorMessage());
+        Report(vorlane::CurrentErrorMessage(Translations));
     }
     return vorlane::kExitStartFailed;
 }

@@ -9,6 +9,67 @@
     </message>
     <message>
         <source>name</source>
+        <extracomment>What --pool takes, shown in --help as &quot;--pool &lt;name&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is a list of options, e.g. &quot;a, b&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as it was started.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls pools of ten-sided dice in a window and shows their chance of success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s list of options.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style or -reverse, go on to Qt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual page %1(6) tells more, and F1 in the window shows its keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes options only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A message on the terminal: %1 is the program&apos;s name, %2 the message.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -41,6 +102,137 @@
     <message>
         <source>open the Settling window, the estimate against the rolls counted as it closes in on the exact chance; also in the right-click menu of the estimate.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help: %1 the keys (or a field&apos;s name), %2 what they do (or what it means), e.g. &quot;Ctrl+Q or Ctrl+W: close the window.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Keys that do the same, e.g. &quot;Ctrl+Q or Ctrl+W&quot;; %1 may itself be such a list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>An entry of the main menu, as are Help, the windows, Keep Pool and Quit: the letter after &amp; opens it and must differ from the others&apos; (and from Zoom In, Zoom Out and Normal Size).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy the result, with its outcome.</source>
+        <extracomment>What the key does, as the help lists it after the key (&quot;Ctrl+C: copy the result, with its outcome.&quot;); so are the other actions&apos; lower-case texts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance &amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the Chance Table, the exact chance of every Required Width and Difficulty for these dice; also in the right-click menus of the estimate and of the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll &amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the roll history, every roll since this window opened, newest first; Enter or a double click on a roll sets its pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EstimateTip</name>
+    <message>
+        <source>once a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twice a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seven times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eight times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nine times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten times a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every %1 ms</source>
+        <extracomment>How often the estimate is refreshed, said after &quot;refreshed&quot;: %1 milliseconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running estimate of the chance of success, refreshed %1.</source>
+        <extracomment>%1 is how often, e.g. &quot;four times a second&quot; or &quot;every 300 ms&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls so far: %1</source>
+        <extracomment>%1 is the number of rolls behind the estimate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls so far: counting again for the changed pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact chance: %1</source>
+        <extracomment>%1 is the pool&apos;s exact chance of success, e.g. &quot;14.2857%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
+        <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,9 +284,51 @@
     </message>
 </context>
 <context>
+    <name>Guarded</name>
+    <message>
+        <source>Unexpected error</source>
+        <extracomment>An error of no known kind, shown as the error box&apos;s message.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpBox</name>
     <message>
         <source>The saved pools are kept in &quot;%1&quot;; copy that file to the same place on another computer to share them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <extracomment>The help&apos;s first line: %1 the program&apos;s name, %2 its version, e.g. &quot;1.0.0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps a running estimate of how often this pool succeeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -118,9 +352,13 @@
 </context>
 <context>
     <name>PoolLimit</name>
-    <message>
+    <message numerus="yes">
         <source>The pool has %1 dice, more than the %2 a roll allows.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -271,6 +509,38 @@
     </message>
 </context>
 <context>
+    <name>SaveFile</name>
+    <message>
+        <source>it is a folder, not a file; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is something of unknown kind, not a file; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file can be made in the folder &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedPool</name>
     <message>
         <source>A pool needs a name.</source>
@@ -367,6 +637,66 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>Qt&apos;s platform &quot;%1&quot; could not start. Run it from a desktop session without -platform or QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
+        <extracomment>%1 is Qt&apos;s platform, e.g. &quot;offscreen&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open an X11 display (DISPLAY is not set).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X11 display, e.g. &quot;:0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot; or an X11 display (DISPLAY is not set).</source>
+        <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot; or the display &quot;%2&quot;.</source>
+        <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;, %2 the X11 display, e.g. &quot;:0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run it from a desktop session, or under xvfb-run for a virtual display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run it from a desktop session, or under xvfb-run for a virtual display with -platform xcb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences: %1 the display that could not be opened, %2 how to get one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt could not start, as it says above. &quot;%1 --help&quot; and the manual page vorlane-dice-roller(6) tell how the program starts; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
+        <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartPool</name>
     <message>
         <source>No saved pool is named &apos;%1&apos;.</source>
@@ -378,45 +708,45 @@
     </message>
     <message>
         <source>The saved pools: %1.</source>
+        <extracomment>%1 is the list of the saved pools&apos; names, e.g. &quot;&apos;Sword&apos;, &apos;Dodge&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>frmVorlaneText</name>
     <message>
-        <source>Vorlane Dice Roller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Roll</source>
+        <extracomment>The button that rolls the dice once: a verb.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Number of Dice</source>
+        <extracomment>A field: how many ten-sided dice are rolled. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Required Width</source>
+        <extracomment>A field: how many dice must show the same value for a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Hard</source>
+        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
+        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estimate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lblRoll</source>
+        <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -622,6 +952,18 @@ The current set.</source>
     </message>
 </context>
 <context>
+    <name>vorlane::TSecondaryWindow</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A second window&apos;s title: %1 its name, e.g. &quot;Chances&quot;, %2 the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TSettlingPlot</name>
     <message>
         <source>Estimate against the rolls counted</source>
@@ -641,6 +983,39 @@ The current set.</source>
     </message>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TUpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The spin control&apos;s upper arrow button, before it is named for its field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The spin control&apos;s lower arrow button, before it is named for its field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 up-down</source>
+        <extracomment>The spin control of a field, to assistive technology: %1 the field&apos;s name, e.g. &quot;Number of Dice up-down&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>The arrow button that raises the field&apos;s number: %1 the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <extracomment>The arrow button that lowers the field&apos;s number: %1 the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid entry: &quot;%1&quot; is not a whole number from %2 to %3, so %4 is used.</source>
+        <extracomment>%1 is the text typed, %2 to %3 the field&apos;s range, %4 the number used instead.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,7 +1181,7 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <name>vorlane::TfrmVorlaneText</name>
     <message>
         <source>&amp;Menu</source>
-        <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key.</extracomment>
+        <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key and must differ from the fields&apos;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -863,6 +1238,77 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     </message>
     <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll the pool once (%1)</source>
+        <extracomment>%1 is the key that rolls, &quot;Enter&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in all.</source>
+        <extracomment>What Number of Dice means; %1 to %2 is its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice that always count as 10, %1 to %2.</source>
+        <extracomment>What Hard means: dice of a kind that always counts as 10; %1 to %2 is its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice that match whichever value is being counted, %1 to %2.</source>
+        <extracomment>What Wiggle means: dice of a kind that matches any value; %1 to %2 is its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many dice must show the same value for a success, %1 to %2.</source>
+        <extracomment>What Required Width means; %1 to %2 is its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest value that counts toward a success, %1 to %2.</source>
+        <extracomment>What Difficulty means; %1 to %2 is its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result of the last roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated chance of success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The estimator could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason, e.g. &quot;Resource temporarily unavailable&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too Large</source>
+        <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roll.</source>
+        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1letter</source>
+        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go to the field whose label has that letter underlined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
+        <extracomment>The keys as they are printed on the keyboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step the number in a field.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
-#include <QStringList>
 #include <QWidget>
 
 namespace vorlane
@@ -51,36 +50,59 @@ QKeySequence QuickPoolKey(int Index)
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + Index));
 }
 
+QString HelpLine(const QString& Keys, const QString& Does)
+{
+    //: A line of the help: %1 the keys (or a field's name), %2 what they do (or what it
+    //: means), e.g. "Ctrl+Q or Ctrl+W: close the window."
+    return QCoreApplication::translate("DesktopActions", "%1: %2").arg(Keys, Does);
+}
+
 QString KeyHelpLine(const QList<QList<QKeySequence>>& Keys, const QString& Does)
 {
-    QStringList Pressed;
+    QString Pressed;
     for (const QList<QKeySequence>& Alternatives : Keys)
-        if (!Alternatives.isEmpty())
-            Pressed << Alternatives.first().toString(QKeySequence::NativeText);
-    return Pressed.join(QStringLiteral(" or ")) + QStringLiteral(": ") + Does;
+    {
+        if (Alternatives.isEmpty())
+            continue;
+        const QString Key = Alternatives.first().toString(QKeySequence::NativeText);
+        //: Keys that do the same, e.g. "Ctrl+Q or Ctrl+W"; %1 may itself be such a list.
+        Pressed = Pressed.isEmpty()
+                      ? Key
+                      : QCoreApplication::translate("DesktopActions", "%1 or %2").arg(Pressed, Key);
+    }
+    return HelpLine(Pressed, Does);
 }
 
 TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
 {
     TDesktopActions Actions;
-    Actions.Copy =
-        AddAction(Window, QStringLiteral("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
-    Actions.Copy->setWhatsThis(QStringLiteral("copy the result, with its outcome."));
+    //: An entry of the main menu, as are Help, the windows, Keep Pool and Quit: the
+    //: letter after & opens it and must differ from the others' (and from Zoom In, Zoom
+    //: Out and Normal Size).
+    Actions.Copy = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Copy"),
+                             QKeySequence::keyBindings(QKeySequence::Copy));
+    //: What the key does, as the help lists it after the key ("Ctrl+C: copy the result,
+    //: with its outcome."); so are the other actions' lower-case texts.
+    Actions.Copy->setWhatsThis(
+        QCoreApplication::translate("DesktopActions", "copy the result, with its outcome."));
     Actions.Copy->setEnabled(false);
-    Actions.Help = AddAction(Window, QStringLiteral("&Help"),
+    Actions.Help = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Help"),
                              QKeySequence::keyBindings(QKeySequence::HelpContents));
-    Actions.Help->setWhatsThis(QStringLiteral("this help."));
+    Actions.Help->setWhatsThis(QCoreApplication::translate("DesktopActions", "this help."));
     Actions.ChanceTable =
-        AddAction(Window, QStringLiteral("Chance &Table"), {QKeySequence(Qt::Key_F2)});
-    Actions.ChanceTable->setWhatsThis(
-        QStringLiteral("open the Chance Table, the exact chance of every Required Width and "
-                       "Difficulty for these dice; also in the right-click menus of the estimate "
-                       "and of the result."));
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Chance &Table"),
+                  {QKeySequence(Qt::Key_F2)});
+    Actions.ChanceTable->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open the Chance Table, the exact chance of every Required "
+                          "Width and Difficulty for these dice; also in the right-click "
+                          "menus of the estimate and of the result."));
     Actions.History =
-        AddAction(Window, QStringLiteral("Roll &History"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    Actions.History->setWhatsThis(
-        QStringLiteral("open the roll history, every roll since this window opened, newest "
-                       "first; Enter or a double click on a roll sets its pool."));
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Roll &History"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    Actions.History->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open the roll history, every roll since this window opened, "
+                          "newest first; Enter or a double click on a roll sets its "
+                          "pool."));
     Actions.SavedPools =
         AddAction(Window, QCoreApplication::translate("DesktopActions", "Saved &Pools"),
                   {QKeySequence(Qt::Key_F3)});
@@ -105,12 +127,12 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
         "DesktopActions", "open the Settling window, the estimate against the rolls "
                           "counted as it closes in on the exact chance; also in the "
                           "right-click menu of the estimate."));
-    Actions.Quit = AddAction(Window, QStringLiteral("&Quit"),
+    Actions.Quit = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Quit"),
                              KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Actions.Close = AddAction(Window, QStringLiteral("&Close"),
+    Actions.Close = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Close"),
                               KeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
     for (QAction* Closing : {Actions.Quit, Actions.Close})
-        Closing->setWhatsThis(QStringLiteral("close the window."));
+        Closing->setWhatsThis(QCoreApplication::translate("DesktopActions", "close the window."));
     ResultStrip.addAction(Actions.Copy);
     ResultStrip.addActions(Actions.Windows());
     ResultStrip.setContextMenuPolicy(Qt::ActionsContextMenu);

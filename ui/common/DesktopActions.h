@@ -78,4 +78,8 @@ QKeySequence QuickPoolKey(int Index);
 // it, then what they do, e.g. "Ctrl+Q or Ctrl+W: close the window."
 QString KeyHelpLine(const QList<QList<QKeySequence>>& Keys, const QString& Does);
 
+// A line of the help as KeyHelpLine writes it, for keys that are no one key
+// sequence ("Alt+letter") and for the fields: Keys, then what they do.
+QString HelpLine(const QString& Keys, const QString& Does);
+
 } // namespace vorlane

@@ -2,6 +2,7 @@
 #include "ui/common/Guarded.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace vorlane
@@ -9,6 +10,9 @@ namespace vorlane
 
 namespace
 {
+
+//: An error of no known kind, shown as the error box's message.
+const char* const kUnexpectedError = QT_TRANSLATE_NOOP("Guarded", "Unexpected error");
 
 void CancelMouseCapture(QWidget& Window)
 {
@@ -33,7 +37,23 @@ QString CurrentErrorMessage()
     }
     catch (...)
     {
-        return QStringLiteral("Unexpected error");
+        return QCoreApplication::translate("Guarded", kUnexpectedError);
+    }
+}
+
+QString CurrentErrorMessage(const TTranslations& Words)
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& Error)
+    {
+        return QString::fromUtf8(Error.what());
+    }
+    catch (...)
+    {
+        return Words.translate("Guarded", kUnexpectedError);
     }
 }
 

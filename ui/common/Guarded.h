@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "ui/common/ErrorDisplay.h"
+#include "ui/common/Translations.h"
 
 class QWidget;
 
@@ -38,6 +39,9 @@ private:
 // The message of the exception being handled: its what(), or a general
 // sentence for an exception of no known kind. Call it in a catch block.
 QString CurrentErrorMessage();
+// The same, its general sentence in the language of Words: where there is no
+// application (and so no catalogue installed) to say it.
+QString CurrentErrorMessage(const TTranslations& Words);
 
 // Runs Action. When it throws, the mouse lets go of whatever it held in
 // Window (a pressed button would otherwise go on repeating behind the box),

@@ -34,16 +34,20 @@ constexpr int kMeasure = 66;
 QString HelpText(const QStringList& Fields, const QStringList& Keys, const QString& PoolsFile)
 {
     QStringList Lines{
-        QStringLiteral("%1, version %2")
+        //: The help's first line: %1 the program's name, %2 its version, e.g. "1.0.0".
+        QCoreApplication::translate("HelpBox", "%1, version %2")
             .arg(QString::fromUtf8(kApplicationTitle), QString::fromUtf8(kApplicationVersion)),
         QString(),
-        QStringLiteral("Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps "
-                       "a running estimate of how often this pool succeeds."),
+        QCoreApplication::translate("HelpBox",
+                                    "Rolls a pool of ten-sided dice, shows whether the roll "
+                                    "succeeds and keeps a running estimate of how often this pool "
+                                    "succeeds."),
         QString(),
     };
     Lines << Fields << QString() << Keys << QString()
-          << QStringLiteral("The roll history is kept until this window closes, and nowhere "
-                            "else: save it to keep it.");
+          << QCoreApplication::translate("HelpBox",
+                                         "The roll history is kept until this window closes, and "
+                                         "nowhere else: save it to keep it.");
     if (!PoolsFile.isEmpty())
         Lines << QCoreApplication::translate("HelpBox",
                                              "The saved pools are kept in \"%1\"; copy that file "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/Outcome.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 
 #include "ui/common/Contrast.h"
@@ -14,11 +15,22 @@ namespace
 // The window colour of the usual light schemes.
 constexpr QRgb kLightBackground = qRgb(0xef, 0xef, 0xef);
 
+const char* OutcomeSource(bool Success)
+{
+    return Success ? QT_TRANSLATE_NOOP("Outcome", "Success")
+                   : QT_TRANSLATE_NOOP("Outcome", "Failure");
+}
+
 } // namespace
 
 QString OutcomeWord(bool Success)
 {
-    return Success ? QStringLiteral("Success") : QStringLiteral("Failure");
+    return QCoreApplication::translate("Outcome", OutcomeSource(Success));
+}
+
+QString EnglishOutcomeWord(bool Success)
+{
+    return QString::fromLatin1(OutcomeSource(Success));
 }
 
 QString WithoutTrailingBlank(const QString& Line)
@@ -28,12 +40,17 @@ QString WithoutTrailingBlank(const QString& Line)
 
 QString SpokenRoll(const QString& Line, bool Success)
 {
-    return QStringLiteral("%1, %2").arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
+    //: A roll as a screen reader says it: %1 the dice, e.g. "3 / 9", %2 "Success" or
+    //: "Failure".
+    return QCoreApplication::translate("Outcome", "%1, %2")
+        .arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
 }
 
 QString ResultCopyText(const QString& Line, bool Success)
 {
-    return QStringLiteral("%1 (%2)").arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
+    //: A roll as it is copied: %1 the dice, e.g. "3 / 9", %2 "Success" or "Failure".
+    return QCoreApplication::translate("Outcome", "%1 (%2)")
+        .arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
 }
 
 QColor ResultBackground(const QPalette& Palette)

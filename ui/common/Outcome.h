@@ -17,14 +17,18 @@ class QPalette;
 namespace vorlane
 {
 
-// The outcome in words: "Success" or "Failure".
+// The outcome in words, in the user's language: "Success" or "Failure".
 QString OutcomeWord(bool Success);
+
+// The outcome in English whatever the language, for files that other
+// programs read (the roll history's CSV): the source of OutcomeWord.
+QString EnglishOutcomeWord(bool Success);
 
 // The result line without its trailing blank.
 QString WithoutTrailingBlank(const QString& Line);
 
 // A roll as a screen reader says it: the line, a comma and the outcome word,
-// e.g. "3 / 9, Failure".
+// e.g. "3 / 9, Failure" (in English).
 QString SpokenRoll(const QString& Line, bool Success);
 
 // A roll as Copy puts it on the clipboard: the line, then the outcome word in

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,25 +16,31 @@ namespace vorlane
 namespace
 {
 
-// What stands at Path, in words, when it is there and is not a file (a link
-// is followed); empty otherwise.
-QString WhatIsNotAFile(const QString& Path)
+// Why Path cannot be saved to, when something stands there that is not a
+// file (a link is followed); empty otherwise.
+QString WhyNotAFile(const QString& Path)
 {
     namespace fs = std::filesystem;
     std::error_code Error;
+    // The reasons follow the failure's "could not be saved to "%1": ".
     switch (fs::status(fs::path(Path.toStdU16String()), Error).type())
     {
     case fs::file_type::directory:
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SaveFile",
+                                           "it is a folder, not a file; nothing was written.");
     case fs::file_type::fifo:
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("SaveFile",
+                                           "it is a named pipe, not a file; nothing was written.");
     case fs::file_type::socket:
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("SaveFile",
+                                           "it is a socket, not a file; nothing was written.");
     case fs::file_type::block:
     case fs::file_type::character:
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("SaveFile",
+                                           "it is a device, not a file; nothing was written.");
     case fs::file_type::unknown:
-        return QStringLiteral("something of unknown kind");
+        return QCoreApplication::translate(
+            "SaveFile", "it is something of unknown kind, not a file; nothing was written.");
     default:
         return QString(); // a file, or nothing yet, or out of sight: the save will tell
     }
@@ -50,8 +57,8 @@ void WriteFileWhole(const QString& Path, const QByteArray& Contents, const QStri
     // A new file takes the name once it is written: over a pipe, a device, a
     // socket or a folder that would replace the thing itself, and report
     // success. Only a file is ever replaced (a link to one writes the file).
-    if (const QString Kind = WhatIsNotAFile(Path); !Kind.isEmpty())
-        Fail(QStringLiteral("it is %1, not a file; nothing was written.").arg(Kind));
+    if (const QString Why = WhyNotAFile(Path); !Why.isEmpty())
+        Fail(Why);
     // Unbuffered: Qt 6.4's QSaveFile does not notice a write that fails
     // while its buffer is flushed at commit (a full disk), and would put the
     // short file in place of the old one.
@@ -64,8 +71,11 @@ void WriteFileWhole(const QString& Path, const QByteArray& Contents, const QStri
             Fail(File.errorString());
         const QString Folder = QDir::toNativeSeparators(Target.absolutePath());
         if (!QFileInfo::exists(Target.absolutePath()))
-            Fail(QStringLiteral("the folder \"%1\" does not exist.").arg(Folder));
-        Fail(QStringLiteral("no file can be made in the folder \"%1\" (%2).")
+            Fail(QCoreApplication::translate("SaveFile", "the folder \"%1\" does not exist.")
+                     .arg(Folder));
+        //: %1 is the folder, %2 the system's reason, e.g. "Permission denied".
+        Fail(QCoreApplication::translate("SaveFile",
+                                         "no file can be made in the folder \"%1\" (%2).")
                  .arg(Folder, File.errorString()));
     }
     // A write can take less than it is given, and only the next one says why.

@@ -17,8 +17,9 @@ TSecondaryWindow::TSecondaryWindow(const QString& ObjectName, const QString& Nam
     : QMainWindow(Owner, Qt::Window), FErrorDisplay(std::move(ErrorDisplay))
 {
     setObjectName(ObjectName);
-    setWindowTitle(QStringLiteral("%1 - %2").arg(Name, QString::fromUtf8(kApplicationTitle)));
-    FClose = AddAction(*this, QStringLiteral("&Close"), SecondWindowCloseKeys());
+    //: A second window's title: %1 its name, e.g. "Chances", %2 the program's name.
+    setWindowTitle(tr("%1 - %2").arg(Name, QString::fromUtf8(kApplicationTitle)));
+    FClose = AddAction(*this, tr("&Close"), SecondWindowCloseKeys());
     connect(FClose, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -55,18 +55,23 @@ TTranslations::TTranslations(const QLocale& Locale)
 }
 
 TTranslations::TTranslations(const QString& File)
+    : TTranslations(Loaded([&](QTranslator& Translator) { return Translator.load(File); }))
 {
-    if (auto Catalogue = Loaded([&](QTranslator& Translator) { return Translator.load(File); }))
+}
+
+TTranslations::TTranslations(std::unique_ptr<QTranslator> Catalogue)
+{
+    if (Catalogue)
     {
         FLanguage = Catalogue->language();
         FCatalogues.push_back(std::move(Catalogue));
     }
-    if (auto Catalogue = Loaded(
+    if (auto Plurals = Loaded(
             [](QTranslator& Translator) {
                 return Translator.load(QString::fromLatin1(kCatalogues) +
                                        QStringLiteral("/vorlane_en"));
             }))
-        FCatalogues.push_back(std::move(Catalogue));
+        FCatalogues.push_back(std::move(Plurals));
 }
 
 TTranslations::TTranslations(TNothing) {}

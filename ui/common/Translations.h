@@ -29,6 +29,9 @@ public:
     // The catalogue of ours in File in place of the built-in ones, over the
     // English plurals; for tests.
     explicit TTranslations(const QString& File);
+    // Catalogue in place of the built-in ones, over the English plurals; for
+    // tests, which make up one of their own.
+    explicit TTranslations(std::unique_ptr<QTranslator> Catalogue);
 
     // English, as the sources have it, with nothing loaded: for the entry's
     // pieces when they are tried on their own.

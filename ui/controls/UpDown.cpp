@@ -36,11 +36,12 @@ std::optional<int> PositionFromText(const QString& Text, int Minimum, int Maximu
 namespace
 {
 
-QToolButton* MakeArrowButton(QWidget* Parent, Qt::ArrowType Arrow, const QString& Name)
+QToolButton* MakeArrowButton(QWidget* Parent, Qt::ArrowType Arrow, const QString& ObjectName,
+                             const QString& Name)
 {
     auto* Button = new QToolButton(Parent);
     Button->setArrowType(Arrow);
-    Button->setObjectName(Name);
+    Button->setObjectName(ObjectName);
     Button->setAccessibleName(Name);
     Button->setFocusPolicy(Qt::NoFocus);
     // A steady pace while held, like the platform's spin buttons without
@@ -52,8 +53,11 @@ QToolButton* MakeArrowButton(QWidget* Parent, Qt::ArrowType Arrow, const QString
 } // namespace
 
 TUpDown::TUpDown(QWidget* Parent)
-    : QWidget(Parent), FUp(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("Up"))),
-      FDown(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("Down")))
+    : QWidget(Parent),
+      //: The spin control's upper arrow button, before it is named for its field.
+      FUp(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("Up"), tr("Up"))),
+      //: The spin control's lower arrow button, before it is named for its field.
+      FDown(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("Down"), tr("Down")))
 {
     setFocusPolicy(Qt::NoFocus);
     // pressed() comes at the press and again at every repeat, so a click is
@@ -253,9 +257,13 @@ void TUpDown::MovePosition(int Position)
 
 void TUpDown::setField(const QString& Name, const QString& Description)
 {
-    setAccessibleName(Name + QStringLiteral(" up-down"));
-    FUp->setAccessibleName(QStringLiteral("Increase ") + Name);
-    FDown->setAccessibleName(QStringLiteral("Decrease ") + Name);
+    //: The spin control of a field, to assistive technology: %1 the field's name, e.g.
+    //: "Number of Dice up-down".
+    setAccessibleName(tr("%1 up-down").arg(Name));
+    //: The arrow button that raises the field's number: %1 the field's name.
+    FUp->setAccessibleName(tr("Increase %1").arg(Name));
+    //: The arrow button that lowers the field's number: %1 the field's name.
+    FDown->setAccessibleName(tr("Decrease %1").arg(Name));
     FDescription = Description;
     ShowWhetherTextIsUsed();
 }
@@ -307,12 +315,10 @@ void TUpDown::ShowWhetherTextIsUsed()
     if (!FNotice.isEmpty())
         Notes << FNotice;
     if (!textIsUsed())
-        Notes << QStringLiteral("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 "
-                                "is used.")
-                     .arg(FBuddy->text())
-                     .arg(FMinimum)
-                     .arg(FMaximum)
-                     .arg(FPosition);
+        //: %1 is the text typed, %2 to %3 the field's range, %4 the number used instead.
+        Notes << tr("Invalid entry: \"%1\" is not a whole number from %2 to %3, so %4 is used.")
+                     .arg(FBuddy->text(), QString::number(FMinimum), QString::number(FMaximum),
+                          QString::number(FPosition));
     const TTint Tint = !FConflict.isEmpty() || !textIsUsed() ? TTint::kMark
                        : !FNotice.isEmpty()                  ? TTint::kNotice
                                                              : TTint::kNone;

@@ -33,20 +33,14 @@ QString TabSeparatedField(const TRollRecord& Roll, int Column)
     return ExportedField(Roll, Column);
 }
 
-// The verdict as the file writes it: in English whatever the language the
-// window speaks, as the file's column names are, for the programs that read
-// the file.
-QString CsvVerdict(bool Success)
-{
-    return Success ? QStringLiteral("Success") : QStringLiteral("Failure");
-}
-
 QString CsvRecordField(const TRollRecord& Roll, int Column)
 {
     if (Column == TRollHistoryModel::kTimeColumn)
         return CsvField(IsoTimeWithOffset(Roll.Time));
     if (Column == TRollHistoryModel::kVerdictColumn)
-        return CsvField(CsvVerdict(Roll.Success));
+        // In English whatever the window speaks, as the column names are, for
+        // the programs that read the file.
+        return CsvField(EnglishOutcomeWord(Roll.Success));
     return CsvField(ExportedField(Roll, Column));
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/EstimateTip.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "dice/PoolParameters.h"
@@ -11,31 +15,57 @@ namespace vorlane
 
 QString RefreshWording(std::chrono::milliseconds Interval)
 {
-    static const char* const kTimes[] = {"once",       "twice",     "three times", "four times",
-                                         "five times", "six times", "seven times", "eight times",
-                                         "nine times", "ten times"};
+    // Said after "refreshed" in the estimate's tooltip.
+    static const char* const kTimes[] = {
+        QT_TRANSLATE_NOOP("EstimateTip", "once a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "twice a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "three times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "four times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "five times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "six times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "seven times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "eight times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "nine times a second"),
+        QT_TRANSLATE_NOOP("EstimateTip", "ten times a second"),
+    };
     const std::chrono::milliseconds Second{1000};
     const auto Count = Interval.count() > 0 ? Second / Interval : 0;
     if (Count >= 1 && Count <= std::ssize(kTimes) && Count * Interval == Second)
-        return QStringLiteral("%1 a second").arg(QLatin1StringView(kTimes[Count - 1]));
-    return QStringLiteral("every %1 ms").arg(Interval.count());
+        return QCoreApplication::translate("EstimateTip", kTimes[Count - 1]);
+    //: How often the estimate is refreshed, said after "refreshed": %1 milliseconds.
+    return QCoreApplication::translate("EstimateTip", "every %1 ms").arg(Interval.count());
 }
 
 QString EstimateTipText(const std::optional<TExactChance>& Chance, const TRollsBehind& Rolls,
                         std::int64_t PoolSize, const QLocale& Locale)
 {
-    QStringList Lines{QStringLiteral("Running estimate of the chance of success, refreshed %1.")
+    //: %1 is how often, e.g. "four times a second" or "every 300 ms".
+    QStringList Lines{QCoreApplication::translate(
+                          "EstimateTip", "Running estimate of the chance of success, refreshed %1.")
                           .arg(RefreshWording(kDisplayInterval))};
     if (PoolSize > kMaxPoolSize)
-        Lines << QStringLiteral(
-                     "No estimate: the pool has %1 dice, more than the %2 a roll allows.")
+    {
+        // For the plural's form alone; the number itself goes in as %1.
+        const int Count =
+            static_cast<int>(std::min<std::int64_t>(PoolSize, std::numeric_limits<int>::max()));
+        //: %1 is the pool's number of dice (more than ten), %2 the most a roll takes (10).
+        Lines << QCoreApplication::translate(
+                     "EstimateTip",
+                     "No estimate: the pool has %1 dice, more than the %2 a roll allows.", nullptr,
+                     Count)
                      .arg(CountText(PoolSize, Locale), CountText(kMaxPoolSize, Locale));
+    }
     else if (Rolls.State == TRollsBehind::kCounted)
-        Lines << QStringLiteral("Rolls so far: %1").arg(CountText(Rolls.Trials, Locale));
+        //: %1 is the number of rolls behind the estimate.
+        Lines << QCoreApplication::translate("EstimateTip", "Rolls so far: %1")
+                     .arg(CountText(Rolls.Trials, Locale));
     else if (Rolls.State == TRollsBehind::kRestarting)
-        Lines << QStringLiteral("Rolls so far: counting again for the changed pool");
+        Lines << QCoreApplication::translate("EstimateTip",
+                                             "Rolls so far: counting again for the changed pool");
     if (Chance)
-        Lines << QStringLiteral("Exact chance: %1").arg(ExactPercentText(*Chance, Locale));
+        //: %1 is the pool's exact chance of success, e.g. "14.2857%".
+        Lines << QCoreApplication::translate("EstimateTip", "Exact chance: %1")
+                     .arg(ExactPercentText(*Chance, Locale));
     return Lines.join(u'\n');
 }
 

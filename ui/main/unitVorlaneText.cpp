@@ -153,7 +153,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     BindSpinControls();
     RecordDesign();
     NameFieldsForAccessibility();
-    btnRoll->setToolTip(QStringLiteral("Roll the pool once (Enter)"));
+    //: %1 is the key that rolls, "Enter".
+    btnRoll->setToolTip(tr("Roll the pool once (%1)")
+                            .arg(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)));
     lblRoll->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblRoll->setContextMenuPolicy(Qt::NoContextMenu); // the strip's menu, not a label's
     lblEstimate->setTipSource([this] { return EstimateTip(); });
@@ -258,7 +260,8 @@ void TfrmVorlaneText::ApplyDesignFonts(double Scale)
 
 void TfrmVorlaneText::MakeMainMenu()
 {
-    //: The main menu's button; the letter after & is its Alt key.
+    //: The main menu's button; the letter after & is its Alt key and must differ from the
+    //: fields'.
     btnMenu->setText(tr("&Menu"));
     btnMenu->setAccessibleName(tr("Main menu"));
     btnMenu->setAccessibleDescription(tr("Every window and action, with its key"));
@@ -408,16 +411,22 @@ bool TfrmVorlaneText::event(QEvent* Event)
 std::array<TfrmVorlaneText::TNumberField, 5> TfrmVorlaneText::NumberFields() const
 {
     return {{
+        //: What Number of Dice means; %1 to %2 is its range.
         {Label1, edtDice, udDice, kDiceRange,
-         "Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in "
-         "all."},
-        {Label3, edtHard, udHard, kHardRange, "Dice that always count as 10, %1 to %2."},
+         QT_TR_NOOP("Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at "
+                    "most 10 in all.")},
+        //: What Hard means: dice of a kind that always counts as 10; %1 to %2 is its range.
+        {Label3, edtHard, udHard, kHardRange,
+         QT_TR_NOOP("Dice that always count as 10, %1 to %2.")},
+        //: What Wiggle means: dice of a kind that matches any value; %1 to %2 is its range.
         {Label4, edtWiggle, udWiggle, kWiggleRange,
-         "Dice that match whichever value is being counted, %1 to %2."},
+         QT_TR_NOOP("Dice that match whichever value is being counted, %1 to %2.")},
+        //: What Required Width means; %1 to %2 is its range.
         {Label2, edtWidth, udWidth, kWidthRange,
-         "How many dice must show the same value for a success, %1 to %2."},
+         QT_TR_NOOP("How many dice must show the same value for a success, %1 to %2.")},
+        //: What Difficulty means; %1 to %2 is its range.
         {Label5, edtDifficulty, udDifficulty, kDifficultyRange,
-         "The lowest value that counts toward a success, %1 to %2."},
+         QT_TR_NOOP("The lowest value that counts toward a success, %1 to %2.")},
     }};
 }
 
@@ -438,7 +447,8 @@ QString TfrmVorlaneText::FieldName(const TNumberField& Field)
 
 QString TfrmVorlaneText::FieldExplanation(const TNumberField& Field)
 {
-    return QString::fromUtf8(Field.Explanation).arg(Field.Range.Lowest).arg(Field.Range.Highest);
+    return tr(Field.Explanation)
+        .arg(QString::number(Field.Range.Lowest), QString::number(Field.Range.Highest));
 }
 
 void TfrmVorlaneText::NameFieldsForAccessibility()
@@ -451,8 +461,8 @@ void TfrmVorlaneText::NameFieldsForAccessibility()
         Field.Spin->setField(Name, Explanation);
         Field.Label->setToolTip(Explanation);
     }
-    lblRoll->setAccessibleDescription(QStringLiteral("Result of the last roll"));
-    lblEstimate->setAccessibleName(QStringLiteral("Estimated chance of success"));
+    lblRoll->setAccessibleDescription(tr("Result of the last roll"));
+    lblEstimate->setAccessibleName(tr("Estimated chance of success"));
 }
 
 TPoolParameters TfrmVorlaneText::ParametersFromSpinControls() const
@@ -490,7 +500,10 @@ void TfrmVorlaneText::FormCreate()
     catch (const std::system_error& Error)
     {
         // The window goes on without an estimate; say which part is missing.
-        throw std::runtime_error("The estimator could not be started: " + Error.code().message());
+        //: %1 is the system's reason, e.g. "Resource temporarily unavailable".
+        throw std::runtime_error(tr("The estimator could not be started: %1")
+                                     .arg(QString::fromStdString(Error.code().message()))
+                                     .toStdString());
     }
 }
 
@@ -558,9 +571,12 @@ void TfrmVorlaneText::btnRollClick()
         {
             return RollPool(Pool, FRandom);
         }
-        catch (const ERangeError& Error)
+        catch (const ERangeError&)
         {
-            throw EExplainedError(Error.what(), PoolLimitReason(PoolSize(Pool)));
+            if (PoolSize(Pool) <= kMaxPoolSize)
+                throw;
+            //: The error box's message for a pool of more than ten dice, which is not rolled.
+            throw EExplainedError(tr("Too Large").toStdString(), PoolLimitReason(PoolSize(Pool)));
         }
     }();
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
@@ -681,14 +697,19 @@ void TfrmVorlaneText::actHelpExecute()
     // Modal, in a nested event loop: the timer and the worker go on meanwhile.
     QStringList Fields;
     for (const TNumberField& Field : NumberFields())
-        Fields << FieldName(Field) + QStringLiteral(": ") + FieldExplanation(Field);
+        Fields << HelpLine(FieldName(Field), FieldExplanation(Field));
     // The keys of the actions are read off the actions, which take the
     // platform's; Enter (the default button) and the fields' keys are fixed.
+    //: What Enter does, after the key in the help: a verb.
+    const QString Rolls = tr("roll.");
     QStringList Keys{
-        QStringLiteral("Enter: roll."),
-        QStringLiteral("Alt+letter: go to the field whose label has that letter underlined."),
-        QStringLiteral("Up, Down, Page Up, Page Down or the mouse wheel: step the number in a "
-                       "field."),
+        KeyHelpLine({{QKeySequence(Qt::Key_Enter)}}, Rolls),
+        //: %1 is the Alt key with its "+" ("Alt+"): with any letter.
+        HelpLine(tr("%1letter").arg(QKeySequence(Qt::ALT).toString(QKeySequence::NativeText)),
+                 tr("go to the field whose label has that letter underlined.")),
+        //: The keys as they are printed on the keyboard.
+        HelpLine(tr("Up, Down, Page Up, Page Down or the mouse wheel"),
+                 tr("step the number in a field.")),
     };
     for (const QAction* Action : QList<QAction*>{FActions.Copy} + FActions.Windows() +
                                      QList<QAction*>{actMenu, actZoomIn, actZoomOut, actZoomReset})
