@@ -17,10 +17,12 @@ case "$kind" in
   thread)
     flags="-fsanitize=thread"
     targets=(vorlane_estimate_tests vorlane_ui_main_tests)
-    tests='RollerThread|ShortLock|Stress|Window|Lifecycle'
-    # The roll history starts no thread of ours, but Qt runs a thread pool of
-    # its own under its window, and those races lie inside uninstrumented Qt.
-    excluded='clang_format|TRollHistory'
+    # The worker alone, then the main window with its worker: rolling, every
+    # change of the pool, the display tick, opening and closing under load.
+    # The second windows start no thread of ours, but Qt runs a thread pool of
+    # its own under them, and those races lie inside uninstrumented Qt.
+    tests='RollerThread|ShortLock|Stress|TWindow(Lifecycle|Roll|Parameters|Estimate|Keyboard)\.|TDisplayTimer'
+    excluded='clang_format'
     ;;
   *) echo "usage: $0 address|thread" >&2; exit 2 ;;
 esac

@@ -6,9 +6,9 @@
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
+            <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
         </translation>
     </message>
 </context>
@@ -17,41 +17,41 @@
     <message numerus="yes">
         <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
         <extracomment>%1 is the count of dice rolled so far, %2 how many more the test needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</numerusform>
+            <numerusform>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
         <extracomment>The verdict of Pearson&apos;s chi-square test of the faces: %1 the statistic, %2 its degrees of freedom, %3 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No sign of unfair dice (chi-square %1 with %2 degree of freedom, p = %3)</numerusform>
+            <numerusform>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
         <extracomment>%1 how seldom fair dice come out as uneven, as a percentage (&quot;3%&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degree of freedom, p = %4)</numerusform>
+            <numerusform>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
         <extracomment>%1 is 1,000 (&quot;less than once in 1,000 times&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value&apos;s bound (0.001).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degree of freedom, p &lt; %4)</numerusform>
+            <numerusform>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</source>
         <extracomment>The chart of faces read aloud: %1 the count of dice rolled, %2 how often each face came up, as a list (&quot;12, 9, 10, ...&quot;), %3 how often fair dice would show each face, %4 the verdict.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faces of %1 rolled die, from 1 to 10: %2. Fair dice would show each about %3 times. %4</numerusform>
+            <numerusform>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</numerusform>
         </translation>
     </message>
 </context>
@@ -60,9 +60,9 @@
     <message numerus="yes">
         <source>The pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The pool has %1 dice, more than the %2 a roll allows.</numerusform>
+            <numerusform>The pool has %1 dice, more than the %2 a roll allows.</numerusform>
         </translation>
     </message>
 </context>
@@ -71,17 +71,17 @@
     <message numerus="yes">
         <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
         <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>One pool left out of the file of saved pools &quot;%1&quot;, as it could not be read. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</numerusform>
+            <numerusform>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Pools left out, as they could not be read: %n.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 One pool left out, as it could not be read.</numerusform>
+            <numerusform>%1 Pools left out, as they could not be read: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -106,9 +106,9 @@
     <message numerus="yes">
         <source>The latest %1 of the %2 rolls are listed.</source>
         <extracomment>Under the summary when the history holds fewer rolls than were made: %1 the rolls it lists, %2 the rolls made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The latest %1 of the %2 rolls is listed.</numerusform>
+            <numerusform>The latest %1 of the %2 rolls are listed.</numerusform>
         </translation>
     </message>
 </context>
@@ -117,41 +117,41 @@
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>
         <extracomment>%1 is the most characters a name may have (80).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The name has %n character; a name may have at most %1.</numerusform>
+            <numerusform>The name has %n characters; a name may have at most %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, width %2, difficulty %3</source>
         <extracomment>The name a pool is offered under, e.g. &quot;6 dice, width 2, difficulty 4&quot;: how many dice are rolled, the Required Width (how many dice must show one value) and the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 die, width %2, difficulty %3</numerusform>
+            <numerusform>%1 dice, width %2, difficulty %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 die, %2 hard, width %3, difficulty %4</numerusform>
+            <numerusform>%1 dice, %2 hard, width %3, difficulty %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the wiggle dice (dice that match any value), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 die, %2 wiggle, width %3, difficulty %4</numerusform>
+            <numerusform>%1 dice, %2 wiggle, width %3, difficulty %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
         <extracomment>A pool&apos;s five numbers: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the wiggle dice (dice that match any value), %4 the Required Width (how many dice must show one value), %5 the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 die, %2 hard, %3 wiggle, width %4, difficulty %5</numerusform>
+            <numerusform>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</numerusform>
         </translation>
     </message>
 </context>
@@ -160,25 +160,25 @@
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>After %1 roll the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</numerusform>
+            <numerusform>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>After %1 roll the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</numerusform>
+            <numerusform>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
+            <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
         </translation>
     </message>
 </context>
@@ -187,9 +187,9 @@
     <message numerus="yes">
         <source>No chances: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No chances: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
+            <numerusform>No chances: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
         </translation>
     </message>
 </context>
