@@ -5,233 +5,233 @@
     <name>CommandLine</name>
     <message>
         <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet mit dem gespeicherten Pool dieses Namens (ohne Rücksicht auf Groß- und Kleinschreibung); F3 im Fenster listet die gespeicherten Pools auf.</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>What --pool takes, shown in --help as &quot;--pool &lt;name&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is a list of options, e.g. &quot;a, b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>The first line of --help: %1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
         <source>Rolls pools of ten-sided dice in a window and shows their chance of success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfelt Pools aus zehnseitigen Würfeln in einem Fenster und zeigt ihre Erfolgschance.</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>The heading of --help&apos;s list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -display, -style or -reverse, go on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Optionen von Qt, etwa -platform, -display, -style oder -reverse, werden an Qt weitergereicht.</translation>
     </message>
     <message>
         <source>The manual page %1(6) tells more, and F1 in the window shows its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr steht auf der Handbuchseite %1(6), und F1 zeigt im Fenster dessen Tasten.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“: Das Programm nimmt nur Optionen an.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A message on the terminal: %1 is the program&apos;s name, %2 the message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopActions</name>
     <message>
         <source>Saved &amp;Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte &amp;Pools</translation>
     </message>
     <message>
         <source>open the Saved Pools, the pools kept with %1; Enter or a double click on one sets it, F2 renames it, Delete removes it (Ctrl+Z brings it back), Alt+Up and Alt+Down move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gespeicherten Pools öffnen, die mit %1 gespeicherten Pools; Enter oder ein Doppelklick auf einen stellt ihn ein, F2 benennt ihn um, Entf entfernt ihn (Strg+Z holt ihn zurück), Alt+Pfeil auf und Alt+Pfeil ab verschieben ihn.</translation>
     </message>
     <message>
         <source>&amp;Keep Pool...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool &amp;speichern …</translation>
     </message>
     <message>
         <source>keep the current pool under a name, for the next game as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>den aktuellen Pool unter einem Namen speichern, auch für das nächste Spiel.</translation>
     </message>
     <message>
         <source>Saved Pool %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherter Pool %1</translation>
     </message>
     <message>
         <source>&amp;Settling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einpendeln</translation>
     </message>
     <message>
         <source>open the Settling window, the estimate against the rolls counted as it closes in on the exact chance; also in the right-click menu of the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster Einpendeln öffnen: die Schätzung über den gezählten Würfen, wie sie sich der genauen Chance nähert; auch im Rechtsklickmenü der Schätzung.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the help: %1 the keys (or a field&apos;s name), %2 what they do (or what it means), e.g. &quot;Ctrl+Q or Ctrl+W: close the window.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Keys that do the same, e.g. &quot;Ctrl+Q or Ctrl+W&quot;; %1 may itself be such a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>An entry of the main menu, as are Help, the windows, Keep Pool and Quit: the letter after &amp; opens it and must differ from the others&apos; (and from Zoom In, Zoom Out and Normal Size).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>copy the result, with its outcome.</source>
         <extracomment>What the key does, as the help lists it after the key (&quot;Ctrl+C: copy the result, with its outcome.&quot;); so are the other actions&apos; lower-case texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Ergebnis samt Ausgang kopieren.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe.</translation>
     </message>
     <message>
         <source>Chance &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Chancen&amp;tabelle</translation>
     </message>
     <message>
         <source>open the Chance Table, the exact chance of every Required Width and Difficulty for these dice; also in the right-click menus of the estimate and of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Chancentabelle öffnen, die genaue Chance jeder Nötigen Breite und Schwierigkeit für diese Würfel; auch in den Rechtsklickmenüs der Schätzung und des Ergebnisses.</translation>
     </message>
     <message>
         <source>Roll &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurf&amp;verlauf</translation>
     </message>
     <message>
         <source>open the roll history, every roll since this window opened, newest first; Enter or a double click on a roll sets its pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>den Wurfverlauf öffnen, alle Würfe, seit dieses Fenster offen ist, die neuesten zuerst; Enter oder ein Doppelklick auf einen Wurf stellt dessen Pool ein.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster schließen.</translation>
     </message>
 </context>
 <context>
     <name>EstimateTip</name>
     <message>
         <source>once a second</source>
-        <translation type="unfinished"></translation>
+        <translation>einmal pro Sekunde</translation>
     </message>
     <message>
         <source>twice a second</source>
-        <translation type="unfinished"></translation>
+        <translation>zweimal pro Sekunde</translation>
     </message>
     <message>
         <source>three times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>dreimal pro Sekunde</translation>
     </message>
     <message>
         <source>four times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>viermal pro Sekunde</translation>
     </message>
     <message>
         <source>five times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>fünfmal pro Sekunde</translation>
     </message>
     <message>
         <source>six times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>sechsmal pro Sekunde</translation>
     </message>
     <message>
         <source>seven times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>siebenmal pro Sekunde</translation>
     </message>
     <message>
         <source>eight times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>achtmal pro Sekunde</translation>
     </message>
     <message>
         <source>nine times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>neunmal pro Sekunde</translation>
     </message>
     <message>
         <source>ten times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>zehnmal pro Sekunde</translation>
     </message>
     <message>
         <source>every %1 ms</source>
         <extracomment>How often the estimate is refreshed, said after &quot;refreshed&quot;: %1 milliseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle %1&#xa0;ms</translation>
     </message>
     <message>
         <source>Running estimate of the chance of success, refreshed %1.</source>
         <extracomment>%1 is how often, e.g. &quot;four times a second&quot; or &quot;every 300 ms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Schätzung der Erfolgschance, %1 aktualisiert.</translation>
     </message>
     <message>
         <source>Rolls so far: %1</source>
         <extracomment>%1 is the number of rolls behind the estimate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bisherige Würfe: %1</translation>
     </message>
     <message>
         <source>Rolls so far: counting again for the changed pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisherige Würfe: Die Zählung beginnt für den geänderten Pool neu</translation>
     </message>
     <message>
         <source>Exact chance: %1</source>
         <extracomment>%1 is the pool&apos;s exact chance of success, e.g. &quot;14.2857%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Chance: %1</translation>
     </message>
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Schätzung: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
+            <numerusform>Keine Schätzung: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,46 +240,46 @@
     <message numerus="yes">
         <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
         <extracomment>%1 is the count of dice rolled so far, %2 how many more the test needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu wenige Würfel für den Test, ob sie fair sind: %1 geworfen, noch %2 nötig. Harte Würfel und Joker-Würfel werden nicht geworfen und zählen nicht.</numerusform>
+            <numerusform>Zu wenige Würfel für den Test, ob sie fair sind: %1 geworfen, noch %2 nötig. Harte Würfel und Joker-Würfel werden nicht geworfen und zählen nicht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
         <extracomment>The verdict of Pearson&apos;s chi-square test of the faces: %1 the statistic, %2 its degrees of freedom, %3 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kein Anzeichen für unfaire Würfel (Chi-Quadrat %1 bei %2 Freiheitsgrad, p = %3)</numerusform>
+            <numerusform>Kein Anzeichen für unfaire Würfel (Chi-Quadrat %1 bei %2 Freiheitsgraden, p = %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
         <extracomment>%1 how seldom fair dice come out as uneven, as a percentage (&quot;3%&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Einige Anzeichen für unfaire Würfel: Faire Würfel fallen nur in %1 der Fälle so ungleichmäßig aus (Chi-Quadrat %2 bei %3 Freiheitsgrad, p = %4)</numerusform>
+            <numerusform>Einige Anzeichen für unfaire Würfel: Faire Würfel fallen nur in %1 der Fälle so ungleichmäßig aus (Chi-Quadrat %2 bei %3 Freiheitsgraden, p = %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
         <extracomment>%1 is 1,000 (&quot;less than once in 1,000 times&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value&apos;s bound (0.001).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Starke Anzeichen für unfaire Würfel: Faire Würfel fallen seltener als einmal in %1 Fällen so ungleichmäßig aus (Chi-Quadrat %2 bei %3 Freiheitsgrad, p &lt; %4)</numerusform>
+            <numerusform>Starke Anzeichen für unfaire Würfel: Faire Würfel fallen seltener als einmal in %1 Fällen so ungleichmäßig aus (Chi-Quadrat %2 bei %3 Freiheitsgraden, p &lt; %4)</numerusform>
         </translation>
     </message>
     <message>
         <source>No dice rolled yet. %1</source>
         <extracomment>The chart of faces read aloud before any die is rolled; %1 is the verdict, which says how many dice the test needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Würfel geworfen. %1</translation>
     </message>
     <message numerus="yes">
         <source>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</source>
         <extracomment>The chart of faces read aloud: %1 the count of dice rolled, %2 how often each face came up, as a list (&quot;12, 9, 10, ...&quot;), %3 how often fair dice would show each face, %4 the verdict.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Augenzahlen von %1 geworfenen Würfel, von 1 bis 10: %2. Faire Würfel würden jede etwa %3-mal zeigen. %4</numerusform>
+            <numerusform>Augenzahlen von %1 geworfenen Würfeln, von 1 bis 10: %2. Faire Würfel würden jede etwa %3-mal zeigen. %4</numerusform>
         </translation>
     </message>
 </context>
@@ -288,48 +288,48 @@
     <message>
         <source>Unexpected error</source>
         <extracomment>An error of no known kind, shown as the error box&apos;s message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
 </context>
 <context>
     <name>HelpBox</name>
     <message>
         <source>The saved pools are kept in &quot;%1&quot;; copy that file to the same place on another computer to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Pools liegen in „%1“; kopieren Sie diese Datei an dieselbe Stelle auf einem anderen Computer, um sie dort ebenfalls zu verwenden.</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <extracomment>The help&apos;s first line: %1 the program&apos;s name, %2 its version, e.g. &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Version %2</translation>
     </message>
     <message>
         <source>Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps a running estimate of how often this pool succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfelt einen Pool aus zehnseitigen Würfeln, zeigt, ob der Wurf gelingt, und schätzt laufend, wie oft dieser Pool gelingt.</translation>
     </message>
     <message>
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wurfverlauf bleibt nur erhalten, bis dieses Fenster geschlossen wird, und nirgends sonst: Speichern Sie ihn, um ihn zu behalten.</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlschlag</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -337,17 +337,17 @@
     <message>
         <source>A pool named &apos;%1&apos; is already saved: %2. Replace it?</source>
         <extracomment>%1 is the pool&apos;s name, %2 the numbers of the pool saved under it (&quot;6 dice, 1 hard, 0 wiggle, width 2, difficulty 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pool namens „%1“ ist bereits gespeichert: %2. Ersetzen?</translation>
     </message>
     <message>
         <source>This pool cannot be kept. %1</source>
         <extracomment>%1 is why, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Pool kann nicht gespeichert werden. %1</translation>
     </message>
     <message>
         <source>Keep Pool</source>
         <extracomment>The title of the box that asks for the name to keep the pool under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pool speichern</translation>
     </message>
 </context>
 <context>
@@ -355,9 +355,9 @@
     <message numerus="yes">
         <source>The pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
+            <numerusform>Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
 </context>
@@ -365,105 +365,105 @@
     <name>PoolList</name>
     <message>
         <source>A pool named &apos;%1&apos; is already saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pool namens „%1“ ist bereits gespeichert.</translation>
     </message>
     <message>
         <source>The pool &apos;%1&apos; is no longer saved: another window has removed or renamed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pool „%1“ ist nicht mehr gespeichert: Ein anderes Fenster hat ihn entfernt oder umbenannt.</translation>
     </message>
 </context>
 <context>
     <name>PoolStore</name>
     <message>
         <source>The file of saved pools &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist leer.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: %2 at byte %3.</source>
         <extracomment>%1 is the file, %2 what the JSON reader found wrong, %3 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist beschädigt: %2 bei Byte %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: it holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist beschädigt: Sie enthält kein JSON-Objekt.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;format&quot; is not a whole number from 1 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist beschädigt: Ihr „format“ ist keine ganze Zahl ab 1.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; has format %2, from a newer version of the program; this version reads format %3.</source>
         <extracomment>%1 is the file, %2 its format&apos;s number, %3 the number this version reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ hat das Format %2 aus einer neueren Version des Programms; diese Version liest das Format %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist beschädigt: Ihr „pools“ ist keine Liste.</translation>
     </message>
     <message numerus="yes">
         <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
         <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Pool der Datei der gespeicherten Pools „%1“ wurde ausgelassen, da er nicht gelesen werden konnte. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, zu lang ist oder doppelt vorkommt.</numerusform>
+            <numerusform>Pools der Datei der gespeicherten Pools „%1“, die ausgelassen wurden, da sie nicht gelesen werden konnten: %n. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, zu lang ist oder doppelt vorkommt.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, wo die Datei der gespeicherten Pools liegen sollte.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file (a pipe, a socket or a device), where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei (sondern eine Pipe, ein Socket oder ein Gerät), wo die Datei der gespeicherten Pools liegen sollte.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is larger than 1 MiB, more than such a file may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ ist größer als 1&#xa0;MiB, mehr als eine solche Datei sein darf.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The saved pools could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written (no capital, no full stop: &quot;another window of the program is changing the saved pools and has not finished&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Pools konnten nicht in „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
         <source>another window of the program is changing the saved pools and has not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Fenster des Programms ändert gerade die gespeicherten Pools und ist noch nicht fertig</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sperrdatei „%1“ konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>The file of saved pools could not be read whole, so before this change it was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der gespeicherten Pools konnte nicht vollständig gelesen werden, daher wurde sie vor dieser Änderung als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Pools können nicht geschrieben werden: Das System nennt keinen Ordner für die Daten des Programms.</translation>
     </message>
     <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pools bräuchten mehr als die 1&#xa0;MiB, die eine solche Datei haben darf; entfernen Sie zuerst einige</translation>
     </message>
     <message>
         <source>the file that could not be read whole could not be moved aside to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei, die nicht vollständig gelesen werden konnte, ließ sich nicht nach „%1“ beiseitelegen</translation>
     </message>
     <message>
         <source>%1 None of its pools can be read.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Keiner ihrer Pools kann gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>%1 Pools left out, as they could not be read: %n.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Ein Pool wurde ausgelassen, da er nicht gelesen werden konnte.</numerusform>
+            <numerusform>%1 Pools, die ausgelassen wurden, da sie nicht gelesen werden konnten: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -472,39 +472,39 @@
     <message>
         <source>The roll history could not be saved to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wurfverlauf konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>No rolls yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Würfe.</translation>
     </message>
     <message numerus="yes">
         <source>%1 rolls</source>
         <extracomment>A count of rolls made, in the roll history&apos;s summary: &quot;12 rolls&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Wurf</numerusform>
+            <numerusform>%1 Würfe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 successes</source>
         <extracomment>A count of rolls that succeeded, in the roll history&apos;s summary: &quot;7 successes&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Erfolg</numerusform>
+            <numerusform>%1 Erfolge</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
         <extracomment>The roll history&apos;s summary: %1 the rolls made (&quot;12 rolls&quot;), %2 the successes among them (&quot;7 successes&quot;), %3 their share (&quot;58.3%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>The latest %1 of the %2 rolls are listed.</source>
         <extracomment>Under the summary when the history holds fewer rolls than were made: %1 the rolls it lists, %2 the rolls made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Liste zeigt %1 Wurf, den neuesten von %2.</numerusform>
+            <numerusform>Die Liste zeigt die neuesten %1 von %2 Würfen.</numerusform>
         </translation>
     </message>
 </context>
@@ -512,97 +512,97 @@
     <name>SaveFile</name>
     <message>
         <source>it is a folder, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine benannte Pipe, keine Datei; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>it is a socket, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine Datei; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>it is a device, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine Datei; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>it is something of unknown kind, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist etwas Unbekanntes, keine Datei; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>no file can be made in the folder &quot;%1&quot; (%2).</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>im Ordner „%1“ kann keine Datei angelegt werden (%2).</translation>
     </message>
 </context>
 <context>
     <name>SavedPool</name>
     <message>
         <source>A pool needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pool braucht einen Namen.</translation>
     </message>
     <message>
         <source>A name cannot hold line breaks, tabs or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen enthalten.</translation>
     </message>
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>
         <extracomment>%1 is the most characters a name may have (80).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Name hat %n Zeichen; ein Name darf höchstens %1 haben.</numerusform>
+            <numerusform>Der Name hat %n Zeichen; ein Name darf höchstens %1 haben.</numerusform>
         </translation>
     </message>
     <message>
         <source>A number of the pool is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl des Pools liegt außerhalb ihres Bereichs.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, width %2, difficulty %3</source>
         <extracomment>The name a pool is offered under, e.g. &quot;6 dice, width 2, difficulty 4&quot;: how many dice are rolled, the Required Width (how many dice must show one value) and the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Würfel, Breite %2, Schwierigkeit %3</numerusform>
+            <numerusform>%1 Würfel, Breite %2, Schwierigkeit %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Würfel, %2 harte, Breite %3, Schwierigkeit %4</numerusform>
+            <numerusform>%1 Würfel, %2 harte, Breite %3, Schwierigkeit %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the wiggle dice (dice that match any value), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Würfel, %2 Joker, Breite %3, Schwierigkeit %4</numerusform>
+            <numerusform>%1 Würfel, %2 Joker, Breite %3, Schwierigkeit %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
         <extracomment>A pool&apos;s five numbers: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the wiggle dice (dice that match any value), %4 the Required Width (how many dice must show one value), %5 the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Würfel, %2 harte, %3 Joker, Breite %4, Schwierigkeit %5</numerusform>
+            <numerusform>%1 Würfel, %2 harte, %3 Joker, Breite %4, Schwierigkeit %5</numerusform>
         </translation>
     </message>
     <message>
         <source>Pool &apos;%1&apos;: %2</source>
         <extracomment>Said when a saved pool is set: %1 its name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pool „%1“: %2</translation>
     </message>
     <message>
         <source>Kept pool &apos;%1&apos;: %2</source>
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pool „%1“ gespeichert: %2</translation>
     </message>
 </context>
 <context>
@@ -610,29 +610,29 @@
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Schätzung: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
+            <numerusform>Keine Schätzung: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
     <message>
         <source>No estimate yet: no rolls counted for this pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Schätzung: Für diesen Pool wurden noch keine Würfe gezählt.</translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nach %1 Wurf ist die Schätzung %2, die genaue Chance %3; kein Wurf dieses Pools kann anders ausgehen.</numerusform>
+            <numerusform>Nach %1 Würfen ist die Schätzung %2, die genaue Chance %3; kein Wurf dieses Pools kann anders ausgehen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nach %1 Wurf ist die Schätzung %2, die genaue Chance %3; bei dieser Anzahl liegen 95% der Schätzungen höchstens %4 Prozentpunkte von ihr entfernt.</numerusform>
+            <numerusform>Nach %1 Würfen ist die Schätzung %2, die genaue Chance %3; bei dieser Anzahl liegen 95% der Schätzungen höchstens %4 Prozentpunkte von ihr entfernt.</numerusform>
         </translation>
     </message>
 </context>
@@ -641,80 +641,80 @@
     <message>
         <source>Qt&apos;s platform &quot;%1&quot; could not start. Run it from a desktop session without -platform or QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is Qt&apos;s platform, e.g. &quot;offscreen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Qt-Plattform „%1“ konnte nicht starten. Starten Sie das Programm in einer Desktop-Sitzung ohne -platform oder QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 zeigt, was Qt versucht hat.</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Wayland-Anzeige „%1“ lässt sich nicht öffnen.</translation>
     </message>
     <message>
         <source>cannot open an X11 display (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>es lässt sich keine X11-Anzeige öffnen (DISPLAY ist nicht gesetzt).</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;.</source>
         <extracomment>%1 is the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Anzeige „%1“ lässt sich nicht öffnen.</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or an X11 display (DISPLAY is not set).</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weder die Wayland-Anzeige „%1“ noch eine X11-Anzeige lässt sich öffnen (DISPLAY ist nicht gesetzt).</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or the display &quot;%2&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;, %2 the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weder die Wayland-Anzeige „%1“ noch die Anzeige „%2“ lässt sich öffnen.</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie es in einer Desktop-Sitzung oder, für eine virtuelle Anzeige, unter xvfb-run.</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display with -platform xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie es in einer Desktop-Sitzung oder, für eine virtuelle Anzeige, unter xvfb-run mit -platform xcb.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences: %1 the display that could not be opened, %2 how to get one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Qt could not start, as it says above. &quot;%1 --help&quot; and the manual page vorlane-dice-roller(6) tell how the program starts; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt konnte nicht starten, wie oben steht. „%1 --help“ und die Handbuchseite vorlane-dice-roller(6) erklären, wie das Programm startet; QT_DEBUG_PLUGINS=1 zeigt, was Qt versucht hat.</translation>
     </message>
     <message>
         <source>stopped: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen: %1</translation>
     </message>
     <message>
         <source>cannot start: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht starten: %1</translation>
     </message>
 </context>
 <context>
     <name>StartPool</name>
     <message>
         <source>No saved pool is named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gespeicherter Pool heißt „%1“.</translation>
     </message>
     <message>
         <source>There are no saved pools in &quot;%1&quot;; Ctrl+D in the window keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ gibt es keine gespeicherten Pools; Strg+D im Fenster speichert einen.</translation>
     </message>
     <message>
         <source>The saved pools: %1.</source>
         <extracomment>%1 is the list of the saved pools&apos; names, e.g. &quot;&apos;Sword&apos;, &apos;Dodge&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Pools: %1.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -722,32 +722,32 @@
     <message>
         <source>Roll</source>
         <extracomment>The button that rolls the dice once: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfeln</translation>
     </message>
     <message>
         <source>&amp;Number of Dice</source>
         <extracomment>A field: how many ten-sided dice are rolled. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfelzahl</translation>
     </message>
     <message>
         <source>&amp;Required Width</source>
         <extracomment>A field: how many dice must show the same value for a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nötige Breite</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
         <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Harte</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
         <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joker</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
         <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwierigkeit</translation>
     </message>
 </context>
 <context>
@@ -755,111 +755,112 @@
     <message>
         <source>Width %1, Difficulty %2: %3</source>
         <extracomment>A cell of the chance table read aloud: its width, its difficulty and its chance, e.g. &quot;Width 3, Difficulty 6: 24.6%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite %1, Schwierigkeit %2: %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3</source>
         <extracomment>A cell&apos;s tooltip in the chance table: its Required Width (how many dice must show one value), its Difficulty and its exact chance, e.g. &quot;Required Width 3, Difficulty 6: exact chance 24.6384%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nötige Breite %1, Schwierigkeit %2: genaue Chance %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3
 The current set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötige Breite %1, Schwierigkeit %2: genaue Chance %3
+Die aktuelle Einstellung.</translation>
     </message>
     <message>
         <source>Current set</source>
         <extracomment>Said of the chance table&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellung</translation>
     </message>
     <message>
         <source>Difficulty %1</source>
         <extracomment>A column of the chance table: the lowest value that counts, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit %1</translation>
     </message>
     <message>
         <source>Width %1</source>
         <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite %1</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Sitzung geworfene Augenzahlen</translation>
     </message>
     <message>
         <source>Times each face came up</source>
         <extracomment>The chart&apos;s legend: the bars, then the dashed line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jede Augenzahl fiel</translation>
     </message>
     <message>
         <source>Expected of fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartung bei fairen Würfeln</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>The axis under the bars: the value a die showed, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Augenzahl</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFairDicePanel</name>
     <message>
         <source>Are the dice fair?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die Würfel fair?</translation>
     </message>
     <message>
         <source>Save C&amp;hart...</source>
         <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm speichern …</translation>
     </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPictureView</name>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild speichern …</translation>
     </message>
     <message>
         <source>The picture could not be made into a PNG image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Bild ließ sich kein PNG-Bild erzeugen.</translation>
     </message>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPoolNameDialog</name>
     <message>
         <source>&amp;Name of the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name des Pools:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>A window&apos;s title: %1 what the box is for (&quot;Keep Pool&quot;), %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -867,7 +868,7 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>The mark after the result line: a tick or a cross, then &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -875,47 +876,47 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A cell of the roll history read aloud: its column&apos;s name, then its text, e.g. &quot;Dice 3&quot; or &quot;Result 2 / 3 / 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The roll history&apos;s column: when a roll was made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Harte</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Verdict</source>
         <extracomment>The roll history&apos;s column: whether the roll succeeded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
 </context>
 <context>
@@ -923,32 +924,32 @@ The current set.</source>
     <message>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Harte</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,34 @@ The current set.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>A second window&apos;s title: %1 its name, e.g. &quot;Chances&quot;, %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TSettlingPlot</name>
     <message>
         <source>Estimate against the rolls counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzung über den gezählten Würfen</translation>
     </message>
     <message>
         <source>Estimate at each refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzung bei jeder Aktualisierung</translation>
     </message>
     <message>
         <source>Exact chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Chance</translation>
     </message>
     <message>
         <source>Where 95% of estimates fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich von 95% der Schätzungen</translation>
     </message>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Pool gezählte Würfe (logarithmische Skala)</translation>
     </message>
 </context>
 <context>
@@ -991,60 +992,60 @@ The current set.</source>
     <message>
         <source>Up</source>
         <extracomment>The spin control&apos;s upper arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The spin control&apos;s lower arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>%1 up-down</source>
         <extracomment>The spin control of a field, to assistive technology: %1 the field&apos;s name, e.g. &quot;Number of Dice up-down&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf-ab-Regler für %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
         <extracomment>The arrow button that raises the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
         <source>Decrease %1</source>
         <extracomment>The arrow button that lowers the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>Invalid entry: &quot;%1&quot; is not a whole number from %2 to %3, so %4 is used.</source>
         <extracomment>%1 is the text typed, %2 to %3 the field&apos;s range, %4 the number used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe: „%1“ ist keine ganze Zahl von %2 bis %3, daher gilt %4.</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TfrmChances</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Each cell: the exact chance that a roll of this pool succeeds with that Required Width and Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow (likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the main window&apos;s set; dashed edge: selected; corner marks: the keyboard&apos;s cell. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
         <extracomment>The line under the chance table; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zelle: die genaue Chance, dass ein Wurf dieses Pools mit dieser Nötigen Breite und Schwierigkeit gelingt. Die Farbe reicht von Dunkelviolett (unwahrscheinlich) über Blau und Grün bis Gelb (wahrscheinlich), die Viridis-Skala, die sich auch bei Farbenblindheit gleich liest. Fett und umrahmt: die Einstellung des Hauptfensters; gestrichelter Rand: ausgewählt; Eckmarken: die Zelle der Tastatur. Doppelklick oder Enter übernimmt die Einstellung einer Zelle; %1 kopiert.</translation>
     </message>
     <message>
         <source>Chances</source>
         <extracomment>The chance table&apos;s window, in its title and as a screen reader names its grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chancen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message numerus="yes">
         <source>No chances: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Chancen: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
+            <numerusform>Keine Chancen: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
 </context>
@@ -1053,43 +1054,43 @@ The current set.</source>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <extracomment>The save dialog&apos;s filters: keep &quot;(*.csv)&quot;, &quot;(*)&quot; and &quot;;;&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save Roll History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurfverlauf speichern</translation>
     </message>
     <message>
         <source>Roll History</source>
         <extracomment>The window&apos;s title; &quot;Roll&quot; is a noun here, the history of rolls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wurfverlauf</translation>
     </message>
     <message>
         <source>Rolls, newest first</source>
         <extracomment>The roll history&apos;s table, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfe, die neuesten zuerst</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
         <extracomment>Empties the roll history.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Pool &amp;verwenden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wurfverlauf leeren? Das lässt sich nicht rückgängig machen; Speichern bewahrt die Würfe in einer Datei auf.</translation>
     </message>
 </context>
 <context>
@@ -1097,72 +1098,74 @@ The current set.</source>
     <message>
         <source>Saved Pools</source>
         <extracomment>The window&apos;s title; &quot;Saved&quot; as in kept for later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Pools</translation>
     </message>
     <message>
         <source>Saved pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Pools</translation>
     </message>
     <message>
         <source>No pools are saved yet.
 
 To keep one, set its five numbers in the main window and press %1. It then appears here, and %2 to %3 in the main window set the first nine.</source>
         <extracomment>The saved pools&apos; window with none saved: %1 is the key that keeps a pool (Ctrl+D), %2 and %3 the first and the last key that set one (Ctrl+1, Ctrl+9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch sind keine Pools gespeichert.
+
+Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und drücken %1. Er erscheint dann hier, und %2 bis %3 im Hauptfenster stellen die ersten neun ein.</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Pool &amp;verwenden</translation>
     </message>
     <message>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen …</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurückholen</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach un&amp;ten</translation>
     </message>
     <message>
         <source>Rename Pool</source>
         <extracomment>The title of the box that asks for a pool&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pool umbenennen</translation>
     </message>
     <message>
         <source>Renamed &apos;%1&apos; to &apos;%2&apos;.</source>
         <extracomment>Said when a pool was renamed: %1 its old name, %2 its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in „%2“ umbenannt.</translation>
     </message>
     <message>
         <source>Removed &apos;%1&apos;. %2 brings it back.</source>
         <extracomment>%1 is the pool&apos;s name, %2 the key that brings it back (Ctrl+Z).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernt. %2 holt ihn zurück.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; had been removed already, by another window.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ war bereits von einem anderen Fenster entfernt worden.</translation>
     </message>
     <message>
         <source>Brought back &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zurückgeholt.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is now number %2 of %3.</source>
         <extracomment>Said when a pool was moved: %1 its name, %2 its place in the list, %3 how many pools the list holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist jetzt Nummer %2 von %3.</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1173,11 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>Settling</source>
         <extracomment>The window&apos;s title: how the running estimate settles on the exact chance as rolls are counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einpendeln</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild speichern …</translation>
     </message>
 </context>
 <context>
@@ -1182,134 +1185,134 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>&amp;Menu</source>
         <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key and must differ from the fields&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>Every window and action, with its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster und Aktionen, mit ihren Tasten</translation>
     </message>
     <message>
         <source>Every window and action, with its key (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster und Aktionen, mit ihren Tasten (F10)</translation>
     </message>
     <message>
         <source>open the menu of every window and action, with their keys (also Alt+M).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Menü aller Fenster und Aktionen mit ihren Tasten öffnen (auch Alt+M).</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>draw the window larger, up to twice its usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster größer zeigen, bis zur doppelten üblichen Größe.</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verk&amp;leinern</translation>
     </message>
     <message>
         <source>draw the window smaller again.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster wieder kleiner zeigen.</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale Größe</translation>
     </message>
     <message>
         <source>draw the window at its usual size, which follows the desktop&apos;s text size.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster in seiner üblichen Größe zeigen, die der Schriftgröße des Desktops folgt.</translation>
     </message>
     <message>
         <source>Number of Dice lowered to %1: the pool holds at most %2 dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfelzahl auf %1 gesenkt: Der Pool fasst höchstens %2 Würfel</translation>
     </message>
     <message>
         <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2: den ersten, zweiten bis neunten gespeicherten Pool einstellen.</translation>
     </message>
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
     </message>
     <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gespeicherter Pool %1. %2 speichert den aktuellen Pool.</translation>
     </message>
     <message>
         <source>Roll the pool once (%1)</source>
         <extracomment>%1 is the key that rolls, &quot;Enter&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Pool einmal würfeln (%1)</translation>
     </message>
     <message>
         <source>Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in all.</source>
         <extracomment>What Number of Dice means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zehnseitige Würfel, die geworfen werden, %1 bis %2; mit den harten Würfeln und den Joker-Würfeln zusammen höchstens 10.</translation>
     </message>
     <message>
         <source>Dice that always count as 10, %1 to %2.</source>
         <extracomment>What Hard means: dice of a kind that always counts as 10; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel, die immer als 10 zählen, %1 bis %2.</translation>
     </message>
     <message>
         <source>Dice that match whichever value is being counted, %1 to %2.</source>
         <extracomment>What Wiggle means: dice of a kind that matches any value; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel, die zu jedem Wert passen, der gerade gezählt wird, %1 bis %2.</translation>
     </message>
     <message>
         <source>How many dice must show the same value for a success, %1 to %2.</source>
         <extracomment>What Required Width means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Würfel für einen Erfolg denselben Wert zeigen müssen, %1 bis %2.</translation>
     </message>
     <message>
         <source>The lowest value that counts toward a success, %1 to %2.</source>
         <extracomment>What Difficulty means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der niedrigste Wert, der für einen Erfolg zählt, %1 bis %2.</translation>
     </message>
     <message>
         <source>Result of the last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des letzten Wurfs</translation>
     </message>
     <message>
         <source>Estimated chance of success</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Erfolgschance</translation>
     </message>
     <message>
         <source>The estimator could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;Resource temporarily unavailable&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schätzung konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß</translation>
     </message>
     <message>
         <source>roll.</source>
         <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>würfeln.</translation>
     </message>
     <message>
         <source>%1letter</source>
         <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Buchstabe</translation>
     </message>
     <message>
         <source>go to the field whose label has that letter underlined.</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Feld springen, in dessen Beschriftung dieser Buchstabe unterstrichen ist.</translation>
     </message>
     <message>
         <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
         <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil auf, Pfeil ab, Bild auf, Bild ab oder das Mausrad</translation>
     </message>
     <message>
         <source>step the number in a field.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl in einem Feld schrittweise ändern.</translation>
     </message>
 </context>
 </TS>
