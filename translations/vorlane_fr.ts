@@ -5,233 +5,233 @@
     <name>CommandLine</name>
     <message>
         <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre avec la réserve enregistrée de ce nom (majuscules et minuscules confondues)&#xa0;; F3 dans la fenêtre liste les réserves enregistrées.</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>What --pool takes, shown in --help as &quot;--pool &lt;name&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is a list of options, e.g. &quot;a, b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>The first line of --help: %1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>Rolls pools of ten-sided dice in a window and shows their chance of success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance des réserves de dés à dix faces dans une fenêtre et montre leurs chances de réussite.</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>The heading of --help&apos;s list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -display, -style or -reverse, go on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options propres à Qt, comme -platform, -display, -style ou -reverse, sont transmises à Qt.</translation>
     </message>
     <message>
         <source>The manual page %1(6) tells more, and F1 in the window shows its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de manuel %1(6) en dit plus, et F1 dans la fenêtre en montre les touches.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le programme n&apos;accepte que des options.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A message on the terminal: %1 is the program&apos;s name, %2 the message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopActions</name>
     <message>
         <source>Saved &amp;Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réserves enregistrées</translation>
     </message>
     <message>
         <source>open the Saved Pools, the pools kept with %1; Enter or a double click on one sets it, F2 renames it, Delete removes it (Ctrl+Z brings it back), Alt+Up and Alt+Down move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir les Réserves enregistrées, les réserves enregistrées avec %1&#xa0;; Entrée ou un double-clic sur l&apos;une d&apos;elles l&apos;utilise, F2 la renomme, Suppr la supprime (Ctrl+Z la restaure), Alt+Haut et Alt+Bas la déplacent.</translation>
     </message>
     <message>
         <source>&amp;Keep Pool...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la réserve…</translation>
     </message>
     <message>
         <source>keep the current pool under a name, for the next game as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer la réserve actuelle sous un nom, pour la prochaine partie aussi.</translation>
     </message>
     <message>
         <source>Saved Pool %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve enregistrée %1</translation>
     </message>
     <message>
         <source>&amp;Settling</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;vergence</translation>
     </message>
     <message>
         <source>open the Settling window, the estimate against the rolls counted as it closes in on the exact chance; also in the right-click menu of the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir la fenêtre Convergence, l&apos;estimation selon le nombre de jets comptés à mesure qu&apos;elle s&apos;approche des chances exactes&#xa0;; aussi dans le menu du clic droit sur l&apos;estimation.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the help: %1 the keys (or a field&apos;s name), %2 what they do (or what it means), e.g. &quot;Ctrl+Q or Ctrl+W: close the window.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Keys that do the same, e.g. &quot;Ctrl+Q or Ctrl+W&quot;; %1 may itself be such a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>An entry of the main menu, as are Help, the windows, Keep Pool and Quit: the letter after &amp; opens it and must differ from the others&apos; (and from Zoom In, Zoom Out and Normal Size).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>copy the result, with its outcome.</source>
         <extracomment>What the key does, as the help lists it after the key (&quot;Ctrl+C: copy the result, with its outcome.&quot;); so are the other actions&apos; lower-case texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copier le résultat, avec son issue.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>cette aide.</translation>
     </message>
     <message>
         <source>Chance &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table des chances</translation>
     </message>
     <message>
         <source>open the Chance Table, the exact chance of every Required Width and Difficulty for these dice; also in the right-click menus of the estimate and of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir la Table des chances, les chances exactes de chaque Largeur requise et Difficulté pour ces dés&#xa0;; aussi dans les menus du clic droit sur l&apos;estimation et sur le résultat.</translation>
     </message>
     <message>
         <source>Roll &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique des jets</translation>
     </message>
     <message>
         <source>open the roll history, every roll since this window opened, newest first; Enter or a double click on a roll sets its pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir l&apos;historique des jets, chaque jet depuis l&apos;ouverture de cette fenêtre, du plus récent au plus ancien&#xa0;; Entrée ou un double-clic sur un jet utilise sa réserve.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer la fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>EstimateTip</name>
     <message>
         <source>once a second</source>
-        <translation type="unfinished"></translation>
+        <translation>une fois par seconde</translation>
     </message>
     <message>
         <source>twice a second</source>
-        <translation type="unfinished"></translation>
+        <translation>deux fois par seconde</translation>
     </message>
     <message>
         <source>three times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>trois fois par seconde</translation>
     </message>
     <message>
         <source>four times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre fois par seconde</translation>
     </message>
     <message>
         <source>five times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq fois par seconde</translation>
     </message>
     <message>
         <source>six times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>six fois par seconde</translation>
     </message>
     <message>
         <source>seven times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>sept fois par seconde</translation>
     </message>
     <message>
         <source>eight times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>huit fois par seconde</translation>
     </message>
     <message>
         <source>nine times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf fois par seconde</translation>
     </message>
     <message>
         <source>ten times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>dix fois par seconde</translation>
     </message>
     <message>
         <source>every %1 ms</source>
         <extracomment>How often the estimate is refreshed, said after &quot;refreshed&quot;: %1 milliseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toutes les %1 ms</translation>
     </message>
     <message>
         <source>Running estimate of the chance of success, refreshed %1.</source>
         <extracomment>%1 is how often, e.g. &quot;four times a second&quot; or &quot;every 300 ms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estimation en cours des chances de réussite, actualisée %1.</translation>
     </message>
     <message>
         <source>Rolls so far: %1</source>
         <extracomment>%1 is the number of rolls behind the estimate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jets jusqu&apos;ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rolls so far: counting again for the changed pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jets jusqu&apos;ici&#xa0;: nouveau décompte pour la réserve modifiée</translation>
     </message>
     <message>
         <source>Exact chance: %1</source>
         <extracomment>%1 is the pool&apos;s exact chance of success, e.g. &quot;14.2857%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chances exactes&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas d&apos;estimation&#xa0;: la réserve compte %1 dé, plus que les %2 qu&apos;un jet permet.</numerusform>
+            <numerusform>Pas d&apos;estimation&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,46 +240,46 @@
     <message numerus="yes">
         <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
         <extracomment>%1 is the count of dice rolled so far, %2 how many more the test needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trop peu de dés pour vérifier s&apos;ils sont équilibrés&#xa0;: il en faut encore %2 (lancés jusqu&apos;ici&#xa0;: %1). Les dés fixes et les dés jokers ne sont pas lancés et ne comptent pas.</numerusform>
+            <numerusform>Trop peu de dés pour vérifier s&apos;ils sont équilibrés&#xa0;: il en faut encore %2 (lancés jusqu&apos;ici&#xa0;: %1). Les dés fixes et les dés jokers ne sont pas lancés et ne comptent pas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
         <extracomment>The verdict of Pearson&apos;s chi-square test of the faces: %1 the statistic, %2 its degrees of freedom, %3 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun indice de dés déséquilibrés (khi-deux %1 avec %2 degré de liberté, p = %3)</numerusform>
+            <numerusform>Aucun indice de dés déséquilibrés (khi-deux %1 avec %2 degrés de liberté, p = %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
         <extracomment>%1 how seldom fair dice come out as uneven, as a percentage (&quot;3%&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quelques indices de dés déséquilibrés&#xa0;: des dés équilibrés ne sortent aussi inégaux que dans %1 des cas (khi-deux %2 avec %3 degré de liberté, p = %4)</numerusform>
+            <numerusform>Quelques indices de dés déséquilibrés&#xa0;: des dés équilibrés ne sortent aussi inégaux que dans %1 des cas (khi-deux %2 avec %3 degrés de liberté, p = %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
         <extracomment>%1 is 1,000 (&quot;less than once in 1,000 times&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value&apos;s bound (0.001).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Forts indices de dés déséquilibrés&#xa0;: des dés équilibrés sortent aussi inégaux moins d&apos;une fois sur %1 (khi-deux %2 avec %3 degré de liberté, p &lt; %4)</numerusform>
+            <numerusform>Forts indices de dés déséquilibrés&#xa0;: des dés équilibrés sortent aussi inégaux moins d&apos;une fois sur %1 (khi-deux %2 avec %3 degrés de liberté, p &lt; %4)</numerusform>
         </translation>
     </message>
     <message>
         <source>No dice rolled yet. %1</source>
         <extracomment>The chart of faces read aloud before any die is rolled; %1 is the verdict, which says how many dice the test needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dé lancé pour l&apos;instant. %1</translation>
     </message>
     <message numerus="yes">
         <source>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</source>
         <extracomment>The chart of faces read aloud: %1 the count of dice rolled, %2 how often each face came up, as a list (&quot;12, 9, 10, ...&quot;), %3 how often fair dice would show each face, %4 the verdict.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faces de %1 dé lancé, de 1 à 10&#xa0;: %2. Des dés équilibrés montreraient chacune environ %3 fois. %4</numerusform>
+            <numerusform>Faces de %1 dés lancés, de 1 à 10&#xa0;: %2. Des dés équilibrés montreraient chacune environ %3 fois. %4</numerusform>
         </translation>
     </message>
 </context>
@@ -288,48 +288,48 @@
     <message>
         <source>Unexpected error</source>
         <extracomment>An error of no known kind, shown as the error box&apos;s message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
     <name>HelpBox</name>
     <message>
         <source>The saved pools are kept in &quot;%1&quot;; copy that file to the same place on another computer to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réserves enregistrées sont conservées dans «&#xa0;%1&#xa0;»&#xa0;; copiez ce fichier au même endroit sur un autre ordinateur pour les partager.</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <extracomment>The help&apos;s first line: %1 the program&apos;s name, %2 its version, e.g. &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, version %2</translation>
     </message>
     <message>
         <source>Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps a running estimate of how often this pool succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance une réserve de dés à dix faces, montre si le jet réussit et tient une estimation continue de la fréquence à laquelle cette réserve réussit.</translation>
     </message>
     <message>
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des jets est conservé jusqu&apos;à la fermeture de cette fenêtre, et nulle part ailleurs&#xa0;: enregistrez-le pour le garder.</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -337,17 +337,17 @@
     <message>
         <source>A pool named &apos;%1&apos; is already saved: %2. Replace it?</source>
         <extracomment>%1 is the pool&apos;s name, %2 the numbers of the pool saved under it (&quot;6 dice, 1 hard, 0 wiggle, width 2, difficulty 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une réserve nommée «&#xa0;%1&#xa0;» est déjà enregistrée&#xa0;: %2. La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>This pool cannot be kept. %1</source>
         <extracomment>%1 is why, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette réserve ne peut pas être enregistrée. %1</translation>
     </message>
     <message>
         <source>Keep Pool</source>
         <extracomment>The title of the box that asks for the name to keep the pool under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la réserve</translation>
     </message>
 </context>
 <context>
@@ -355,9 +355,9 @@
     <message numerus="yes">
         <source>The pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La réserve compte %1 dé, plus que les %2 qu&apos;un jet permet.</numerusform>
+            <numerusform>La réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
 </context>
@@ -365,105 +365,105 @@
     <name>PoolList</name>
     <message>
         <source>A pool named &apos;%1&apos; is already saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réserve nommée «&#xa0;%1&#xa0;» est déjà enregistrée.</translation>
     </message>
     <message>
         <source>The pool &apos;%1&apos; is no longer saved: another window has removed or renamed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réserve «&#xa0;%1&#xa0;» n&apos;est plus enregistrée&#xa0;: une autre fenêtre l&apos;a supprimée ou renommée.</translation>
     </message>
 </context>
 <context>
     <name>PoolStore</name>
     <message>
         <source>The file of saved pools &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: %2 at byte %3.</source>
         <extracomment>%1 is the file, %2 what the JSON reader found wrong, %3 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est endommagé&#xa0;: %2 à l&apos;octet %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: it holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est endommagé&#xa0;: il ne contient aucun objet JSON.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;format&quot; is not a whole number from 1 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est endommagé&#xa0;: sa clé «&#xa0;format&#xa0;» n&apos;est pas un nombre entier supérieur ou égal à 1.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; has format %2, from a newer version of the program; this version reads format %3.</source>
         <extracomment>%1 is the file, %2 its format&apos;s number, %3 the number this version reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est au format %2, d&apos;une version plus récente du programme&#xa0;; cette version lit le format %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est endommagé&#xa0;: sa clé «&#xa0;pools&#xa0;» n&apos;est pas une liste.</translation>
     </message>
     <message numerus="yes">
         <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
         <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Réserve écartée du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisible&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, est trop long ou figure deux fois.</numerusform>
+            <numerusform>Réserves écartées du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisibles&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, est trop long ou figure deux fois.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, là où devrait se trouver le fichier des réserves enregistrées.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file (a pipe, a socket or a device), where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier (mais un tube, un socket ou un périphérique), là où devrait se trouver le fichier des réserves enregistrées.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is larger than 1 MiB, more than such a file may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» dépasse 1&#xa0;Mio, la taille maximale d&apos;un tel fichier.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The saved pools could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written (no capital, no full stop: &quot;another window of the program is changing the saved pools and has not finished&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les réserves enregistrées n&apos;ont pas pu être écrites dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>another window of the program is changing the saved pools and has not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre fenêtre du programme modifie les réserves enregistrées et n&apos;a pas terminé</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>The file of saved pools could not be read whole, so before this change it was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réserves enregistrées n&apos;a pas pu être lu en entier&#xa0;; avant cette modification, il a donc été conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réserves enregistrées ne peuvent pas être écrites&#xa0;: le système n&apos;indique aucun dossier pour les données du programme.</translation>
     </message>
     <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
-        <translation type="unfinished"></translation>
+        <translation>les réserves dépasseraient 1&#xa0;Mio, la taille maximale d&apos;un tel fichier&#xa0;; supprimez-en d&apos;abord quelques-unes</translation>
     </message>
     <message>
         <source>the file that could not be read whole could not be moved aside to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier qui n&apos;a pas pu être lu en entier n&apos;a pas pu être mis de côté sous «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 None of its pools can be read.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aucune de ses réserves ne peut être lue.</translation>
     </message>
     <message numerus="yes">
         <source>%1 Pools left out, as they could not be read: %n.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Réserve écartée, car illisible&#xa0;: %n.</numerusform>
+            <numerusform>%1 Réserves écartées, car illisibles&#xa0;: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -472,39 +472,39 @@
     <message>
         <source>The roll history could not be saved to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des jets n&apos;a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>No rolls yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jet pour l&apos;instant.</translation>
     </message>
     <message numerus="yes">
         <source>%1 rolls</source>
         <extracomment>A count of rolls made, in the roll history&apos;s summary: &quot;12 rolls&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jet</numerusform>
+            <numerusform>%1 jets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 successes</source>
         <extracomment>A count of rolls that succeeded, in the roll history&apos;s summary: &quot;7 successes&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 réussite</numerusform>
+            <numerusform>%1 réussites</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
         <extracomment>The roll history&apos;s summary: %1 the rolls made (&quot;12 rolls&quot;), %2 the successes among them (&quot;7 successes&quot;), %3 their share (&quot;58.3%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>The latest %1 of the %2 rolls are listed.</source>
         <extracomment>Under the summary when the history holds fewer rolls than were made: %1 the rolls it lists, %2 the rolls made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seul %1 des %2 jets, le dernier, est listé.</numerusform>
+            <numerusform>Les %1 derniers des %2 jets sont listés.</numerusform>
         </translation>
     </message>
 </context>
@@ -512,97 +512,97 @@
     <name>SaveFile</name>
     <message>
         <source>it is a folder, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un tube nommé, pas un fichier&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>it is a socket, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un socket, pas un fichier&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>it is a device, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique, pas un fichier&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>it is something of unknown kind, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un élément de type inconnu, pas un fichier&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <source>no file can be made in the folder &quot;%1&quot; (%2).</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier ne peut être créé dans le dossier «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
 </context>
 <context>
     <name>SavedPool</name>
     <message>
         <source>A pool needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réserve doit avoir un nom.</translation>
     </message>
     <message>
         <source>A name cannot hold line breaks, tabs or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir ni sauts de ligne, ni tabulations, ni autres caractères de contrôle.</translation>
     </message>
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>
         <extracomment>%1 is the most characters a name may have (80).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le nom compte %n caractère&#xa0;; un nom peut en compter %1 au plus.</numerusform>
+            <numerusform>Le nom compte %n caractères&#xa0;; un nom peut en compter %1 au plus.</numerusform>
         </translation>
     </message>
     <message>
         <source>A number of the pool is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un des nombres de la réserve sort de sa plage.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, width %2, difficulty %3</source>
         <extracomment>The name a pool is offered under, e.g. &quot;6 dice, width 2, difficulty 4&quot;: how many dice are rolled, the Required Width (how many dice must show one value) and the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dé, largeur %2, difficulté %3</numerusform>
+            <numerusform>%1 dés, largeur %2, difficulté %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dé, fixes %2, largeur %3, difficulté %4</numerusform>
+            <numerusform>%1 dés, fixes %2, largeur %3, difficulté %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the wiggle dice (dice that match any value), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dé, jokers %2, largeur %3, difficulté %4</numerusform>
+            <numerusform>%1 dés, jokers %2, largeur %3, difficulté %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
         <extracomment>A pool&apos;s five numbers: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the wiggle dice (dice that match any value), %4 the Required Width (how many dice must show one value), %5 the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dé, fixes %2, jokers %3, largeur %4, difficulté %5</numerusform>
+            <numerusform>%1 dés, fixes %2, jokers %3, largeur %4, difficulté %5</numerusform>
         </translation>
     </message>
     <message>
         <source>Pool &apos;%1&apos;: %2</source>
         <extracomment>Said when a saved pool is set: %1 its name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserve «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kept pool &apos;%1&apos;: %2</source>
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserve «&#xa0;%1&#xa0;» enregistrée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -610,29 +610,29 @@
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas d&apos;estimation&#xa0;: la réserve compte %1 dé, plus que les %2 qu&apos;un jet permet.</numerusform>
+            <numerusform>Pas d&apos;estimation&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
     <message>
         <source>No estimate yet: no rolls counted for this pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;estimation&#xa0;: aucun jet compté pour cette réserve.</translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Après %1 jet, l&apos;estimation est de %2 et les chances exactes de %3&#xa0;; aucun jet de cette réserve ne peut donner autre chose.</numerusform>
+            <numerusform>Après %1 jets, l&apos;estimation est de %2 et les chances exactes de %3&#xa0;; aucun jet de cette réserve ne peut donner autre chose.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Après %1 jet, l&apos;estimation est de %2 et les chances exactes de %3&#xa0;; à ce nombre de jets, 95&#xa0;% des estimations s&apos;en écartent de %4 points au plus.</numerusform>
+            <numerusform>Après %1 jets, l&apos;estimation est de %2 et les chances exactes de %3&#xa0;; à ce nombre de jets, 95&#xa0;% des estimations s&apos;en écartent de %4 points au plus.</numerusform>
         </translation>
     </message>
 </context>
@@ -641,80 +641,80 @@
     <message>
         <source>Qt&apos;s platform &quot;%1&quot; could not start. Run it from a desktop session without -platform or QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is Qt&apos;s platform, e.g. &quot;offscreen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plateforme «&#xa0;%1&#xa0;» de Qt n&apos;a pas pu démarrer. Lancez le programme depuis une session de bureau, sans -platform ni QT_QPA_PLATFORM&#xa0;; QT_DEBUG_PLUGINS=1 montre ce que Qt a essayé.</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage Wayland «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>cannot open an X11 display (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir un affichage X11 (la variable DISPLAY n&apos;est pas définie).</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;.</source>
         <extracomment>%1 is the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or an X11 display (DISPLAY is not set).</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage Wayland «&#xa0;%1&#xa0;» ou un affichage X11 (la variable DISPLAY n&apos;est pas définie).</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or the display &quot;%2&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;, %2 the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage Wayland «&#xa0;%1&#xa0;» ou l&apos;affichage «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez le programme depuis une session de bureau, ou sous xvfb-run pour un affichage virtuel.</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display with -platform xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez le programme depuis une session de bureau, ou sous xvfb-run pour un affichage virtuel avec -platform xcb.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences: %1 the display that could not be opened, %2 how to get one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Qt could not start, as it says above. &quot;%1 --help&quot; and the manual page vorlane-dice-roller(6) tell how the program starts; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt n&apos;a pas pu démarrer, comme il l&apos;indique ci-dessus. «&#xa0;%1 --help&#xa0;» et la page de manuel vorlane-dice-roller(6) expliquent comment le programme démarre&#xa0;; QT_DEBUG_PLUGINS=1 montre ce que Qt a essayé.</translation>
     </message>
     <message>
         <source>stopped: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot start: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>StartPool</name>
     <message>
         <source>No saved pool is named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réserve enregistrée ne s&apos;appelle «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>There are no saved pools in &quot;%1&quot;; Ctrl+D in the window keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune réserve enregistrée dans «&#xa0;%1&#xa0;»&#xa0;; Ctrl+D dans la fenêtre en enregistre une.</translation>
     </message>
     <message>
         <source>The saved pools: %1.</source>
         <extracomment>%1 is the list of the saved pools&apos; names, e.g. &quot;&apos;Sword&apos;, &apos;Dodge&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les réserves enregistrées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -722,32 +722,32 @@
     <message>
         <source>Roll</source>
         <extracomment>The button that rolls the dice once: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>&amp;Number of Dice</source>
         <extracomment>A field: how many ten-sided dice are rolled. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de dés</translation>
     </message>
     <message>
         <source>&amp;Required Width</source>
         <extracomment>A field: how many dice must show the same value for a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur requise</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
         <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fixes</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
         <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jokers</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
         <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté</translation>
     </message>
 </context>
 <context>
@@ -755,111 +755,112 @@
     <message>
         <source>Width %1, Difficulty %2: %3</source>
         <extracomment>A cell of the chance table read aloud: its width, its difficulty and its chance, e.g. &quot;Width 3, Difficulty 6: 24.6%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur %1, difficulté %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3</source>
         <extracomment>A cell&apos;s tooltip in the chance table: its Required Width (how many dice must show one value), its Difficulty and its exact chance, e.g. &quot;Required Width 3, Difficulty 6: exact chance 24.6384%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur requise %1, Difficulté %2&#xa0;: chances exactes %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3
 The current set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur requise %1, Difficulté %2&#xa0;: chances exactes %3
+Le réglage actuel.</translation>
     </message>
     <message>
         <source>Current set</source>
         <extracomment>Said of the chance table&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglage actuel</translation>
     </message>
     <message>
         <source>Difficulty %1</source>
         <extracomment>A column of the chance table: the lowest value that counts, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté %1</translation>
     </message>
     <message>
         <source>Width %1</source>
         <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur %1</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Faces obtenues depuis le lancement du programme</translation>
     </message>
     <message>
         <source>Times each face came up</source>
         <extracomment>The chart&apos;s legend: the bars, then the dashed line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sorties de chaque face</translation>
     </message>
     <message>
         <source>Expected of fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu avec des dés équilibrés</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>The axis under the bars: the value a die showed, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Face</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFairDicePanel</name>
     <message>
         <source>Are the dice fair?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés sont-ils équilibrés&#xa0;?</translation>
     </message>
     <message>
         <source>Save C&amp;hart...</source>
         <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;graphique…</translation>
     </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPictureView</name>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <source>The picture could not be made into a PNG image.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être convertie en image PNG.</translation>
     </message>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPoolNameDialog</name>
     <message>
         <source>&amp;Name of the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de la réserve&#xa0;:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>A window&apos;s title: %1 what the box is for (&quot;Keep Pool&quot;), %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -867,7 +868,7 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>The mark after the result line: a tick or a cross, then &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -875,47 +876,47 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A cell of the roll history read aloud: its column&apos;s name, then its text, e.g. &quot;Dice 3&quot; or &quot;Result 2 / 3 / 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The roll history&apos;s column: when a roll was made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dés</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixes</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jokers</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Verdict</source>
         <extracomment>The roll history&apos;s column: whether the roll succeeded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
 </context>
 <context>
@@ -923,32 +924,32 @@ The current set.</source>
     <message>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dés</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixes</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jokers</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,34 @@ The current set.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>A second window&apos;s title: %1 its name, e.g. &quot;Chances&quot;, %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TSettlingPlot</name>
     <message>
         <source>Estimate against the rolls counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation selon le nombre de jets comptés</translation>
     </message>
     <message>
         <source>Estimate at each refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation à chaque actualisation</translation>
     </message>
     <message>
         <source>Exact chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances exactes</translation>
     </message>
     <message>
         <source>Where 95% of estimates fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone où tombent 95&#xa0;% des estimations</translation>
     </message>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jets comptés pour cette réserve (échelle logarithmique)</translation>
     </message>
 </context>
 <context>
@@ -991,60 +992,60 @@ The current set.</source>
     <message>
         <source>Up</source>
         <extracomment>The spin control&apos;s upper arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The spin control&apos;s lower arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>%1 up-down</source>
         <extracomment>The spin control of a field, to assistive technology: %1 the field&apos;s name, e.g. &quot;Number of Dice up-down&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, flèches haut-bas</translation>
     </message>
     <message>
         <source>Increase %1</source>
         <extracomment>The arrow button that raises the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter %1</translation>
     </message>
     <message>
         <source>Decrease %1</source>
         <extracomment>The arrow button that lowers the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer %1</translation>
     </message>
     <message>
         <source>Invalid entry: &quot;%1&quot; is not a whole number from %2 to %3, so %4 is used.</source>
         <extracomment>%1 is the text typed, %2 to %3 the field&apos;s range, %4 the number used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de %2 à %3, %4 est donc utilisé.</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TfrmChances</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Each cell: the exact chance that a roll of this pool succeeds with that Required Width and Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow (likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the main window&apos;s set; dashed edge: selected; corner marks: the keyboard&apos;s cell. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
         <extracomment>The line under the chance table; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque case&#xa0;: les chances exactes qu&apos;un jet de cette réserve réussisse avec cette Largeur requise et cette Difficulté. La couleur va du violet foncé (peu probable) au jaune (probable) en passant par le bleu et le vert&#xa0;: l&apos;échelle viridis, qui se lit de même malgré un daltonisme. En gras et encadrée&#xa0;: le réglage de la fenêtre principale&#xa0;; bord en tirets&#xa0;: sélectionnée&#xa0;; marques aux coins&#xa0;: la case du clavier. Un double-clic ou Entrée prend le réglage d&apos;une case&#xa0;; %1 copie.</translation>
     </message>
     <message>
         <source>Chances</source>
         <extracomment>The chance table&apos;s window, in its title and as a screen reader names its grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chances</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message numerus="yes">
         <source>No chances: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas de chances calculées&#xa0;: la réserve compte %1 dé, plus que les %2 qu&apos;un jet permet.</numerusform>
+            <numerusform>Pas de chances calculées&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
 </context>
@@ -1053,43 +1054,43 @@ The current set.</source>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <extracomment>The save dialog&apos;s filters: keep &quot;(*.csv)&quot;, &quot;(*)&quot; and &quot;;;&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save Roll History</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;historique des jets</translation>
     </message>
     <message>
         <source>Roll History</source>
         <extracomment>The window&apos;s title; &quot;Roll&quot; is a noun here, the history of rolls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique des jets</translation>
     </message>
     <message>
         <source>Rolls, newest first</source>
         <extracomment>The roll history&apos;s table, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jets, du plus récent au plus ancien</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer en CSV…</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
         <extracomment>Empties the roll history.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser cette réserve</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l&apos;historique des jets&#xa0;? Cela ne peut pas être annulé&#xa0;; «&#xa0;Enregistrer en CSV&#xa0;» garde les jets dans un fichier.</translation>
     </message>
 </context>
 <context>
@@ -1097,72 +1098,74 @@ The current set.</source>
     <message>
         <source>Saved Pools</source>
         <extracomment>The window&apos;s title; &quot;Saved&quot; as in kept for later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserves enregistrées</translation>
     </message>
     <message>
         <source>Saved pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserves enregistrées</translation>
     </message>
     <message>
         <source>No pools are saved yet.
 
 To keep one, set its five numbers in the main window and press %1. It then appears here, and %2 to %3 in the main window set the first nine.</source>
         <extracomment>The saved pools&apos; window with none saved: %1 is the key that keeps a pool (Ctrl+D), %2 and %3 the first and the last key that set one (Ctrl+1, Ctrl+9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réserve n&apos;est encore enregistrée.
+
+Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et appuyez sur %1. Elle apparaît alors ici, et %2 à %3 dans la fenêtre principale utilisent les neuf premières.</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser cette réserve</translation>
     </message>
     <message>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer…</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurer</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Rename Pool</source>
         <extracomment>The title of the box that asks for a pool&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la réserve</translation>
     </message>
     <message>
         <source>Renamed &apos;%1&apos; to &apos;%2&apos;.</source>
         <extracomment>Said when a pool was renamed: %1 its old name, %2 its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserve «&#xa0;%1&#xa0;» renommée en «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Removed &apos;%1&apos;. %2 brings it back.</source>
         <extracomment>%1 is the pool&apos;s name, %2 the key that brings it back (Ctrl+Z).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserve «&#xa0;%1&#xa0;» supprimée. %2 la restaure.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; had been removed already, by another window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réserve «&#xa0;%1&#xa0;» avait déjà été supprimée, par une autre fenêtre.</translation>
     </message>
     <message>
         <source>Brought back &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve «&#xa0;%1&#xa0;» restaurée.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is now number %2 of %3.</source>
         <extracomment>Said when a pool was moved: %1 its name, %2 its place in the list, %3 how many pools the list holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est maintenant en position %2 sur %3.</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1173,11 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>Settling</source>
         <extracomment>The window&apos;s title: how the running estimate settles on the exact chance as rolls are counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convergence</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
 </context>
 <context>
@@ -1182,134 +1185,134 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>&amp;Menu</source>
         <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key and must differ from the fields&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Every window and action, with its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres et actions, avec leurs touches</translation>
     </message>
     <message>
         <source>Every window and action, with its key (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres et actions, avec leurs touches (F10)</translation>
     </message>
     <message>
         <source>open the menu of every window and action, with their keys (also Alt+M).</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir le menu de toutes les fenêtres et actions, avec leurs touches (aussi Alt+M).</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom avant</translation>
     </message>
     <message>
         <source>draw the window larger, up to twice its usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>agrandir la fenêtre, jusqu&apos;au double de sa taille habituelle.</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;oom arrière</translation>
     </message>
     <message>
         <source>draw the window smaller again.</source>
-        <translation type="unfinished"></translation>
+        <translation>réduire de nouveau la fenêtre.</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille &amp;normale</translation>
     </message>
     <message>
         <source>draw the window at its usual size, which follows the desktop&apos;s text size.</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la fenêtre à sa taille habituelle, qui suit la taille du texte du bureau.</translation>
     </message>
     <message>
         <source>Number of Dice lowered to %1: the pool holds at most %2 dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dés ramené à %1&#xa0;: la réserve contient au plus %2 dés</translation>
     </message>
     <message>
         <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2&#xa0;: utiliser la première, la deuxième, jusqu&apos;à la neuvième réserve enregistrée.</translation>
     </message>
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
     </message>
     <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réserve enregistrée %1. %2 enregistre la réserve actuelle.</translation>
     </message>
     <message>
         <source>Roll the pool once (%1)</source>
         <extracomment>%1 is the key that rolls, &quot;Enter&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la réserve une fois (%1)</translation>
     </message>
     <message>
         <source>Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in all.</source>
         <extracomment>What Number of Dice means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dés à dix faces qui sont lancés, de %1 à %2&#xa0;; avec les dés fixes et les dés jokers, 10 au plus en tout.</translation>
     </message>
     <message>
         <source>Dice that always count as 10, %1 to %2.</source>
         <extracomment>What Hard means: dice of a kind that always counts as 10; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dés qui comptent toujours comme un 10, de %1 à %2.</translation>
     </message>
     <message>
         <source>Dice that match whichever value is being counted, %1 to %2.</source>
         <extracomment>What Wiggle means: dice of a kind that matches any value; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dés qui prennent la valeur comptée, quelle qu&apos;elle soit, de %1 à %2.</translation>
     </message>
     <message>
         <source>How many dice must show the same value for a success, %1 to %2.</source>
         <extracomment>What Required Width means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dés qui doivent montrer la même valeur pour une réussite, de %1 à %2.</translation>
     </message>
     <message>
         <source>The lowest value that counts toward a success, %1 to %2.</source>
         <extracomment>What Difficulty means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plus petite valeur qui compte pour une réussite, de %1 à %2.</translation>
     </message>
     <message>
         <source>Result of the last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat du dernier jet</translation>
     </message>
     <message>
         <source>Estimated chance of success</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de réussite estimées</translation>
     </message>
     <message>
         <source>The estimator could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;Resource temporarily unavailable&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estimation n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réserve trop grande</translation>
     </message>
     <message>
         <source>roll.</source>
         <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lancer.</translation>
     </message>
     <message>
         <source>%1letter</source>
         <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1lettre</translation>
     </message>
     <message>
         <source>go to the field whose label has that letter underlined.</source>
-        <translation type="unfinished"></translation>
+        <translation>aller au champ dont l&apos;étiquette a cette lettre soulignée.</translation>
     </message>
     <message>
         <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
         <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haut, Bas, Page préc, Page suiv ou la molette de la souris</translation>
     </message>
     <message>
         <source>step the number in a field.</source>
-        <translation type="unfinished"></translation>
+        <translation>changer pas à pas le nombre d&apos;un champ.</translation>
     </message>
 </context>
 </TS>
