@@ -5,233 +5,233 @@
     <name>CommandLine</name>
     <message>
         <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con la reserva guardada de ese nombre (sin distinguir mayúsculas); F3 en la ventana muestra las reservas guardadas.</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>What --pool takes, shown in --help as &quot;--pool &lt;name&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida: «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is a list of options, e.g. &quot;a, b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un valor después de «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>The first line of --help: %1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
         <source>Rolls pools of ten-sided dice in a window and shows their chance of success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira reservas de dados de diez caras en una ventana y muestra su probabilidad de éxito.</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>The heading of --help&apos;s list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -display, -style or -reverse, go on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones propias de Qt, como -platform, -display, -style o -reverse, se pasan a Qt.</translation>
     </message>
     <message>
         <source>The manual page %1(6) tells more, and F1 in the window shows its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de manual %1(6) da más detalles, y F1 en la ventana muestra sus teclas.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1»: el programa solo admite opciones.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A message on the terminal: %1 is the program&apos;s name, %2 the message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopActions</name>
     <message>
         <source>Saved &amp;Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reservas guardadas</translation>
     </message>
     <message>
         <source>open the Saved Pools, the pools kept with %1; Enter or a double click on one sets it, F2 renames it, Delete removes it (Ctrl+Z brings it back), Alt+Up and Alt+Down move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir las Reservas guardadas, las reservas que se guardan con %1; Intro o un doble clic en una la usa, F2 le cambia el nombre, Supr la elimina (Control+Z la recupera), Alt+Arriba y Alt+Abajo la mueven.</translation>
     </message>
     <message>
         <source>&amp;Keep Pool...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar reserva…</translation>
     </message>
     <message>
         <source>keep the current pool under a name, for the next game as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar la reserva actual con un nombre, también para la próxima partida.</translation>
     </message>
     <message>
         <source>Saved Pool %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva guardada %1</translation>
     </message>
     <message>
         <source>&amp;Settling</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;vergencia</translation>
     </message>
     <message>
         <source>open the Settling window, the estimate against the rolls counted as it closes in on the exact chance; also in the right-click menu of the estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la ventana Convergencia, la estimación frente a las tiradas contadas a medida que se acerca a la probabilidad exacta; también en el menú contextual de la estimación.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the help: %1 the keys (or a field&apos;s name), %2 what they do (or what it means), e.g. &quot;Ctrl+Q or Ctrl+W: close the window.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Keys that do the same, e.g. &quot;Ctrl+Q or Ctrl+W&quot;; %1 may itself be such a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>An entry of the main menu, as are Help, the windows, Keep Pool and Quit: the letter after &amp; opens it and must differ from the others&apos; (and from Zoom In, Zoom Out and Normal Size).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>copy the result, with its outcome.</source>
         <extracomment>What the key does, as the help lists it after the key (&quot;Ctrl+C: copy the result, with its outcome.&quot;); so are the other actions&apos; lower-case texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copiar el resultado, junto con su desenlace.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>esta ayuda.</translation>
     </message>
     <message>
         <source>Chance &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla de probabilidades</translation>
     </message>
     <message>
         <source>open the Chance Table, the exact chance of every Required Width and Difficulty for these dice; also in the right-click menus of the estimate and of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la Tabla de probabilidades, la probabilidad exacta de cada Anchura necesaria y Dificultad para estos dados; también en los menús contextuales de la estimación y del resultado.</translation>
     </message>
     <message>
         <source>Roll &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial de tiradas</translation>
     </message>
     <message>
         <source>open the roll history, every roll since this window opened, newest first; Enter or a double click on a roll sets its pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir el historial de tiradas, todas las tiradas desde que se abrió esta ventana, la más reciente primero; Intro o un doble clic en una tirada usa su reserva.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerr&amp;ar</translation>
     </message>
     <message>
         <source>close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar la ventana.</translation>
     </message>
 </context>
 <context>
     <name>EstimateTip</name>
     <message>
         <source>once a second</source>
-        <translation type="unfinished"></translation>
+        <translation>una vez por segundo</translation>
     </message>
     <message>
         <source>twice a second</source>
-        <translation type="unfinished"></translation>
+        <translation>dos veces por segundo</translation>
     </message>
     <message>
         <source>three times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>tres veces por segundo</translation>
     </message>
     <message>
         <source>four times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro veces por segundo</translation>
     </message>
     <message>
         <source>five times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco veces por segundo</translation>
     </message>
     <message>
         <source>six times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>seis veces por segundo</translation>
     </message>
     <message>
         <source>seven times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>siete veces por segundo</translation>
     </message>
     <message>
         <source>eight times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>ocho veces por segundo</translation>
     </message>
     <message>
         <source>nine times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>nueve veces por segundo</translation>
     </message>
     <message>
         <source>ten times a second</source>
-        <translation type="unfinished"></translation>
+        <translation>diez veces por segundo</translation>
     </message>
     <message>
         <source>every %1 ms</source>
         <extracomment>How often the estimate is refreshed, said after &quot;refreshed&quot;: %1 milliseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cada %1 ms</translation>
     </message>
     <message>
         <source>Running estimate of the chance of success, refreshed %1.</source>
         <extracomment>%1 is how often, e.g. &quot;four times a second&quot; or &quot;every 300 ms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estimación continua de la probabilidad de éxito, actualizada %1.</translation>
     </message>
     <message>
         <source>Rolls so far: %1</source>
         <extracomment>%1 is the number of rolls behind the estimate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas hasta ahora: %1</translation>
     </message>
     <message>
         <source>Rolls so far: counting again for the changed pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas hasta ahora: se vuelven a contar para la reserva cambiada</translation>
     </message>
     <message>
         <source>Exact chance: %1</source>
         <extracomment>%1 is the pool&apos;s exact chance of success, e.g. &quot;14.2857%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad exacta: %1</translation>
     </message>
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sin estimación: la reserva tiene %1 dado, más de los %2 que admite una tirada.</numerusform>
+            <numerusform>Sin estimación: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,46 +240,46 @@
     <message numerus="yes">
         <source>Too few dice to test whether they are fair: %1 rolled, %2 more needed. Hard and wiggle dice are not rolled and do not count.</source>
         <extracomment>%1 is the count of dice rolled so far, %2 how many more the test needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aún hay muy pocos dados para comprobar si están equilibrados (dados tirados: %1); hace falta %2 más. Los dados fijos y los dados comodín no se tiran ni cuentan.</numerusform>
+            <numerusform>Aún hay muy pocos dados para comprobar si están equilibrados (dados tirados: %1); hacen falta %2 más. Los dados fijos y los dados comodín no se tiran ni cuentan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No sign of unfair dice (chi-square %1 with %2 degrees of freedom, p = %3)</source>
         <extracomment>The verdict of Pearson&apos;s chi-square test of the faces: %1 the statistic, %2 its degrees of freedom, %3 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún indicio de dados desequilibrados (chi cuadrado %1 con %2 grado de libertad, p = %3)</numerusform>
+            <numerusform>Ningún indicio de dados desequilibrados (chi cuadrado %1 con %2 grados de libertad, p = %3)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Some sign of unfair dice: fair dice come out this uneven only %1 of the time (chi-square %2 with %3 degrees of freedom, p = %4)</source>
         <extracomment>%1 how seldom fair dice come out as uneven, as a percentage (&quot;3%&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cierto indicio de dados desequilibrados: unos dados equilibrados salen así de desiguales solo el %1 de las veces (chi cuadrado %2 con %3 grado de libertad, p = %4)</numerusform>
+            <numerusform>Cierto indicio de dados desequilibrados: unos dados equilibrados salen así de desiguales solo el %1 de las veces (chi cuadrado %2 con %3 grados de libertad, p = %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strong sign of unfair dice: fair dice come out this uneven less than once in %1 times (chi-square %2 with %3 degrees of freedom, p &lt; %4)</source>
         <extracomment>%1 is 1,000 (&quot;less than once in 1,000 times&quot;), %2 the chi-square statistic, %3 its degrees of freedom, %4 the p-value&apos;s bound (0.001).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fuerte indicio de dados desequilibrados: unos dados equilibrados salen así de desiguales menos de una vez de cada %1 (chi cuadrado %2 con %3 grado de libertad, p &lt; %4)</numerusform>
+            <numerusform>Fuerte indicio de dados desequilibrados: unos dados equilibrados salen así de desiguales menos de una vez de cada %1 (chi cuadrado %2 con %3 grados de libertad, p &lt; %4)</numerusform>
         </translation>
     </message>
     <message>
         <source>No dice rolled yet. %1</source>
         <extracomment>The chart of faces read aloud before any die is rolled; %1 is the verdict, which says how many dice the test needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha tirado ningún dado. %1</translation>
     </message>
     <message numerus="yes">
         <source>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</source>
         <extracomment>The chart of faces read aloud: %1 the count of dice rolled, %2 how often each face came up, as a list (&quot;12, 9, 10, ...&quot;), %3 how often fair dice would show each face, %4 the verdict.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Caras de %1 dado tirado, del 1 al 10: %2. Unos dados equilibrados mostrarían cada cara unas %3 veces. %4</numerusform>
+            <numerusform>Caras de %1 dados tirados, del 1 al 10: %2. Unos dados equilibrados mostrarían cada cara unas %3 veces. %4</numerusform>
         </translation>
     </message>
 </context>
@@ -288,48 +288,48 @@
     <message>
         <source>Unexpected error</source>
         <extracomment>An error of no known kind, shown as the error box&apos;s message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
 </context>
 <context>
     <name>HelpBox</name>
     <message>
         <source>The saved pools are kept in &quot;%1&quot;; copy that file to the same place on another computer to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reservas guardadas se conservan en «%1»; copie ese archivo en el mismo lugar de otro ordenador para compartirlas.</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <extracomment>The help&apos;s first line: %1 the program&apos;s name, %2 its version, e.g. &quot;1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, versión %2</translation>
     </message>
     <message>
         <source>Rolls a pool of ten-sided dice, shows whether the roll succeeds and keeps a running estimate of how often this pool succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira una reserva de dados de diez caras, muestra si la tirada tiene éxito y mantiene una estimación continua de con qué frecuencia tiene éxito esta reserva.</translation>
     </message>
     <message>
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de tiradas se conserva hasta que se cierra esta ventana, y en ningún otro sitio: guárdelo para conservarlo.</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -337,17 +337,17 @@
     <message>
         <source>A pool named &apos;%1&apos; is already saved: %2. Replace it?</source>
         <extracomment>%1 is the pool&apos;s name, %2 the numbers of the pool saved under it (&quot;6 dice, 1 hard, 0 wiggle, width 2, difficulty 4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay guardada una reserva llamada «%1»: %2. ¿Reemplazarla?</translation>
     </message>
     <message>
         <source>This pool cannot be kept. %1</source>
         <extracomment>%1 is why, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta reserva no se puede guardar. %1</translation>
     </message>
     <message>
         <source>Keep Pool</source>
         <extracomment>The title of the box that asks for the name to keep the pool under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar reserva</translation>
     </message>
 </context>
 <context>
@@ -355,9 +355,9 @@
     <message numerus="yes">
         <source>The pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice (more than ten), %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La reserva tiene %1 dado, más de los %2 que admite una tirada.</numerusform>
+            <numerusform>La reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
 </context>
@@ -365,105 +365,105 @@
     <name>PoolList</name>
     <message>
         <source>A pool named &apos;%1&apos; is already saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay guardada una reserva llamada «%1».</translation>
     </message>
     <message>
         <source>The pool &apos;%1&apos; is no longer saved: another window has removed or renamed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reserva «%1» ya no está guardada: otra ventana la ha eliminado o le ha cambiado el nombre.</translation>
     </message>
 </context>
 <context>
     <name>PoolStore</name>
     <message>
         <source>The file of saved pools &quot;%1&quot; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» está vacío.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: %2 at byte %3.</source>
         <extracomment>%1 is the file, %2 what the JSON reader found wrong, %3 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» está dañado: %2 en el byte %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: it holds no JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» está dañado: no contiene ningún objeto JSON.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;format&quot; is not a whole number from 1 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» está dañado: su «format» no es un número entero igual o mayor que 1.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; has format %2, from a newer version of the program; this version reads format %3.</source>
         <extracomment>%1 is the file, %2 its format&apos;s number, %3 the number this version reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» tiene el formato %2, de una versión más reciente del programa; esta versión lee el formato %3.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» está dañado: su «pools» no es una lista.</translation>
     </message>
     <message numerus="yes">
         <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
         <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reserva omitida del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
+            <numerusform>Reservas omitidas del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es una carpeta, donde debería estar el archivo de reservas guardadas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file (a pipe, a socket or a device), where the file of saved pools should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo (es una tubería, un socket o un dispositivo), donde debería estar el archivo de reservas guardadas.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; is larger than 1 MiB, more than such a file may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» ocupa más de 1 MiB, más de lo que puede ocupar un archivo así.</translation>
     </message>
     <message>
         <source>The file of saved pools &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas «%1» no se puede leer: %2.</translation>
     </message>
     <message>
         <source>The saved pools could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written (no capital, no full stop: &quot;another window of the program is changing the saved pools and has not finished&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir las reservas guardadas en «%1»: %2</translation>
     </message>
     <message>
         <source>another window of the program is changing the saved pools and has not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>otra ventana del programa está cambiando las reservas guardadas y no ha terminado</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su archivo de bloqueo «%1»</translation>
     </message>
     <message>
         <source>The file of saved pools could not be read whole, so before this change it was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de reservas guardadas no se pudo leer entero, así que antes de este cambio se conservó como «%1».</translation>
     </message>
     <message>
         <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reservas guardadas no se pueden escribir: el sistema no indica ninguna carpeta para los datos del programa.</translation>
     </message>
     <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
-        <translation type="unfinished"></translation>
+        <translation>las reservas ocuparían más de 1 MiB, lo máximo que puede ocupar un archivo así; elimine antes alguna</translation>
     </message>
     <message>
         <source>the file that could not be read whole could not be moved aside to &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo que no se pudo leer entero no se pudo apartar a «%1»</translation>
     </message>
     <message>
         <source>%1 None of its pools can be read.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 No se puede leer ninguna de sus reservas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 Pools left out, as they could not be read: %n.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Reserva omitida por no poder leerse: %n.</numerusform>
+            <numerusform>%1 Reservas omitidas por no poder leerse: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -472,39 +472,39 @@
     <message>
         <source>The roll history could not be saved to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el historial de tiradas en «%1»: %2</translation>
     </message>
     <message>
         <source>No rolls yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay tiradas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 rolls</source>
         <extracomment>A count of rolls made, in the roll history&apos;s summary: &quot;12 rolls&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tirada</numerusform>
+            <numerusform>%1 tiradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 successes</source>
         <extracomment>A count of rolls that succeeded, in the roll history&apos;s summary: &quot;7 successes&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 éxito</numerusform>
+            <numerusform>%1 éxitos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
         <extracomment>The roll history&apos;s summary: %1 the rolls made (&quot;12 rolls&quot;), %2 the successes among them (&quot;7 successes&quot;), %3 their share (&quot;58.3%&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>The latest %1 of the %2 rolls are listed.</source>
         <extracomment>Under the summary when the history holds fewer rolls than were made: %1 the rolls it lists, %2 the rolls made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se muestra %1 tirada, la más reciente, de las %2.</numerusform>
+            <numerusform>Se muestran las %1 tiradas más recientes de las %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -512,97 +512,97 @@
     <name>SaveFile</name>
     <message>
         <source>it is a folder, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería con nombre, no un archivo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>it is a socket, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>it is a device, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no un archivo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>it is something of unknown kind, not a file; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es algo de tipo desconocido, no un archivo; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta «%1» no existe.</translation>
     </message>
     <message>
         <source>no file can be made in the folder &quot;%1&quot; (%2).</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ningún archivo en la carpeta «%1» (%2).</translation>
     </message>
 </context>
 <context>
     <name>SavedPool</name>
     <message>
         <source>A pool needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una reserva necesita un nombre.</translation>
     </message>
     <message>
         <source>A name cannot hold line breaks, tabs or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener saltos de línea, tabuladores ni otros caracteres de control.</translation>
     </message>
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>
         <extracomment>%1 is the most characters a name may have (80).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El nombre tiene %n carácter; un nombre puede tener como máximo %1.</numerusform>
+            <numerusform>El nombre tiene %n caracteres; un nombre puede tener como máximo %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>A number of the pool is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno de los números de la reserva está fuera de su rango.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, width %2, difficulty %3</source>
         <extracomment>The name a pool is offered under, e.g. &quot;6 dice, width 2, difficulty 4&quot;: how many dice are rolled, the Required Width (how many dice must show one value) and the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dado, anchura %2, dificultad %3</numerusform>
+            <numerusform>%1 dados, anchura %2, dificultad %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dado, fijos %2, anchura %3, dificultad %4</numerusform>
+            <numerusform>%1 dados, fijos %2, anchura %3, dificultad %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 wiggle, width %3, difficulty %4</source>
         <extracomment>The name a pool is offered under: %1 the dice rolled, %2 the wiggle dice (dice that match any value), %3 the Required Width, %4 the Difficulty.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dado, comodines %2, anchura %3, dificultad %4</numerusform>
+            <numerusform>%1 dados, comodines %2, anchura %3, dificultad %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 dice, %2 hard, %3 wiggle, width %4, difficulty %5</source>
         <extracomment>A pool&apos;s five numbers: %1 the dice rolled, %2 the hard dice (dice that always show 10), %3 the wiggle dice (dice that match any value), %4 the Required Width (how many dice must show one value), %5 the Difficulty (the lowest value that counts).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dado, fijos %2, comodines %3, anchura %4, dificultad %5</numerusform>
+            <numerusform>%1 dados, fijos %2, comodines %3, anchura %4, dificultad %5</numerusform>
         </translation>
     </message>
     <message>
         <source>Pool &apos;%1&apos;: %2</source>
         <extracomment>Said when a saved pool is set: %1 its name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reserva «%1»: %2</translation>
     </message>
     <message>
         <source>Kept pool &apos;%1&apos;: %2</source>
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardada la reserva «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -610,29 +610,29 @@
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sin estimación: la reserva tiene %1 dado, más de los %2 que admite una tirada.</numerusform>
+            <numerusform>Sin estimación: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
     <message>
         <source>No estimate yet: no rolls counted for this pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay estimación: no se han contado tiradas para esta reserva.</translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; no roll of this pool can come out otherwise.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tras %1 tirada la estimación es %2, y la probabilidad exacta, %3; ninguna tirada de esta reserva puede salir de otro modo.</numerusform>
+            <numerusform>Tras %1 tiradas la estimación es %2, y la probabilidad exacta, %3; ninguna tirada de esta reserva puede salir de otro modo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>After %1 rolls the estimate is %2, the exact chance %3; at this count 95% of estimates lie within %4 points of it.</source>
         <comment>%1 is a count of rolls</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tras %1 tirada la estimación es %2, y la probabilidad exacta, %3; con este número de tiradas, el 95% de las estimaciones quedan a %4 puntos o menos de ella.</numerusform>
+            <numerusform>Tras %1 tiradas la estimación es %2, y la probabilidad exacta, %3; con este número de tiradas, el 95% de las estimaciones quedan a %4 puntos o menos de ella.</numerusform>
         </translation>
     </message>
 </context>
@@ -641,80 +641,80 @@
     <message>
         <source>Qt&apos;s platform &quot;%1&quot; could not start. Run it from a desktop session without -platform or QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is Qt&apos;s platform, e.g. &quot;offscreen&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la plataforma «%1» de Qt. Ejecute el programa desde una sesión de escritorio sin -platform ni QT_QPA_PLATFORM; QT_DEBUG_PLUGINS=1 muestra lo que intentó Qt.</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla Wayland «%1».</translation>
     </message>
     <message>
         <source>cannot open an X11 display (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir una pantalla X11 (DISPLAY no está definida).</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;.</source>
         <extracomment>%1 is the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla «%1».</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or an X11 display (DISPLAY is not set).</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla Wayland «%1» ni una pantalla X11 (DISPLAY no está definida).</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &quot;%1&quot; or the display &quot;%2&quot;.</source>
         <extracomment>%1 is the Wayland display, e.g. &quot;wayland-0&quot;, %2 the X11 display, e.g. &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla Wayland «%1» ni la pantalla «%2».</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecútelo desde una sesión de escritorio, o con xvfb-run para tener una pantalla virtual.</translation>
     </message>
     <message>
         <source>Run it from a desktop session, or under xvfb-run for a virtual display with -platform xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecútelo desde una sesión de escritorio, o con xvfb-run para tener una pantalla virtual, con -platform xcb.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences: %1 the display that could not be opened, %2 how to get one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Qt could not start, as it says above. &quot;%1 --help&quot; and the manual page vorlane-dice-roller(6) tell how the program starts; QT_DEBUG_PLUGINS=1 shows what Qt tried.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt no pudo iniciarse, como indica arriba. «%1 --help» y la página de manual vorlane-dice-roller(6) explican cómo se inicia el programa; QT_DEBUG_PLUGINS=1 muestra lo que intentó Qt.</translation>
     </message>
     <message>
         <source>stopped: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>detenido: %1</translation>
     </message>
     <message>
         <source>cannot start: %1</source>
         <extracomment>%1 is what went wrong, e.g. &quot;std::bad_alloc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar: %1</translation>
     </message>
 </context>
 <context>
     <name>StartPool</name>
     <message>
         <source>No saved pool is named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna reserva guardada se llama «%1».</translation>
     </message>
     <message>
         <source>There are no saved pools in &quot;%1&quot;; Ctrl+D in the window keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay reservas guardadas en «%1»; Control+D en la ventana guarda una.</translation>
     </message>
     <message>
         <source>The saved pools: %1.</source>
         <extracomment>%1 is the list of the saved pools&apos; names, e.g. &quot;&apos;Sword&apos;, &apos;Dodge&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reservas guardadas: %1.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -722,32 +722,32 @@
     <message>
         <source>Roll</source>
         <extracomment>The button that rolls the dice once: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirar</translation>
     </message>
     <message>
         <source>&amp;Number of Dice</source>
         <extracomment>A field: how many ten-sided dice are rolled. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de dados</translation>
     </message>
     <message>
         <source>&amp;Required Width</source>
         <extracomment>A field: how many dice must show the same value for a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anchura necesaria</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
         <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fijos</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
         <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comodines</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
         <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificultad</translation>
     </message>
 </context>
 <context>
@@ -755,111 +755,112 @@
     <message>
         <source>Width %1, Difficulty %2: %3</source>
         <extracomment>A cell of the chance table read aloud: its width, its difficulty and its chance, e.g. &quot;Width 3, Difficulty 6: 24.6%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anchura %1, dificultad %2: %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3</source>
         <extracomment>A cell&apos;s tooltip in the chance table: its Required Width (how many dice must show one value), its Difficulty and its exact chance, e.g. &quot;Required Width 3, Difficulty 6: exact chance 24.6384%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anchura necesaria %1, dificultad %2: probabilidad exacta %3</translation>
     </message>
     <message>
         <source>Required Width %1, Difficulty %2: exact chance %3
 The current set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura necesaria %1, dificultad %2: probabilidad exacta %3
+La combinación actual.</translation>
     </message>
     <message>
         <source>Current set</source>
         <extracomment>Said of the chance table&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combinación actual</translation>
     </message>
     <message>
         <source>Difficulty %1</source>
         <extracomment>A column of the chance table: the lowest value that counts, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad %1</translation>
     </message>
     <message>
         <source>Width %1</source>
         <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anchura %1</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Caras salidas en esta sesión</translation>
     </message>
     <message>
         <source>Times each face came up</source>
         <extracomment>The chart&apos;s legend: the bars, then the dashed line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veces que salió cada cara</translation>
     </message>
     <message>
         <source>Expected of fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo esperado de dados equilibrados</translation>
     </message>
     <message>
         <source>Face</source>
         <extracomment>The axis under the bars: the value a die showed, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cara</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TFairDicePanel</name>
     <message>
         <source>Are the dice fair?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Están equilibrados los dados?</translation>
     </message>
     <message>
         <source>Save C&amp;hart...</source>
         <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPictureView</name>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar imagen…</translation>
     </message>
     <message>
         <source>The picture could not be made into a PNG image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar la imagen PNG.</translation>
     </message>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TPoolNameDialog</name>
     <message>
         <source>&amp;Name of the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la reserva:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>A window&apos;s title: %1 what the box is for (&quot;Keep Pool&quot;), %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -867,7 +868,7 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>The mark after the result line: a tick or a cross, then &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -875,47 +876,47 @@ The current set.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A cell of the roll history read aloud: its column&apos;s name, then its text, e.g. &quot;Dice 3&quot; or &quot;Result 2 / 3 / 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The roll history&apos;s column: when a roll was made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fijos</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comodines</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Verdict</source>
         <extracomment>The roll history&apos;s column: whether the roll succeeded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
 </context>
 <context>
@@ -923,32 +924,32 @@ The current set.</source>
     <message>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Dice</source>
         <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fijos</translation>
     </message>
     <message>
         <source>Wiggle</source>
         <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comodines</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,34 @@ The current set.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>A second window&apos;s title: %1 its name, e.g. &quot;Chances&quot;, %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerr&amp;ar</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TSettlingPlot</name>
     <message>
         <source>Estimate against the rolls counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación frente a las tiradas contadas</translation>
     </message>
     <message>
         <source>Estimate at each refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación en cada actualización</translation>
     </message>
     <message>
         <source>Exact chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad exacta</translation>
     </message>
     <message>
         <source>Where 95% of estimates fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde cae el 95% de las estimaciones</translation>
     </message>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas contadas para esta reserva (escala logarítmica)</translation>
     </message>
 </context>
 <context>
@@ -991,60 +992,60 @@ The current set.</source>
     <message>
         <source>Up</source>
         <extracomment>The spin control&apos;s upper arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The spin control&apos;s lower arrow button, before it is named for its field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>%1 up-down</source>
         <extracomment>The spin control of a field, to assistive technology: %1 the field&apos;s name, e.g. &quot;Number of Dice up-down&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flechas de %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
         <extracomment>The arrow button that raises the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1</translation>
     </message>
     <message>
         <source>Decrease %1</source>
         <extracomment>The arrow button that lowers the field&apos;s number: %1 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir %1</translation>
     </message>
     <message>
         <source>Invalid entry: &quot;%1&quot; is not a whole number from %2 to %3, so %4 is used.</source>
         <extracomment>%1 is the text typed, %2 to %3 the field&apos;s range, %4 the number used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada no válida: «%1» no es un número entero del %2 al %3, así que se usa %4.</translation>
     </message>
 </context>
 <context>
     <name>vorlane::TfrmChances</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>Each cell: the exact chance that a roll of this pool succeeds with that Required Width and Difficulty. Colour runs from dark purple (unlikely) through blue and green to yellow (likely), the viridis scale, which reads alike with colour blindness. Bold and framed: the main window&apos;s set; dashed edge: selected; corner marks: the keyboard&apos;s cell. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
         <extracomment>The line under the chance table; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cada celda: la probabilidad exacta de que una tirada de esta reserva tenga éxito con esa Anchura necesaria y esa Dificultad. El color va del morado oscuro (improbable), pasando por el azul y el verde, al amarillo (probable): la escala viridis, que se lee igual con daltonismo. En negrita y enmarcada: la combinación de la ventana principal; borde discontinuo: seleccionada; marcas en las esquinas: la celda del teclado. Un doble clic o Intro toma la combinación de una celda; %1 copia.</translation>
     </message>
     <message>
         <source>Chances</source>
         <extracomment>The chance table&apos;s window, in its title and as a screen reader names its grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message numerus="yes">
         <source>No chances: the pool has %1 dice, more than the %2 a roll allows.</source>
         <extracomment>%1 is the pool&apos;s number of dice, %2 the most a roll takes (10).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sin probabilidades: la reserva tiene %1 dado, más de los %2 que admite una tirada.</numerusform>
+            <numerusform>Sin probabilidades: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
 </context>
@@ -1053,43 +1054,43 @@ The current set.</source>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <extracomment>The save dialog&apos;s filters: keep &quot;(*.csv)&quot;, &quot;(*)&quot; and &quot;;;&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save Roll History</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el historial de tiradas</translation>
     </message>
     <message>
         <source>Roll History</source>
         <extracomment>The window&apos;s title; &quot;Roll&quot; is a noun here, the history of rolls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de tiradas</translation>
     </message>
     <message>
         <source>Rolls, newest first</source>
         <extracomment>The roll history&apos;s table, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas, la más reciente primero</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
         <extracomment>Empties the roll history.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar esta reserva</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar el historial de tiradas? No se puede deshacer; Guardar conserva las tiradas en un archivo.</translation>
     </message>
 </context>
 <context>
@@ -1097,72 +1098,74 @@ The current set.</source>
     <message>
         <source>Saved Pools</source>
         <extracomment>The window&apos;s title; &quot;Saved&quot; as in kept for later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reservas guardadas</translation>
     </message>
     <message>
         <source>Saved pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservas guardadas</translation>
     </message>
     <message>
         <source>No pools are saved yet.
 
 To keep one, set its five numbers in the main window and press %1. It then appears here, and %2 to %3 in the main window set the first nine.</source>
         <extracomment>The saved pools&apos; window with none saved: %1 is the key that keeps a pool (Ctrl+D), %2 and %3 the first and the last key that set one (Ctrl+1, Ctrl+9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay reservas guardadas.
+
+Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. Aparecerá aquí, y de %2 a %3 en la ventana principal usan las nueve primeras.</translation>
     </message>
     <message>
         <source>&amp;Use This Pool</source>
         <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar esta reserva</translation>
     </message>
     <message>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre…</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recuperar</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Rename Pool</source>
         <extracomment>The title of the box that asks for a pool&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la reserva</translation>
     </message>
     <message>
         <source>Renamed &apos;%1&apos; to &apos;%2&apos;.</source>
         <extracomment>Said when a pool was renamed: %1 its old name, %2 its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado el nombre de «%1» a «%2».</translation>
     </message>
     <message>
         <source>Removed &apos;%1&apos;. %2 brings it back.</source>
         <extracomment>%1 is the pool&apos;s name, %2 the key that brings it back (Ctrl+Z).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado «%1». %2 la recupera.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; had been removed already, by another window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana ya había eliminado «%1».</translation>
     </message>
     <message>
         <source>Brought back &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha recuperado «%1».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is now number %2 of %3.</source>
         <extracomment>Said when a pool was moved: %1 its name, %2 its place in the list, %3 how many pools the list holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ocupa ahora el puesto %2 de %3.</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
 </context>
 <context>
@@ -1170,11 +1173,11 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>Settling</source>
         <extracomment>The window&apos;s title: how the running estimate settles on the exact chance as rolls are counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convergencia</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar imagen…</translation>
     </message>
 </context>
 <context>
@@ -1182,134 +1185,134 @@ To keep one, set its five numbers in the main window and press %1. It then appea
     <message>
         <source>&amp;Menu</source>
         <extracomment>The main menu&apos;s button; the letter after &amp; is its Alt key and must differ from the fields&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menú</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú principal</translation>
     </message>
     <message>
         <source>Every window and action, with its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas y acciones, con sus teclas</translation>
     </message>
     <message>
         <source>Every window and action, with its key (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas y acciones, con sus teclas (F10)</translation>
     </message>
     <message>
         <source>open the menu of every window and action, with their keys (also Alt+M).</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir el menú de todas las ventanas y acciones, con sus teclas (también Alt+M).</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Am&amp;pliar</translation>
     </message>
     <message>
         <source>draw the window larger, up to twice its usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la ventana más grande, hasta el doble de su tamaño habitual.</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;ducir</translation>
     </message>
     <message>
         <source>draw the window smaller again.</source>
-        <translation type="unfinished"></translation>
+        <translation>volver a mostrar la ventana más pequeña.</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño &amp;normal</translation>
     </message>
     <message>
         <source>draw the window at its usual size, which follows the desktop&apos;s text size.</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la ventana a su tamaño habitual, que sigue el tamaño del texto del escritorio.</translation>
     </message>
     <message>
         <source>Number of Dice lowered to %1: the pool holds at most %2 dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dados reducido a %1: la reserva admite como máximo %2 dados</translation>
     </message>
     <message>
         <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2: usar la primera, la segunda, y así hasta la novena reserva guardada.</translation>
     </message>
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
     </message>
     <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay reserva guardada %1. %2 guarda la reserva actual.</translation>
     </message>
     <message>
         <source>Roll the pool once (%1)</source>
         <extracomment>%1 is the key that rolls, &quot;Enter&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirar la reserva una vez (%1)</translation>
     </message>
     <message>
         <source>Ten-sided dice that are rolled, %1 to %2; with the hard and wiggle dice at most 10 in all.</source>
         <extracomment>What Number of Dice means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados de diez caras que se tiran, de %1 a %2; con los dados fijos y los dados comodín, 10 como máximo en total.</translation>
     </message>
     <message>
         <source>Dice that always count as 10, %1 to %2.</source>
         <extracomment>What Hard means: dice of a kind that always counts as 10; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados que siempre cuentan como 10, de %1 a %2.</translation>
     </message>
     <message>
         <source>Dice that match whichever value is being counted, %1 to %2.</source>
         <extracomment>What Wiggle means: dice of a kind that matches any value; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados que coinciden con cualquier valor que se esté contando, de %1 a %2.</translation>
     </message>
     <message>
         <source>How many dice must show the same value for a success, %1 to %2.</source>
         <extracomment>What Required Width means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos dados deben mostrar el mismo valor para un éxito, de %1 a %2.</translation>
     </message>
     <message>
         <source>The lowest value that counts toward a success, %1 to %2.</source>
         <extracomment>What Difficulty means; %1 to %2 is its range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El valor más bajo que cuenta para un éxito, de %1 a %2.</translation>
     </message>
     <message>
         <source>Result of the last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la última tirada</translation>
     </message>
     <message>
         <source>Estimated chance of success</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de éxito estimada</translation>
     </message>
     <message>
         <source>The estimator could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;Resource temporarily unavailable&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el estimador: %1</translation>
     </message>
     <message>
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande</translation>
     </message>
     <message>
         <source>roll.</source>
         <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tirar.</translation>
     </message>
     <message>
         <source>%1letter</source>
         <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1letra</translation>
     </message>
     <message>
         <source>go to the field whose label has that letter underlined.</source>
-        <translation type="unfinished"></translation>
+        <translation>ir al campo cuya etiqueta tiene esa letra subrayada.</translation>
     </message>
     <message>
         <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
         <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arriba, Abajo, Re Pág, Av Pág o la rueda del ratón</translation>
     </message>
     <message>
         <source>step the number in a field.</source>
-        <translation type="unfinished"></translation>
+        <translation>subir o bajar el número de un campo.</translation>
     </message>
 </context>
 </TS>
