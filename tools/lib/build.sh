@@ -26,7 +26,8 @@ program_packages=(
 # smoke tests, the accessibility and session buses, and the screen reader
 # Orca with xdotool to press keys, to hear the window as its users do; the
 # window manager openbox, X's own tools that read a window's frame and qt6ct
-# that sets the desktop's font, to see every window on a laptop's screen.
+# that sets the desktop's font, to see every window on a laptop's screen;
+# the C library's locales, to start the translated windows as their users do.
 test_packages=(
   clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -35,7 +36,10 @@ test_packages=(
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon
   orca xdotool
   openbox x11-utils qt6ct
+  locales
 )
+# The languages the program speaks besides English, as their users set them.
+test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
 
 configure_build() {
   local parts
@@ -46,6 +50,7 @@ configure_build() {
       ;;
     everything)
       tools/install-missing.sh "${program_packages[@]}" "${test_packages[@]}"
+      tools/generate-locales.sh "${test_locales[@]}"
       parts=(-DVORLANE_BUILD_TESTS=ON -DVORLANE_BUILD_BENCH=ON)
       ;;
     *) echo "configure_build program|everything" >&2; return 2 ;;
