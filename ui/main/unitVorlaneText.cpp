@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
@@ -63,6 +64,12 @@ constexpr QPoint kWindowPosition{190, 103};
 // The menu button, in the free corner at the top right: level with Roll, as
 // tall as it, and the window's margin from its right edge.
 constexpr QRect kMenuButtonPlace{438, 8, 75, 25};
+// The least room between a button's text and its edge, as the design has it
+// for "Roll"; between a label and the next column's field; and between the
+// window's edge and what is in it.
+constexpr int kButtonTextMargin = 8;
+constexpr int kColumnGap = 8;
+constexpr int kWindowMargin = 8;
 
 // The designed faces, each followed by its stand-ins where it is missing: a
 // metric-compatible face for Arial, so the texts fit their places, and
@@ -168,6 +175,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
 
     FActions = MakeDesktopActions(*this, *Panel1);
     MakeMainMenu();
+    MakeRoomForTexts();
     lblEstimate->addAction(FActions.ChanceTable);
     lblEstimate->addAction(FActions.Settling);
     lblEstimate->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -323,6 +331,60 @@ void TfrmVorlaneText::RecordDesign()
              Label2,    edtHard,     udHard,  Label3, edtDifficulty, udDifficulty, Label5,
              edtWiggle, udWiggle,    Label4,  Panel1, lblRoll,       btnMenu})
         FDesigned.push_back({Control, Control->geometry()});
+}
+
+void TfrmVorlaneText::MakeRoomForTexts()
+{
+    // Measured in the design's fonts at its size, as the places are.
+    const auto Place = [this](const QWidget* Control) -> QRect&
+    {
+        const auto Found = std::find_if(FDesigned.begin(), FDesigned.end(),
+                                        [Control](const TDesignedPlace& Designed)
+                                        { return Designed.Control == Control; });
+        Q_ASSERT(Found != FDesigned.end());
+        return Found->Place;
+    };
+    const auto MoveRight = [&](std::initializer_list<const QWidget*> Controls, int By)
+    {
+        for (const QWidget* Control : Controls)
+            Place(Control).translate(By, 0);
+    };
+    // The room a button's text needs: the text, and the margins "Roll" has
+    // in its designed 75 pixels.
+    const auto ButtonExtra = [&](const QPushButton* Button)
+    {
+        const int Text = Button->fontMetrics().horizontalAdvance(
+            QString(Button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        return std::max(0, Text + 2 * kButtonTextMargin - Place(Button).width());
+    };
+
+    if (const int Extra = ButtonExtra(btnRoll); Extra > 0)
+    {
+        Place(btnRoll).setWidth(Place(btnRoll).width() + Extra);
+        MoveRight({lblEstimate}, Extra);
+    }
+    if (const int Extra = ButtonExtra(btnMenu); Extra > 0)
+        Place(btnMenu).setLeft(Place(btnMenu).left() - Extra); // the right edge stays
+
+    // The left column's labels end a gap before the right column's fields.
+    int LeftEnd = 0;
+    for (const QLabel* Label : {Label1, Label3, Label4})
+        LeftEnd = std::max(LeftEnd, Place(Label).left() + Label->width());
+    if (const int Extra = LeftEnd + kColumnGap - Place(edtWidth).left(); Extra > 0)
+        MoveRight({edtWidth, udWidth, Label2, edtDifficulty, udDifficulty, Label5}, Extra);
+
+    // Everything within the window's margin, and the estimate clear of the
+    // menu button.
+    int RightEnd = Place(lblEstimate).right() + 1 + kColumnGap + Place(btnMenu).width() +
+                   (FDesignedSize.width() - Place(btnMenu).right() - 1);
+    for (const QLabel* Label : {Label2, Label5})
+        RightEnd = std::max(RightEnd, Place(Label).left() + Label->width() + kWindowMargin);
+    if (const int Extra = RightEnd - FDesignedSize.width(); Extra > 0)
+    {
+        FDesignedSize.rwidth() += Extra;
+        Place(Panel1).setWidth(Place(Panel1).width() + Extra);
+        MoveRight({btnMenu}, Extra);
+    }
 }
 
 double TfrmVorlaneText::LargestScale() const

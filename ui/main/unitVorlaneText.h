@@ -55,6 +55,13 @@
 //
 // The menu button at the top right (btnMenu, F10, Alt+M), after the designed
 // controls in the Tab order, lists every window and action with its key.
+//
+// Language: the design holds the English texts. A longer translation of a
+// button or a field's label makes room for itself before the design is
+// scaled (MakeRoomForTexts): the button widens and what follows on its row
+// moves along, the left column's labels push the right column along, and
+// the window widens by what then passes its right edge. In English nothing
+// moves.
 
 #include <array>
 #include <cstdint>
@@ -181,6 +188,7 @@ private:
     void ApplyDesignFonts(double Scale);
     void MakeMainMenu();
     void RecordDesign();
+    void MakeRoomForTexts();
     // The factor FZoom asks for, no larger than fits the screen, never below 1.
     double ShownScale(int Zoom) const;
     // The largest factor whose window fits the screen's free area.
