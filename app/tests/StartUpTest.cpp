@@ -18,6 +18,7 @@
 #include "app/StartFailure.h"
 #include "app/StartPool.h"
 #include "ui/common/Identity.h"
+#include "ui/common/tests/PseudoLanguage.h"
 #include "ui/common/tests/QtPrinters.h"
 
 // For the texts in failure messages; QString lives in the global namespace.
@@ -319,6 +320,57 @@ TEST(TStartFailureLine, NamesTheDisplayTriedAndHowToGetOne)
 
 // What a start that Qt gave up on says: one line where no display answered,
 // Qt's own words and the way to help otherwise.
+// Everything the entry prints, read in the tests' pseudo-language: what is
+// left outside its marks was never translated. Qt lines up the options and
+// writes their names; the program's name and the environment's variables are
+// no words of a language.
+TEST(TEntryWords, EverythingTheEntryPrintsGoesThroughTheCatalogue)
+{
+    const TTranslations Words{QString::fromUtf8(VORLANE_PSEUDO_CATALOGUE)};
+    ASSERT_FALSE(Words.Language().isEmpty()) << VORLANE_PSEUDO_CATALOGUE;
+    const QString Program = QStringLiteral("vorlane-dice-roller");
+    const auto Read = [&](const QStringList& Arguments)
+    { return ReadCommandLine(QStringList{Program} + Arguments, Words).Text; };
+    TPoolsRead Two;
+    Two.Pools = {{QStringLiteral("Sword"), {6, 1, 0, 2, 4}},
+                 {QStringLiteral("Dodge"), {4, 0, 0, 2, 6}}};
+    Two.Problem = QStringLiteral("\u27e6a problem the store tells in its own words\u27e7");
+    TCommandLine Offscreen;
+    Offscreen.Platform = QStringLiteral("offscreen");
+    const std::vector<std::pair<const char*, QString>> Printed{
+        {"--help", Read({QStringLiteral("--help")})},
+        {"an unknown option", Read({QStringLiteral("--frobnicate")})},
+        {"unknown options", Read({QStringLiteral("--frobnicate"), QStringLiteral("--zap")})},
+        {"a missing value", Read({QStringLiteral("--pool")})},
+        {"a stray argument", Read({QStringLiteral("stray")})},
+        {"no display", StartFailureLine(Program, {}, {}, Words)},
+        {"a dead display",
+         StartFailureLine(Program, {}, {QStringLiteral(":99"), {}, {}, {}}, Words)},
+        {"Wayland or X11",
+         StartFailureLine(Program, {}, {QStringLiteral(":99"), {}, {}, QStringLiteral("wayland")},
+                          Words)},
+        {"Wayland alone",
+         StartFailureLine(Program, {}, {{}, {}, QStringLiteral("wayland"), {}}, Words)},
+        {"a platform without a display", StartFailureLine(Program, Offscreen, {}, Words)},
+        {"Qt's own failure", QtFailureLine(Program, Words)},
+        {"an unknown pool",
+         FindStartPool(QStringLiteral("Axe"), Two, QStringLiteral("/d/p.json"), Program, Words)
+             .Text},
+        {"no pools",
+         FindStartPool(QStringLiteral("Axe"), {}, QStringLiteral("/d/p.json"), Program, Words)
+             .Text},
+    };
+    const QRegularExpression Names(QStringLiteral(
+        "vorlane-dice-roller|(?<![\\w-])--?[a-z][a-z-]*|\\bQT_[A-Z_]+|\\bDISPLAY\\b|xvfb-run"));
+    for (const auto& [Case, Text] : Printed)
+    {
+        EXPECT_FALSE(Text.isEmpty()) << Case;
+        EXPECT_TRUE(uitest::Untranslated(Text, Names).isEmpty())
+            << Case << ": \"" << Text << "\" has \"" << uitest::Untranslated(Text, Names)
+            << "\" outside the catalogue";
+    }
+}
+
 TEST(StartFailureReport, TellsARefusedDisplayFromAnyOtherCause)
 {
     const QString Display = QStringLiteral("VorlaneText: cannot open the display \":9\".");

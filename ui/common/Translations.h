@@ -29,9 +29,6 @@ public:
     // The catalogue of ours in File in place of the built-in ones, over the
     // English plurals; for tests.
     explicit TTranslations(const QString& File);
-    // Catalogue in place of the built-in ones, over the English plurals; for
-    // tests, which make up one of their own.
-    explicit TTranslations(std::unique_ptr<QTranslator> Catalogue);
 
     // English, as the sources have it, with nothing loaded: for the entry's
     // pieces when they are tried on their own.
@@ -56,6 +53,8 @@ private:
     {
     };
     explicit TTranslations(TNothing);
+    // Catalogue (none: English) over the English plurals.
+    explicit TTranslations(std::unique_ptr<QTranslator> Catalogue);
 
     // The most particular first: ours, Qt's, the English plurals.
     std::vector<std::unique_ptr<QTranslator>> FCatalogues;
