@@ -12,7 +12,9 @@
 #   {light,dark}-settling.png           the Settling window (F4) a few seconds
 #                                       into the estimate.
 #   {light,dark}-pools.png              the saved pools (F3), from a data
-#                                       folder of the script's own.
+#                                       folder of the script's own;
+#   light-de-chances.png                the window in German (LANG=de_DE.UTF-8),
+#                                       the chance table beside it.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
 # configuration folder; the light one is the same style's own palette.
 #
@@ -232,6 +234,28 @@ pools_shot() {
   echo "$out/$scheme-pools.png"
 }
 
+# language_shot LANGUAGE LOCALE KEYS...: the window started in another
+# language, as its users start it, with the chance table (F2) beside it.
+language_shot() {
+  local language=$1 locale=$2
+  shift 2
+  use_scheme light
+  LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= start_with "$@"
+  xdotool key F2
+  # The table's title is in the language: the program's other window.
+  local table tries
+  for ((tries = 0; tries < 100; tries++)); do
+    table=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$window" | head -n 1 || true)
+    [[ -n $table ]] && break
+    sleep 0.05
+  done
+  [[ -n $table ]] || { echo "F2 opened no window" >&2; return 1; }
+  sleep 1.2
+  capture_both "$table" "$out/light-$language-chances.png"
+  stop_program
+  echo "$out/light-$language-chances.png"
+}
+
 for scheme in light dark; do
   # Two hard dice (always 10) reach the required width of 2 on their own.
   shot "$scheme" success "key alt+h" "type 2"
@@ -246,3 +270,7 @@ for scheme in light dark; do
   settling_shot "$scheme"
   pools_shot "$scheme"
 done
+# As above, by the German fields' own keys: Würfelzahl, Harte, Nötige Breite,
+# Schwierigkeit.
+language_shot de de_DE.UTF-8 "key alt+w" "type 7" "key alt+h" "type 1" "key alt+n" "type 3" \
+  "key alt+s" "type 6"

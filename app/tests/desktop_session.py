@@ -1,13 +1,26 @@
 # SPDX-License-Identifier: MIT
 """What the tests that run the real program in a desktop session of their own
-share: an X server, the program's objects found on the accessibility bus, and
-children that end with their own children."""
+share: an X server, the program's objects found on the accessibility bus,
+children that end with their own children, and the words of a catalogue."""
 
 import os
 import signal
 import subprocess
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
+
+
+def catalogue(path):
+    """A catalogue's finished translations: (context, source) -> text."""
+    words = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None and translation.text:
+                words[(name, message.findtext("source"))] = translation.text
+    return words
 
 
 def start_x_server(work, screen="1024x768x24"):

@@ -19,25 +19,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from accessibility_bus_test import TITLE, fail, pump_until, top_level  # noqa: E402
-from desktop_session import find, start_x_server, stop  # noqa: E402
-
-
-def catalogue(path):
-    """(context, source) -> translation, for the finished entries."""
-    words = {}
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is not None and translation.get("type") is None and translation.text:
-                words[(name, message.findtext("source"))] = translation.text
-    return words
+from desktop_session import catalogue, find, start_x_server, stop  # noqa: E402
 
 
 def main():

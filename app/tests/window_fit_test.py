@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Every window of the real program on a laptop's screen, frames and all.
 
-    window_fit_test.py PROGRAM SCALE_FACTOR main|second
+    window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]
 
 Starts an X server with a screen of 1366 by 768 and the window manager
 openbox, which keeps 32 rows at the bottom for a panel; the free area is
@@ -16,7 +16,10 @@ its keys, as a user does:
           main window wherever the screen has room for it at its least size.
 Each window's frame, the window manager's borders and title bar included,
 must lie within the free area (at a fractional factor, within a pixel of
-it: Qt rounds places and sizes apart). Exit code 0 when every window did.
+it: Qt rounds places and sizes apart). With a catalogue and a locale, the
+program starts under LANG=LOCALE, as a user of that language starts it, and
+its fields are reached by the keys the catalogue gives them. Exit code 0 when
+every window did.
 """
 
 import os
@@ -27,7 +30,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import start_x_server, stop  # noqa: E402
+from desktop_session import catalogue, start_x_server, stop  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
@@ -114,9 +117,16 @@ def room_for(size, area, taken):
                for left in lefts for top in tops)
 
 
+def field_key(words, label):
+    """The Alt key of a field whose label (e.g. "&Hard") words translates."""
+    text = words.get(("frmVorlaneText", label), label)
+    return "alt+" + text[text.index("&") + 1].lower()
+
+
 class Session:
-    def __init__(self, program, scale, points, config):
+    def __init__(self, program, scale, points, config, locale=None, words=None):
         self.failures = []
+        self.words = words or {}
         self.label = "scale %s, %s" % (scale, "%d pt text" % points if points else "theme's text")
         os.makedirs(os.path.join(config, "qt6ct"), exist_ok=True)
         fonts = "" if points is None else (
@@ -126,6 +136,11 @@ class Session:
             settings.write("[Appearance]\nstyle=Fusion\ncustom_palette=false\n" + fonts)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QPA_PLATFORMTHEME="qt6ct",
                            QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=config)
+        if locale:
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                environment.pop(name, None)
+            environment["LANG"] = locale
+            self.label += ", " + locale
         self.process = subprocess.Popen([program], env=environment, start_new_session=True,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main = wait_for(lambda: self.titled(TITLE), "main window")
@@ -178,7 +193,8 @@ class Session:
         self.key("Escape", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "help box closed")
         # Ten hard dice and a wiggle one: the dice give way to two, thirteen in all.
-        self.key("alt+h", "1", "0", "alt+w", "1", "Return")
+        self.key(field_key(self.words, "&Hard"), "1", "0", field_key(self.words, "&Wiggle"), "1",
+                 "Return")
         self.check(self.new_window(before, "Too Large box"), "Too Large box")
         self.key("Return", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "Too Large box closed")
@@ -192,10 +208,10 @@ class Session:
     def second_windows(self):
         main, _ = self.check(self.main, "main window")
         taken = [main]
-        for key, title, what in (("F2", "Chances - " + TITLE, "chance table"),
-                                 ("ctrl+h", "Roll History - " + TITLE, "roll history")):
+        for key, what in (("F2", "chance table"), ("ctrl+h", "roll history")):
+            before = visible_windows(self.process.pid)
             self.key(key)
-            window = wait_for(lambda: self.titled(title), what)
+            window = self.new_window(before, what)
             rect, extra = self.check(window, what)
             least = least_frame(window, extra)
             for other, name in zip(taken, ("the main window", "the chance table")):
@@ -209,10 +225,12 @@ class Session:
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in ("main", "second"):
-        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR main|second", file=sys.stderr)
+    if len(sys.argv) not in (4, 6) or sys.argv[3] not in ("main", "second"):
+        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]",
+              file=sys.stderr)
         return 2
     program, scale, part = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+    words, locale = (catalogue(sys.argv[4]), sys.argv[5]) if len(sys.argv) == 6 else ({}, None)
     for tool in ("openbox", "xdotool", "xprop", "xwininfo"):
         if shutil.which(tool) is None:
             print("FAILED: %s is needed" % tool, file=sys.stderr)
@@ -236,7 +254,7 @@ def main():
         wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "window manager")
         for points in FONTS:
-            session = Session(program, scale, points, os.path.join(work, "config"))
+            session = Session(program, scale, points, os.path.join(work, "config"), locale, words)
             try:
                 if part == "main":
                     session.boxes_and_menus()
