@@ -310,6 +310,10 @@
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
         <translation>Der Wurfverlauf bleibt nur erhalten, bis dieses Fenster geschlossen wird, und nirgends sonst: Speichern Sie ihn, um ihn zu behalten.</translation>
     </message>
+    <message>
+        <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
+        <translation>Eine gespeicherte CSV-Datei hat ihre Spaltennamen und Ausgänge auf Englisch und ihre Zeiten in ISO 8601, gleich in welcher Sprache das Fenster ist, für die Programme, die sie lesen.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -310,6 +310,10 @@
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
         <translation>El historial de tiradas se conserva hasta que se cierra esta ventana, y en ningún otro sitio: guárdelo para conservarlo.</translation>
     </message>
+    <message>
+        <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
+        <translation>Un archivo CSV guardado lleva los nombres de sus columnas y sus veredictos en inglés y sus horas en ISO 8601, sea cual sea el idioma de la ventana, para los programas que lo leen.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

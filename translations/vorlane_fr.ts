@@ -310,6 +310,10 @@
         <source>The roll history is kept until this window closes, and nowhere else: save it to keep it.</source>
         <translation>L&apos;historique des jets est conservé jusqu&apos;à la fermeture de cette fenêtre, et nulle part ailleurs&#xa0;: enregistrez-le pour le garder.</translation>
     </message>
+    <message>
+        <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
+        <translation>Un fichier CSV enregistré garde ses noms de colonnes et ses verdicts en anglais et ses heures au format ISO 8601, quelle que soit la langue de la fenêtre, pour les programmes qui le lisent.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -47,7 +47,12 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys, const QStri
     Lines << Fields << QString() << Keys << QString()
           << QCoreApplication::translate("HelpBox",
                                          "The roll history is kept until this window closes, and "
-                                         "nowhere else: save it to keep it.");
+                                         "nowhere else: save it to keep it.")
+          //: Whatever the language, the CSV file is written for programs to read.
+          << QCoreApplication::translate(
+                 "HelpBox", "A saved CSV file has its column names and verdicts in English and its "
+                            "times in ISO 8601, whatever the window's language, for the programs "
+                            "that read it.");
     if (!PoolsFile.isEmpty())
         Lines << QCoreApplication::translate("HelpBox",
                                              "The saved pools are kept in \"%1\"; copy that file "
