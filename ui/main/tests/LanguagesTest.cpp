@@ -62,7 +62,9 @@ protected:
 TEST_P(TLanguages, TheMainWindowSpeaksItAndEveryTextFitsItsPlace)
 {
     ASSERT_FALSE(Words.Language().isEmpty()) << "a catalogue of ours for the language";
-    ShowActive();
+    // Shown, not made active: on X11 there is no window manager to do it.
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     struct TNamed
     {
         const char* Name;
