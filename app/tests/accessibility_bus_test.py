@@ -40,7 +40,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import find, start_x_server, stop  # noqa: E402
+from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
@@ -324,10 +324,7 @@ def main():
     try:
         server, os.environ["DISPLAY"] = start_x_server(work)
         children.append(server)
-        # The session's accessibility bus, as a desktop session starts it.
-        children.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stderr=subprocess.DEVNULL, start_new_session=True))
+        children.append(start_accessibility_bus())
 
         heard = []
 

@@ -23,6 +23,13 @@ def catalogue(path):
     return words
 
 
+def start_accessibility_bus():
+    """The session's accessibility bus, as a desktop session starts it, in a
+    process group of its own; returns the process."""
+    return subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+
+
 def start_x_server(work, screen="1024x768x24"):
     """Xvfb with one screen of that size on a display it picks itself, in a
     process group of its own, its messages in work/xvfb.log; returns the

@@ -26,7 +26,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from accessibility_bus_test import TITLE, fail, open_by_key, pump_until, top_level  # noqa: E402
-from desktop_session import find, start_x_server, stop  # noqa: E402
+from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
 import pyatspi  # noqa: E402
 
 KEEP_TITLE = "Keep Pool - " + TITLE
@@ -118,9 +118,7 @@ def main():
     try:
         server, os.environ["DISPLAY"] = start_x_server(work)
         children.append(server)
-        children.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stderr=subprocess.DEVNULL, start_new_session=True))
+        children.append(start_accessibility_bus())
         home = os.path.join(work, "home")
         os.makedirs(home)
         data = os.path.join(home, ".local", "share")

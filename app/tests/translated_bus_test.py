@@ -24,7 +24,8 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from accessibility_bus_test import TITLE, fail, pump_until, top_level  # noqa: E402
-from desktop_session import catalogue, find, start_x_server, stop  # noqa: E402
+from desktop_session import (catalogue, find, start_accessibility_bus, start_x_server,  # noqa: E402
+                             stop)
 
 
 def main():
@@ -58,9 +59,7 @@ def main():
     try:
         server, os.environ["DISPLAY"] = start_x_server(work)
         children.append(server)
-        children.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stderr=subprocess.DEVNULL, start_new_session=True))
+        children.append(start_accessibility_bus())
 
         heard = []
 
