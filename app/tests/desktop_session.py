@@ -3,9 +3,11 @@
 share: an X server, the program's objects found on the accessibility bus,
 children that end with their own children, and the words of a catalogue."""
 
+import fcntl
 import os
 import signal
 import subprocess
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import pyatspi
@@ -33,19 +35,40 @@ def start_accessibility_bus():
 def start_x_server(work, screen="1024x768x24"):
     """Xvfb with one screen of that size on a display it picks itself, in a
     process group of its own, its messages in work/xvfb.log; returns the
-    process and the display's name."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-        pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "w"),
-        start_new_session=True)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        display = numbers.readline().strip()
-    if not display:
-        stop(server)
-        raise RuntimeError("Xvfb gave no display number")
-    return server, ":" + display
+    process and the display's name.
+
+    Xvfb servers that start side by side may pick the same display, each
+    then listening on one of its two sockets, and a client of one test
+    reaches the other's server. So the tests' servers start one at a time
+    (a lock file), and each must answer on its display before the next may
+    start; one that does not is stopped and another started."""
+    with open(os.path.join(tempfile.gettempdir(), "vorlane-test-xvfb.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        for _ in range(3):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+                 "-noreset"],
+                pass_fds=[write_end], stderr=open(os.path.join(work, "xvfb.log"), "a"),
+                start_new_session=True)
+            os.close(write_end)
+            with os.fdopen(read_end) as numbers:
+                display = ":" + numbers.readline().strip()
+            if display != ":" and answers(display):
+                return server, display
+            stop(server)
+    raise RuntimeError("Xvfb gave no display that answers; see " +
+                       os.path.join(work, "xvfb.log"))
+
+
+def answers(display):
+    """Whether the X server of display takes a client on its own socket."""
+    socket = "/tmp/.X11-unix/X" + display[1:]
+    if not os.path.exists(socket):
+        return False
+    done = subprocess.run(["xprop", "-display", display, "-root", "-len", "0"],
+                          capture_output=True, timeout=30)
+    return done.returncode == 0
 
 
 def stop(child):
