@@ -18,10 +18,13 @@ import json
 import os
 import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import start_x_server, stop  # noqa: E402
 
 PATIENCE = 60  # seconds; a start that fails ends in well under one
 
@@ -44,25 +47,15 @@ def free_display():
 
 
 @contextlib.contextmanager
-def working_display():
-    """An X server of the test's own that answers, as a display number."""
-    server = shutil.which("Xvfb")
-    if server is None:
+def working_display(work):
+    """An X server of the test's own that answers, as a display name."""
+    if shutil.which("Xvfb") is None:
         fail("Xvfb is needed for this case")
-    display = free_display()
-    process = subprocess.Popen([server, display, "-nolisten", "tcp", "-screen", "0", "640x480x24"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_x_server(work, "640x480x24")
     try:
-        socket = "/tmp/.X11-unix/X" + display[1:]
-        deadline = time.monotonic() + PATIENCE
-        while not os.path.exists(socket):
-            if process.poll() is not None or time.monotonic() > deadline:
-                fail("Xvfb did not start on " + display)
-            time.sleep(0.02)
         yield display
     finally:
-        process.terminate()
-        process.wait()
+        stop(server)
 
 
 @contextlib.contextmanager
@@ -92,14 +85,26 @@ def shim_symbol(shim):
 
 
 def run(program, arguments, environment):
+    """Runs the program to its end; fails when it is still running after
+    PATIENCE, with what it printed by then. It runs in a process group of its
+    own, which is ended whole, so that nothing it started holds its output
+    open."""
     def no_core():
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    process = subprocess.Popen([program] + arguments, env=environment, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, preexec_fn=no_core,
+                               start_new_session=True)
     try:
-        done = subprocess.run([program] + arguments, env=environment, capture_output=True,
-                              text=True, timeout=PATIENCE, preexec_fn=no_core)
+        out, err = process.communicate(timeout=PATIENCE)
     except subprocess.TimeoutExpired:
-        fail("still running after %d s: it opened a window after all" % PATIENCE)
-    return done
+        os.killpg(process.pid, signal.SIGKILL)
+        try:
+            out, err = process.communicate(timeout=5)
+        except subprocess.TimeoutExpired:
+            out, err = "(held open)", "(held open)"
+        fail("still running after %d s: it opened a window after all\n-- stdout:\n%s"
+             "-- stderr:\n%s" % (PATIENCE, out, err))
+    return subprocess.CompletedProcess(process.args, process.returncode, out, err)
 
 
 def one_line(text):
@@ -214,7 +219,8 @@ def run_case(work):
                  "the window's constructor calls" % (program, symbol))
 
     if environment == "broken xcb":
-        with working_display() as display, broken_library("libxcb-keysyms.so.1") as folder:
+        with working_display(work) as display, \
+                broken_library("libxcb-keysyms.so.1") as folder:
             done = run(program, arguments, dict(base, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                                                 LD_LIBRARY_PATH=folder))
     else:
