@@ -2,7 +2,6 @@
 #include "ui/chances/ChancesWindow.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QAction>
 #include <QClipboard>
@@ -27,6 +26,7 @@
 #include "ui/chances/ChanceTableModel.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PluralCount.h"
 #include "ui/controls/TableGrid.h"
 
 namespace vorlane
@@ -256,7 +256,7 @@ void TfrmChances::ShowPool(const TPoolParameters& Parameters)
         //: %1 is the pool's number of dice, %2 the most a roll takes (10).
         lblNoChances->setText(
             tr("No chances: the pool has %1 dice, more than the %2 a roll allows.", nullptr,
-               static_cast<int>(std::min<std::int64_t>(FModel->PoolDice(), INT_MAX)))
+               PluralCount(FModel->PoolDice()))
                 .arg(CountText(FModel->PoolDice(), FLocale), CountText(kMaxPoolSize, FLocale)));
         FPages->setCurrentWidget(lblNoChances);
         return;

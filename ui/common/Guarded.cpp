@@ -23,38 +23,34 @@ void CancelMouseCapture(QWidget& Window)
             Button->setDown(false);
 }
 
+// The message of the exception being handled, or Unexpected for one of no
+// known kind.
+QString MessageOr(const QString& Unexpected)
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& Error)
+    {
+        return QString::fromUtf8(Error.what());
+    }
+    catch (...)
+    {
+        return Unexpected;
+    }
+}
+
 } // namespace
 
 QString CurrentErrorMessage()
 {
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& Error)
-    {
-        return QString::fromUtf8(Error.what());
-    }
-    catch (...)
-    {
-        return QCoreApplication::translate("Guarded", kUnexpectedError);
-    }
+    return MessageOr(QCoreApplication::translate("Guarded", kUnexpectedError));
 }
 
 QString CurrentErrorMessage(const TTranslations& Words)
 {
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& Error)
-    {
-        return QString::fromUtf8(Error.what());
-    }
-    catch (...)
-    {
-        return Words.translate("Guarded", kUnexpectedError);
-    }
+    return MessageOr(Words.translate("Guarded", kUnexpectedError));
 }
 
 bool RunGuarded(QWidget& Window, const TErrorDisplay& Display, const std::function<void()>& Action)

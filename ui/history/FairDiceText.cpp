@@ -2,7 +2,6 @@
 #include "ui/history/FairDiceText.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 
 #include "stats/FairnessTest.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PluralCount.h"
 
 namespace vorlane
 {
@@ -22,12 +22,6 @@ QString PValueText(double PValue, const QLocale& Locale)
 {
     const int Decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(PValue))), 1, 4);
     return DecimalText(PValue, Decimals, Locale);
-}
-
-// For the translators' plural forms, which count in an int.
-int PluralCount(std::int64_t Count)
-{
-    return static_cast<int>(std::min<std::int64_t>(Count, INT_MAX));
 }
 
 } // namespace

@@ -2,23 +2,17 @@
 #include "ui/history/RollHistorySummary.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QCoreApplication>
 
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PluralCount.h"
 
 namespace vorlane
 {
 
 namespace
 {
-
-// For the translators' plural forms, which count in an int.
-int PluralCount(std::int64_t Count)
-{
-    return static_cast<int>(std::min<std::int64_t>(Count, INT_MAX));
-}
 
 QString Share(std::int64_t Part, std::int64_t Whole, const QLocale& Locale)
 {

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/EstimateTip.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "dice/PoolParameters.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PluralCount.h"
 
 namespace vorlane
 {
@@ -45,14 +43,11 @@ QString EstimateTipText(const std::optional<TExactChance>& Chance, const TRollsB
                           .arg(RefreshWording(kDisplayInterval))};
     if (PoolSize > kMaxPoolSize)
     {
-        // For the plural's form alone; the number itself goes in as %1.
-        const int Count =
-            static_cast<int>(std::min<std::int64_t>(PoolSize, std::numeric_limits<int>::max()));
         //: %1 is the pool's number of dice (more than ten), %2 the most a roll takes (10).
         Lines << QCoreApplication::translate(
                      "EstimateTip",
                      "No estimate: the pool has %1 dice, more than the %2 a roll allows.", nullptr,
-                     Count)
+                     PluralCount(PoolSize))
                      .arg(CountText(PoolSize, Locale), CountText(kMaxPoolSize, Locale));
     }
     else if (Rolls.State == TRollsBehind::kCounted)

@@ -2,24 +2,18 @@
 #include "ui/settling/SettlingSummary.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include <QCoreApplication>
 
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PluralCount.h"
 
 namespace vorlane
 {
 
 namespace
 {
-
-// For the translators' plural forms, which count in an int.
-int PluralCount(std::int64_t Count)
-{
-    return static_cast<int>(std::min<std::int64_t>(Count, INT_MAX));
-}
 
 } // namespace
 
