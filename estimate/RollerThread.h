@@ -85,11 +85,11 @@ public:
     // (TryLockFor): hundreds of the worker's holds, each a few nanoseconds.
     static constexpr std::chrono::microseconds kReadPatience{50};
 
-    // Lock is the owner's and must outlive the worker. DecimalSeparator is
+    // OwnersLock is the owner's and must outlive the worker. DecimalSeparator is
     // the one of the user's regional settings, read once by the owner.
-    TBasicRollerThread(TLock& Lock, TPoolParameters Parameters, std::string DecimalSeparator = ".",
-                       TTrialRoller Roller = {})
-        : Lock(Lock), FMailbox(Parameters), FBook(Parameters, std::move(DecimalSeparator)),
+    TBasicRollerThread(TLock& OwnersLock, TPoolParameters Parameters,
+                       std::string DecimalSeparator = ".", TTrialRoller Roller = {})
+        : Lock(OwnersLock), FMailbox(Parameters), FBook(Parameters, std::move(DecimalSeparator)),
           FRoller(std::move(Roller))
     {
         FThread = std::thread([this] { ThreadMain(); });

@@ -55,5 +55,7 @@ configure_build() {
       ;;
     *) echo "configure_build program|everything" >&2; return 2 ;;
   esac
+  # CI holds our code to building without a warning.
+  [[ -z "${CI:-}" ]] || parts+=(-DVORLANE_WARNINGS_AS_ERRORS=ON)
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${parts[@]}"
 }

@@ -58,7 +58,8 @@ constexpr std::uint64_t kTenthsInWhole = 1000; // tenths of a percent
 
 QString ChanceCellText(const TExactChance& Chance, const QLocale& Locale)
 {
-    const auto Percent = [&Locale](double Value, int Decimals)
+    // A QString, not the builder a join makes, which would outlive its parts.
+    const auto Percent = [&Locale](double Value, int Decimals) -> QString
     { return WithAsciiDigits(Locale.toString(Value, 'f', Decimals)) + u'%'; };
     if (Chance.Successes == 0)
         return Percent(0, 0);

@@ -21,8 +21,8 @@ namespace vorlane
 // taken, so a display that reads the text alone takes a report as it is.
 struct TErrorReport
 {
-    TErrorReport(QString Text, QString Reason = QString())
-        : Text(std::move(Text)), Reason(std::move(Reason))
+    TErrorReport(QString What, QString Why = QString())
+        : Text(std::move(What)), Reason(std::move(Why))
     {
     }
     operator const QString&() const { return Text; }

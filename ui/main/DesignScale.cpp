@@ -18,8 +18,7 @@ double DesktopTextRatio(const QFont& DesktopFont, double LogicalDpi)
 
 QRect ScaledRect(const QRect& Designed, double Scale)
 {
-    const auto At = [Scale](int Designed)
-    { return static_cast<int>(std::lround(Designed * Scale)); };
+    const auto At = [Scale](int Pixels) { return static_cast<int>(std::lround(Pixels * Scale)); };
     const int Left = At(Designed.left());
     const int Top = At(Designed.top());
     return {Left, Top, At(Designed.left() + Designed.width()) - Left,

@@ -95,10 +95,10 @@ protected:
                 TPoolParameters Set = Pool;
                 Set.Width = kWidthRange.Lowest + Row;
                 Set.Difficulty = kDifficultyRange.Lowest + Column;
-                const std::optional<TExactChance> Shown =
+                const std::optional<TExactChance> InTable =
                     Model()->ChanceAt(Model()->index(Row, Column));
-                ASSERT_TRUE(Shown);
-                EXPECT_EQ(Shown->Successes, ExactChance(Set).Successes)
+                ASSERT_TRUE(InTable);
+                EXPECT_EQ(InTable->Successes, ExactChance(Set).Successes)
                     << "Width " << Set.Width << " Difficulty " << Set.Difficulty;
             }
         EXPECT_EQ(Model()->CurrentSet(), Cell(Pool.Width, Pool.Difficulty));

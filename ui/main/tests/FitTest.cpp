@@ -71,11 +71,11 @@ protected:
 
     QRect Free() const { return Window->screen()->availableGeometry(); }
 
-    void ExpectOnScreen(const QWidget* Shown, const char* What) const
+    void ExpectOnScreen(const QWidget* Placed, const char* What) const
     {
-        ASSERT_NE(Shown, nullptr) << What;
-        EXPECT_TRUE(Free().contains(Shown->frameGeometry()))
-            << What << " at " << testing::PrintToString(Shown->frameGeometry()) << " on "
+        ASSERT_NE(Placed, nullptr) << What;
+        EXPECT_TRUE(Free().contains(Placed->frameGeometry()))
+            << What << " at " << testing::PrintToString(Placed->frameGeometry()) << " on "
             << testing::PrintToString(Free());
     }
 
@@ -85,11 +85,11 @@ protected:
         WhileModal(Open,
                    [&](QWidget* Modal)
                    {
-                       QWidget* Shown = Modal ? Modal : QApplication::activePopupWidget();
-                       ASSERT_NE(Shown, nullptr) << What;
-                       ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown));
-                       ExpectOnScreen(Shown, What);
-                       Shown->close();
+                       QWidget* Opened = Modal ? Modal : QApplication::activePopupWidget();
+                       ASSERT_NE(Opened, nullptr) << What;
+                       ASSERT_TRUE(QTest::qWaitForWindowExposed(Opened));
+                       ExpectOnScreen(Opened, What);
+                       Opened->close();
                    });
         Window->activateWindow();
         ASSERT_TRUE(WaitActive(Window.get()));

@@ -221,13 +221,12 @@ protected:
     void ExpectAllTranslated() const
     {
         int Checked = 0;
-        for (const TShownText& Shown : Texts.Found)
+        for (const TShownText& Seen : Texts.Found)
         {
-
             ++Checked;
-            const QString Left = Untranslated(Shown.Text, kWiggleFace);
+            const QString Left = Untranslated(Seen.Text, kWiggleFace);
             EXPECT_TRUE(Left.isEmpty())
-                << Shown.Where.toStdString() << ": \"" << Shown.Text.toStdString() << "\" has \""
+                << Seen.Where.toStdString() << ": \"" << Seen.Text.toStdString() << "\" has \""
                 << Left.toStdString() << "\" outside the catalogue";
         }
         EXPECT_GT(Checked, 300) << "the windows' texts were read";
@@ -271,8 +270,8 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
                 QTest::keyClick(Box->findChild<QLineEdit*>(QStringLiteral("edtName")),
                                 Qt::Key_Return);
             });
-    for (const QKeySequence Key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_H),
-                                   QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4)})
+    for (const QKeySequence& Key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_H),
+                                    QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4)})
         Open(Key);
     for (QWidget* Top : QApplication::topLevelWidgets())
         if (Top == Window.get() || Top->parentWidget() == Window.get())

@@ -79,21 +79,21 @@ TEST_F(TResultLineFit, EveryLineShowsWholeWithinTheStripsMargins)
             EXPECT_LE(Line()->geometry().right() + 1, Strip->width() - kStripMargin);
             EXPECT_GE(Line()->y(), 0);
             EXPECT_LE(Line()->geometry().bottom() + 1, Strip->height());
-            const QFont Shown = Line()->font();
-            EXPECT_EQ(Shown.family(), Designed.family());
-            EXPECT_TRUE(Shown.bold());
-            EXPECT_LE(Shown.pixelSize(), kDesignedPixels);
+            const QFont Drawn = Line()->font();
+            EXPECT_EQ(Drawn.family(), Designed.family());
+            EXPECT_TRUE(Drawn.bold());
+            EXPECT_LE(Drawn.pixelSize(), kDesignedPixels);
             EXPECT_FALSE(Line()->mark().isEmpty()) << "the outcome's mark beside the dice";
-            if (Shown.pixelSize() < kDesignedPixels)
+            if (Drawn.pixelSize() < kDesignedPixels)
             {
                 // With the bare mark, which follows the line's closing blank.
-                QFont Larger = Shown;
-                Larger.setPixelSize(Shown.pixelSize() + 1);
+                QFont Larger = Drawn;
+                Larger.setPixelSize(Drawn.pixelSize() + 1);
                 const QFontMetrics Metrics(Larger);
                 EXPECT_GT(Metrics.horizontalAdvance(Text) +
                               Metrics.horizontalAdvance(Line()->mark()),
                           Room)
-                    << "shown at " << Shown.pixelSize() << " px, the largest size that fits";
+                    << "shown at " << Drawn.pixelSize() << " px, the largest size that fits";
             }
         }
         EXPECT_EQ(Line()->font().pixelSize(), kDesignedPixels)

@@ -845,8 +845,8 @@ TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
         void (*Close)(TfrmVorlaneText&);
     };
     const TWay Ways[] = {
-        {"QWidget::close", [](TfrmVorlaneText& Window) { Window.close(); }},
-        {"the close box", [](TfrmVorlaneText& Window) { Window.windowHandle()->close(); }},
+        {"QWidget::close", [](TfrmVorlaneText& Closed) { Closed.close(); }},
+        {"the close box", [](TfrmVorlaneText& Closed) { Closed.windowHandle()->close(); }},
     };
     for (const TWay& Way : Ways)
     {

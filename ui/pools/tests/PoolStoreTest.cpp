@@ -319,8 +319,8 @@ TEST_F(TPoolsFolder, ADamagedFileSaysWhatIsWrongLoadsWhatItCanAndIsMovedAsideWho
         if (Case.Unreadable)
             QFile::setPermissions(Changed.SetAside, QFile::ReadOwner | QFile::WriteOwner);
         std::map<QString, QByteArray> Moved;
-        for (const auto& [Name, Bytes] : Before)
-            Moved[Aside.fileName() + Name.mid(QStringLiteral("pools.json").size())] = Bytes;
+        for (const auto& [Name, Kept] : Before)
+            Moved[Aside.fileName() + Name.mid(QStringLiteral("pools.json").size())] = Kept;
         Moved[QStringLiteral("pools.json")] = Contents(Path);
         EXPECT_EQ(Tree(Own.path()), Moved) << "the old file, byte for byte, under its new name";
         const TPoolsRead After = Store.Read();

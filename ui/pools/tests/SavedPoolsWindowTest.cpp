@@ -70,10 +70,10 @@ protected:
         ASSERT_TRUE(WaitActive(Window.get()));
     }
 
-    template <typename T = QWidget> T* Control(const char* Name) const
+    template <typename T = QWidget> T* Control(const char* ObjectName) const
     {
-        auto* Found = Window->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(Found, nullptr) << Name;
+        auto* Found = Window->findChild<T*>(QString::fromLatin1(ObjectName));
+        EXPECT_NE(Found, nullptr) << ObjectName;
         return Found;
     }
     QTableView* Table() const { return Control<QTableView>("grdPools"); }

@@ -202,11 +202,11 @@ TEST_F(TSettlingWindow, DrawsNothingWhileHiddenOrMinimised)
             Window->hide();
         QApplication::processEvents();
         Painted = 0;
-        const QString Shown = Summary();
+        const QString Hidden = Summary();
         Curve.Follow(kPool, Next, Next / 10);
         Window->CurveChanged();
         QApplication::processEvents();
-        EXPECT_EQ(Summary(), Shown) << "no work for a window nobody sees";
+        EXPECT_EQ(Summary(), Hidden) << "no work for a window nobody sees";
         EXPECT_EQ(Painted, 0);
         if (Minimise)
             Window->showNormal();
