@@ -17,16 +17,18 @@ namespace vorlane
 namespace
 {
 
-// Hands out a fixed list of draws, as a program roll would draw them.
-struct TScriptedDraws
+// Draws the given faces in order, as a generator behind a program roll that
+// came out with those faces would.
+struct TDrawnFaces
 {
-    std::vector<std::int32_t> Draws;
+    const TFaceList& Faces;
     std::size_t Taken = 0;
 
     std::int32_t RandomBelow(std::int32_t Bound)
     {
         EXPECT_EQ(Bound, 10);
-        return Draws.at(Taken++);
+        EXPECT_LT(Taken, Faces.size());
+        return Faces[Taken++] - 1;
     }
 };
 
@@ -193,11 +195,8 @@ TEST(ReadTypedRoll, JudgesAsRollPoolDoesOnTheSameFaces)
         EXPECT_EQ(Typed.Faces, Case.Faces);
         EXPECT_EQ(Typed.Success, Case.Success);
 
-        std::vector<std::int32_t> Draws;
-        for (std::int32_t Index = 0; Index < Case.Parameters.Dice; ++Index)
-            Draws.push_back(Case.Faces[static_cast<std::size_t>(Index)] - 1);
-        TScriptedDraws Scripted{Draws};
-        const TPoolRoll Rolled = RollPool(Case.Parameters, Scripted);
+        TDrawnFaces Drawn{Case.Faces};
+        const TPoolRoll Rolled = RollPool(Case.Parameters, Drawn);
         EXPECT_EQ(Typed.Faces, Rolled.Faces);
         EXPECT_EQ(Typed.Success, Rolled.Success);
     }
