@@ -11,18 +11,12 @@
 #include "dice/PoolRoll.h"
 #include "dice/PowerOfTen.h"
 #include "dice/tests/EveryOutcome.h"
+#include "dice/tests/PoolDescription.h"
 
 namespace vorlane
 {
 namespace
 {
-
-std::string Describe(const TPoolParameters& Pool)
-{
-    return "Dice " + std::to_string(Pool.Dice) + " Hard " + std::to_string(Pool.Hard) + " Wiggle " +
-           std::to_string(Pool.Wiggle) + " Width " + std::to_string(Pool.Width) + " Difficulty " +
-           std::to_string(Pool.Difficulty);
-}
 
 std::uint64_t SuccessesOfEveryOutcome(const TPoolParameters& Pool)
 {
@@ -36,7 +30,7 @@ std::uint64_t SuccessesOfEveryOutcome(const TPoolParameters& Pool)
 // the chance that rolling every outcome of it gives.
 void ExpectFigureOf(const TPoolChance& Figure, const TPoolParameters& Pool)
 {
-    SCOPED_TRACE(Describe(Pool));
+    SCOPED_TRACE(DescribePool(Pool));
     EXPECT_EQ(Figure.Pool, Pool);
     if (PoolSize(Pool) > kMaxPoolSize)
     {
@@ -151,7 +145,8 @@ TEST(FewestDiceFor, IsTheSmallestPoolThatReachesTheTarget)
                         }
                     }
                     ASSERT_EQ(FewestDiceFor(Figures, Target), Expected)
-                        << Describe(Pool) << ", target " << Target.Parts << " in " << Target.Whole;
+                        << DescribePool(Pool) << ", target " << Target.Parts << " in "
+                        << Target.Whole;
                     ++Checked;
                     Unreached += Expected ? 0 : 1;
                 }

@@ -13,18 +13,12 @@
 #include "dice/PowerOfTen.h"
 #include "dice/RollReading.h"
 #include "dice/tests/EveryOutcome.h"
+#include "dice/tests/PoolDescription.h"
 
 namespace vorlane
 {
 namespace
 {
-
-std::string Describe(const TPoolParameters& Pool)
-{
-    return "Dice " + std::to_string(Pool.Dice) + " Hard " + std::to_string(Pool.Hard) + " Wiggle " +
-           std::to_string(Pool.Wiggle) + " Width " + std::to_string(Pool.Width) + " Difficulty " +
-           std::to_string(Pool.Difficulty);
-}
 
 // Reads every outcome of the pool and counts the readings.
 struct TReadEveryOutcome
@@ -75,7 +69,7 @@ TEST_P(ReadingDistributionOf, MatchesTheReadingOfEveryOutcome)
                      Difficulty <= kDifficultyRange.Highest; ++Difficulty)
                 {
                     const TPoolParameters Pool{Dice, Hard, Wiggle, Width, Difficulty};
-                    SCOPED_TRACE(Describe(Pool));
+                    SCOPED_TRACE(DescribePool(Pool));
                     const TReadEveryOutcome Expected(Pool);
                     const TReadingDistribution Figures = ReadingDistribution(Pool);
                     ++Pools;

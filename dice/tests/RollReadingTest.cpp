@@ -14,6 +14,7 @@
 
 #include "dice/PoolRoll.h"
 #include "dice/RollText.h"
+#include "dice/tests/PoolDescription.h"
 
 namespace vorlane
 {
@@ -29,12 +30,7 @@ namespace
 
 std::string Describe(const TPoolParameters& Parameters, std::span<const std::int32_t> Faces)
 {
-    std::string Text = "Dice " + std::to_string(Parameters.Dice) + " Hard " +
-                       std::to_string(Parameters.Hard) + " Wiggle " +
-                       std::to_string(Parameters.Wiggle) + " Width " +
-                       std::to_string(Parameters.Width) + " Difficulty " +
-                       std::to_string(Parameters.Difficulty) + ": ";
-    return Text + FormatRollText(Faces);
+    return DescribePool(Parameters) + ": " + FormatRollText(Faces);
 }
 
 // Draws the rolled faces given, one by one.
