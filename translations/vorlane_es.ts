@@ -314,6 +314,14 @@
         <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
         <translation>Un archivo CSV guardado lleva los nombres de sus columnas y sus veredictos en inglés y sus horas en ISO 8601, sea cual sea el idioma de la ventana, para los programas que lo leen.</translation>
     </message>
+    <message>
+        <source>A pool&apos;s name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text; names that differ only in case or by invisible characters are one name.</source>
+        <translation>El nombre de una reserva tiene de 1 a 80 caracteres, al menos uno visible, y ningún salto de línea, carácter de control ni marca que fije la dirección del texto; los nombres que solo difieren en mayúsculas y minúsculas o en caracteres invisibles son un mismo nombre.</translation>
+    </message>
+    <message>
+        <source>A file of saved pools that cannot be read whole is named in a message and the pools that can be read are used; the next change keeps it beside the new file, as pools.damaged-....json, before it writes.</source>
+        <translation>Un archivo de reservas guardadas que no se puede leer entero se nombra en un mensaje y se usan las reservas que se pueden leer; el siguiente cambio lo conserva junto al archivo nuevo, como pools.damaged-....json, antes de escribir.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -404,14 +412,6 @@
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
         <translation>El archivo de reservas guardadas «%1» está dañado: su «pools» no es una lista.</translation>
     </message>
-    <message numerus="yes">
-        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation>
-            <numerusform>Reserva omitida del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
-            <numerusform>Reservas omitidas del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
         <translation>«%1» es una carpeta, donde debería estar el archivo de reservas guardadas.</translation>
@@ -446,10 +446,6 @@
         <translation>El archivo de reservas guardadas no se pudo leer entero, así que antes de este cambio se conservó como «%1».</translation>
     </message>
     <message>
-        <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation>Las reservas guardadas no se pueden escribir: el sistema no indica ninguna carpeta para los datos del programa.</translation>
-    </message>
-    <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
         <translation>las reservas ocuparían más de 1 MiB, lo máximo que puede ocupar un archivo así; elimine antes alguna</translation>
     </message>
@@ -469,6 +465,23 @@
             <numerusform>%1 Reserva omitida por no poder leerse: %n.</numerusform>
             <numerusform>%1 Reservas omitidas por no poder leerse: %n.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
+        <translation>
+            <numerusform>Reserva omitida del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, incumple las reglas de los nombres o está repetido.</numerusform>
+            <numerusform>Reservas omitidas del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, incumple las reglas de los nombres o está repetido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user, %1, and is left as it is</source>
+        <extracomment>%1 is the user the file belongs to, by name (or by number where the system names none).</extracomment>
+        <translation>pertenece a otro usuario, %1, y se deja como está</translation>
+    </message>
+    <message>
+        <source>The saved pools cannot be kept: no folder for the program&apos;s data is known, as $HOME is not set to an absolute path and $XDG_DATA_HOME does not name an absolute folder either.</source>
+        <translation>Las reservas no se pueden guardar: no se conoce ninguna carpeta para los datos del programa, porque $HOME no es una ruta absoluta y $XDG_DATA_HOME tampoco nombra una carpeta absoluta.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +621,20 @@
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
         <translation>Guardada la reserva «%1»: %2</translation>
     </message>
+    <message>
+        <source>The name is too long: a name may take at most %1 units of text, and each accent, mark or part of an emoji takes units of its own.</source>
+        <extracomment>%1 is how many units of text a name may take (320). A plain letter takes one unit, an accent one more, an emoji two or more.</extracomment>
+        <translation>El nombre es demasiado largo: un nombre puede ocupar como máximo %1 unidades de texto, y cada acento, signo o parte de un emoji ocupa las suyas propias.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold the invisible marks that set the direction of text.</source>
+        <extracomment>The marks are invisible characters such as U+202E, which turns round the text after it.</extracomment>
+        <translation>Un nombre no puede contener las marcas invisibles que fijan la dirección del texto.</translation>
+    </message>
+    <message>
+        <source>A name needs a character that can be seen: spaces, blanks and invisible characters alone are no name.</source>
+        <translation>Un nombre necesita un carácter que se vea: los espacios, los blancos y los caracteres invisibles solos no son un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Settling</name>
@@ -719,6 +746,10 @@
         <source>&apos;%1&apos;</source>
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The name given after --pool cannot be a saved pool&apos;s name: a name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text.</source>
+        <translation>El nombre dado tras --pool no puede ser el de una reserva guardada: un nombre tiene de 1 a 80 caracteres, al menos uno visible, y ningún salto de línea, carácter de control ni marca que fije la dirección del texto.</translation>
     </message>
 </context>
 <context>

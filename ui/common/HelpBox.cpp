@@ -58,7 +58,18 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys, const QStri
                                              "The saved pools are kept in \"%1\"; copy that file "
                                              "to the same place on another computer to share "
                                              "them.")
-                     .arg(QDir::toNativeSeparators(PoolsFile));
+                     .arg(QDir::toNativeSeparators(PoolsFile))
+              << QCoreApplication::translate(
+                     "HelpBox",
+                     "A pool's name has 1 to 80 characters, at least one of them visible, and no "
+                     "line breaks, control characters or marks that set the direction of text; "
+                     "names that differ only in case or by invisible characters are one name.")
+              //: The file name stays as it is: it is the name on the disk.
+              << QCoreApplication::translate(
+                     "HelpBox",
+                     "A file of saved pools that cannot be read whole is named in a message and "
+                     "the pools that can be read are used; the next change keeps it beside the "
+                     "new file, as pools.damaged-....json, before it writes.");
     return Lines.join(u'\n');
 }
 

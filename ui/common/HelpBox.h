@@ -19,8 +19,9 @@ namespace vorlane
 // Fields are the lines that say what each number means, as the window
 // explains its fields, and Keys the lines that say what each key does, with
 // the keys read off the actions that have them (KeyHelpLine). PoolsFile is
-// the file of saved pools, named so that a player can copy it to a friend;
-// none is named when it is empty.
+// the file of saved pools, named so that a player can copy it to a friend,
+// with the rules for a pool's name and what becomes of a file that cannot
+// be read whole; none of that when it is empty.
 QString HelpText(const QStringList& Fields, const QStringList& Keys,
                  const QString& PoolsFile = QString());
 

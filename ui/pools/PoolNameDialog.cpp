@@ -27,11 +27,15 @@ TPoolNameDialog::TPoolNameDialog(const QString& Title, const QString& Offered, Q
     auto* Prompt = new QLabel(tr("&Name of the pool:"));
     edtName = new QLineEdit(Offered);
     edtName->setObjectName(QStringLiteral("edtName"));
+    // Holds one unit more than a name may take, so that a paste beyond it is
+    // said to be too long rather than cut to a name the player did not give.
+    edtName->setMaxLength(kPoolNameMaxUnits + 1);
     Prompt->setBuddy(edtName);
     // Room for a name of the usual length; a longer one scrolls.
     edtName->setMinimumWidth(edtName->fontMetrics().averageCharWidth() * 48);
     lblProblem = new QLabel;
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setTextFormat(Qt::PlainText);
     lblProblem->setWordWrap(true);
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 

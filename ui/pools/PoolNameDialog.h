@@ -6,7 +6,10 @@
 // The dialog offers a name, selected so that typing replaces it, and takes
 // only a name the rules allow (SavedPool.h): while the name cannot be used,
 // OK is off and a line under the field says why, which a screen reader also
-// hears as the field's description.
+// hears as the field's description. The field holds one UTF-16 unit more
+// than a name may take, so that a paste of thousands of characters is held
+// back at once and said to be too long. Names are shown as plain text here,
+// as everywhere.
 
 #include <optional>
 

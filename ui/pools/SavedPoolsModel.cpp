@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pools/SavedPoolsModel.h"
 
+#include <QTextDocument>
+
 namespace vorlane
 {
 
@@ -82,8 +84,9 @@ QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
             return {};
         }
     case Qt::ToolTipRole:
-        // A long name is cut short in its column; the tip has all of it.
-        return SpokenSavedPool(Shown);
+        // A long name is cut short in its column; the tip has all of it, as
+        // text: a tip is drawn as rich text where it looks like some.
+        return Qt::convertFromPlainText(SpokenSavedPool(Shown));
     case Qt::TextAlignmentRole:
         if (Column == kNameColumn)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

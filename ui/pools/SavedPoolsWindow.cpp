@@ -43,8 +43,12 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
       FStore(Path), FErrorDisplay(std::move(ErrorDisplay)), FAskName(std::move(AskName)),
       FConfirm(std::move(Confirm))
 {
+    // Every label that shows a name or a path shows it as plain text: drawn
+    // as rich text, a name "<img src=...>" from a shared file would have the
+    // label read that file.
     lblProblem = new QLabel;
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setTextFormat(Qt::PlainText);
     lblProblem->setWordWrap(true);
     // The file's name can be copied from it, to find the file.
     lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -75,6 +79,7 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
             .arg(KeyText(KeepPoolKey()), KeyText(QuickPoolKey(0)),
                  KeyText(QuickPoolKey(kQuickPoolCount - 1))));
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    lblEmpty->setTextFormat(Qt::PlainText);
     lblEmpty->setWordWrap(true);
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setMargin(12);
@@ -84,6 +89,7 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
 
     lblStatus = new QLabel;
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setWordWrap(true);
 
     // Enter on the table only: on a button it presses the button.
