@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,7 +120,8 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
     EXPECT_EQ(Success.data(Qt::ForegroundRole).value<QColor>(), QColor(kTableSuccessColour));
     EXPECT_EQ(Success.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_TRUE(Success.data(Qt::FontRole).value<QFont>().bold());
-    EXPECT_FALSE(Model.index(0, TRollHistoryModel::kDiceColumn).data(Qt::ForegroundRole).isValid())
+    EXPECT_FALSE(
+        Model.index(0, TRollHistoryModel::kFirstFieldColumn).data(Qt::ForegroundRole).isValid())
         << "the other cells follow the colour scheme";
     EXPECT_FALSE(Model.index(2, 0).data().isValid()) << "no row beyond the rolls";
 
@@ -380,6 +382,33 @@ TEST(HistoryCsv, EndsEveryRecordWithCrLfAndQuotesOnlyWhereItMust)
     for (const TCase& Case : Cases)
         EXPECT_EQ(CsvField(QString::fromUtf8(Case.Field)), QString::fromUtf8(Case.Written))
             << Case.Field;
+}
+
+// A file saved by the version before the pool's fields were described once
+// (data/roll-history.csv): the same rolls make it again, byte for byte.
+TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByte)
+{
+    QFile Earlier(QStringLiteral(VORLANE_HISTORY_DATA "/roll-history.csv"));
+    ASSERT_TRUE(Earlier.open(QIODevice::ReadOnly)) << Earlier.fileName().toStdString();
+    TRollHistoryModel Model;
+    const QDate Day(2026, 12, 15);
+    Model.Append({QDateTime(Day, QTime(21, 34, 10), QTimeZone(3600)),
+                  {2, 0, 0, 2, 1},
+                  QStringLiteral("3 / 6 "),
+                  false});
+    Model.Append({QDateTime(Day, QTime(21, 34, 12), QTimeZone(3600)),
+                  {6, 1, 0, 2, 4},
+                  QStringLiteral("1 / 2 / 4 / 4 / 8 / 9 / 10 "),
+                  true});
+    Model.Append({QDateTime(Day, QTime(21, 35, 0), QTimeZone(-3 * 3600 - 1800)),
+                  {5, 0, 1, 3, 7},
+                  QStringLiteral("2 / 3 / 7 / 7 / 9 / W "),
+                  true});
+    Model.Append({QDateTime(Day, QTime(23, 59, 59), QTimeZone(0)),
+                  {2, 4, 4, 10, 10},
+                  QStringLiteral("1 / 5 / 10 / 10 / 10 / 10 / W / W / W / W "),
+                  false});
+    EXPECT_EQ(HistoryCsv(Model), Earlier.readAll());
 }
 
 TEST(IsoTimeWithOffset, GivesTheOffsetAlwaysAsNumbers)

@@ -31,10 +31,8 @@ using namespace uitest;
 
 // The controls of the design, which must neither overlap nor leave the
 // window.
-constexpr const char* kDesigned[] = {
-    "btnRoll",  "lblEstimate", "btnMenu",       "Label1",       "Label2", "Label3",    "Label4",
-    "Label5",   "edtDice",     "udDice",        "edtHard",      "udHard", "edtWiggle", "udWiggle",
-    "edtWidth", "udWidth",     "edtDifficulty", "udDifficulty", "Panel1"};
+const std::vector<const char*> kDesigned =
+    DesignedNames({"btnRoll", "lblEstimate", "btnMenu"}, {"Panel1"});
 
 QString WithoutAccelerator(QString Text)
 {
