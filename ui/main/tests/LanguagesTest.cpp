@@ -167,8 +167,16 @@ TEST_P(TLanguages, TheHelpTheFieldsNamesAndTheOutcomeAreInIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TLanguages,
-                         ::testing::Values(QLocale::German, QLocale::French, QLocale::Spanish),
+// The languages of translations/languages.txt, as the build lists them.
+std::vector<QLocale::Language> SpokenLanguages()
+{
+    std::vector<QLocale::Language> Spoken;
+    for (const QString& Code : QStringLiteral(VORLANE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        Spoken.push_back(QLocale(Code).language());
+    return Spoken;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TLanguages, ::testing::ValuesIn(SpokenLanguages()),
                          [](const ::testing::TestParamInfo<QLocale::Language>& Info)
                          { return QLocale::languageToString(Info.param).toStdString(); });
 
