@@ -949,31 +949,6 @@ La combinación actual.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nombre</translation>
     </message>
-    <message>
-        <source>Dice</source>
-        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation>Dados</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation>Fijos</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation>Comodines</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Anchura</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation>Dificultad</translation>
-    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/PoolFields.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -34,12 +32,6 @@ QString FieldColumn(const TPoolField& Field)
 QString EnglishFieldColumn(const TPoolField& Field)
 {
     return WithoutAccelerator(QString::fromLatin1(Field.Column ? Field.Column : Field.Label));
-}
-
-bool WithinRanges(const TPoolParameters& Pool)
-{
-    return std::all_of(kPoolFields.begin(), kPoolFields.end(),
-                       [&](const TPoolField& Field) { return Field.Holds(Field.Of(Pool)); });
 }
 
 QString WithoutAccelerator(const QString& Text)

@@ -41,7 +41,6 @@ struct TPoolField
     const char* Column;  // translated in context "PoolFields"; none where it is the label's words
 
     std::int32_t Of(const TPoolParameters& Pool) const { return Pool.*Member; }
-    bool Holds(std::int32_t Value) const { return Value >= Range.Lowest && Value <= Range.Highest; }
 };
 
 inline constexpr std::array<TPoolField, 5> kPoolFields{{
@@ -115,9 +114,6 @@ QString FieldColumn(const TPoolField& Field);
 
 // The same in English whatever the language: the CSV file's column.
 QString EnglishFieldColumn(const TPoolField& Field);
-
-// Whether each number of Pool is within its field's range.
-bool WithinRanges(const TPoolParameters& Pool);
 
 // Text without its accelerator mark: the & before a letter, or a whole
 // "(&N)" as some languages append it; "&&" stands for one literal "&".

@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "ui/common/PoolFields.h"
+
 namespace vorlane
 {
 
@@ -37,20 +39,6 @@ const char* const kFileName = "pools.json";
 // lock for one read and one write of a small file.
 constexpr int kLockPatienceMs = 10'000;
 constexpr std::chrono::milliseconds kLockRetry{5};
-
-struct TField
-{
-    const char* Key;
-    std::int32_t TPoolParameters::*Member;
-};
-
-constexpr TField kFields[] = {
-    {"dice", &TPoolParameters::Dice},
-    {"hard", &TPoolParameters::Hard},
-    {"wiggle", &TPoolParameters::Wiggle},
-    {"width", &TPoolParameters::Width},
-    {"difficulty", &TPoolParameters::Difficulty},
-};
 
 QString Shown(const QString& Path)
 {
@@ -79,7 +67,7 @@ std::optional<TSavedPool> ReadEntry(const QJsonValue& Entry)
     TSavedPool Saved{TidyPoolName(Name.toString()), {}};
     if (!PoolNameProblem(Saved.Name).isEmpty())
         return std::nullopt;
-    for (const TField& Field : kFields)
+    for (const TPoolField& Field : kPoolFields)
     {
         const std::optional<std::int32_t> Number =
             WholeNumber(Object.value(QLatin1String(Field.Key)));
@@ -418,7 +406,7 @@ QByteArray PoolsFileContents(const QList<TSavedPool>& Pools)
     for (const TSavedPool& Saved : Pools)
     {
         QJsonObject Entry{{QStringLiteral("name"), Saved.Name}};
-        for (const TField& Field : kFields)
+        for (const TPoolField& Field : kPoolFields)
             Entry.insert(QLatin1String(Field.Key), Saved.Pool.*Field.Member);
         List.append(Entry);
     }
