@@ -37,8 +37,10 @@
 //    TSecondaryWindow(QStringLiteral("frmDiceBag"), tr("Dice Bag"),
 //    ErrorDisplay, Owner); each action of its own inside Guarded; a table in
 //    it a TTableGrid (ui/controls/TableGrid.h) whose cells answer
-//    Qt::AccessibleTextRole with their place; a save through WriteFileWhole
-//    (SaveFile.h); what the user chose leaves by a signal with the values.
+//    Qt::AccessibleTextRole with their place; a question before what cannot
+//    be undone through a TConfirm, AskYesNo by default (Confirm.h); a save
+//    through WriteFileWhole (SaveFile.h); what the user chose leaves by a
+//    signal with the values.
 // 3. An action in TDesktopActions with its key and What's This, listed in
 //    Windows(): the main menu, the result strip's menu and the help take it
 //    from there.
