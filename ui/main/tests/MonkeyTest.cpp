@@ -883,8 +883,8 @@ protected:
         Figures.Took += TClock::now() - Started;
     }
 
-    std::array<QLineEdit*, 5> Edits{};
-    std::array<TUpDown*, 5> Spins{};
+    std::array<QLineEdit*, kPoolFieldCount> Edits{};
+    std::array<TUpDown*, kPoolFieldCount> Spins{};
     QPushButton* RollButton = nullptr;
     QPushButton* MenuButton = nullptr;
     QLabel* RollLine = nullptr;
