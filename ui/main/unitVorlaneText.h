@@ -66,20 +66,26 @@
 // only the menu and the keys reach (copy, help, zoom, the saved pools' keys).
 // So:
 // - what Roll shows and records (the result line, the history's row, what is
-//   announced): btnRollClick;
+//   announced): btnRollClick; a roll typed in rather than rolled goes the
+//   same way from its own action;
 // - what a change hands on (the worker, the exact chance, the chance table):
 //   edtDiceChange;
-// - what the display shows every tick, and what it feeds the Settling window:
-//   tmrDisplayTimer;
+// - what the display shows every tick, what it feeds the Settling window and
+//   whether the worker may rest: tmrDisplayTimer;
+// - a new column of the roll history: TRollHistoryModel's column enum, which
+//   the table, its copy and the CSV file iterate;
 // - a new second window: its action's handler here and its entry in
 //   TDesktopActions, which puts it in the menu, the strip's menu and the help
-//   (ui/common/SecondaryWindow.h has the recipe);
+//   (ui/common/SecondaryWindow.h has the recipe); what every second window
+//   does, such as fitting itself and giving the keyboard back, is
+//   TSecondaryWindow's;
 // - a new entry of the menu, or a key of the window's own: MakeMainMenu, and
 //   the list of actions actHelpExecute hands the help; a new line of the
 //   help: ui/common/HelpBox.cpp;
 // - a new field of the pool: its member in dice/PoolParameters.h, its row in
 //   ui/common/PoolFields.h, its controls in unitVorlaneText.ui and
-//   FieldControls.h.
+//   FieldControls.h, and its number in the sentences that name a pool's
+//   numbers (ui/pools/SavedPool.cpp).
 //
 // Size: the window is drawn as designed, to the pixel, while the desktop's
 // text (QApplication::font(), from the platform theme) is no larger than the
