@@ -322,6 +322,37 @@
         <source>A file of saved pools that cannot be read whole is named in a message and the pools that can be read are used; the next change keeps it beside the new file, as pools.damaged-....json, before it writes.</source>
         <translation>Un fichier de réserves enregistrées qui ne peut être lu en entier est nommé dans un message, et les réserves lisibles sont utilisées&#xa0;; la modification suivante le conserve à côté du nouveau fichier, sous pools.damaged-....json, avant d&apos;écrire.</translation>
     </message>
+    <message>
+        <source>roll.</source>
+        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
+        <translation>lancer.</translation>
+    </message>
+    <message>
+        <source>%1letter</source>
+        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
+        <translation>%1lettre</translation>
+    </message>
+    <message>
+        <source>go to the field whose label has that letter underlined.</source>
+        <translation>aller au champ dont l&apos;étiquette a cette lettre soulignée.</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
+        <extracomment>The keys as they are printed on the keyboard.</extracomment>
+        <translation>Haut, Bas, Page préc, Page suiv ou la molette de la souris</translation>
+    </message>
+    <message>
+        <source>step the number in a field.</source>
+        <translation>changer pas à pas le nombre d&apos;un champ.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
+        <translation>%1 à %2&#xa0;: utiliser la première, la deuxième, jusqu&apos;à la neuvième réserve enregistrée.</translation>
+    </message>
+    <message>
+        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
+        <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -342,6 +373,19 @@
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PoolFields</name>
+    <message>
+        <source>Dice</source>
+        <extracomment>The column of the roll history and of the saved pools: how many dice are rolled.</extracomment>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>The column of the roll history and of the saved pools: the Required Width, how many dice must show one value.</extracomment>
+        <translation>Largeur</translation>
     </message>
 </context>
 <context>
@@ -771,17 +815,17 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Fixes</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
-        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Jokers</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: the lowest value that counts toward a success. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Difficulté</translation>
     </message>
 </context>
@@ -919,31 +963,6 @@ Le réglage actuel.</translation>
         <translation>Heure</translation>
     </message>
     <message>
-        <source>Dice</source>
-        <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation>Dés</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation>Fixes</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation>Jokers</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation>Difficulté</translation>
-    </message>
-    <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
         <translation>Résultat</translation>
@@ -960,31 +979,6 @@ Le réglage actuel.</translation>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation>Dés</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation>Fixes</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation>Jokers</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation>Difficulté</translation>
     </message>
 </context>
 <context>
@@ -1267,14 +1261,6 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <translation>Nombre de dés ramené à %1&#xa0;: la réserve contient au plus %2 dés</translation>
     </message>
     <message>
-        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation>%1 à %2&#xa0;: utiliser la première, la deuxième, jusqu&apos;à la neuvième réserve enregistrée.</translation>
-    </message>
-    <message>
-        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
-    </message>
-    <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
         <translation>Pas de réserve enregistrée %1. %2 enregistre la réserve actuelle.</translation>
     </message>
@@ -1325,29 +1311,6 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Réserve trop grande</translation>
-    </message>
-    <message>
-        <source>roll.</source>
-        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation>lancer.</translation>
-    </message>
-    <message>
-        <source>%1letter</source>
-        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation>%1lettre</translation>
-    </message>
-    <message>
-        <source>go to the field whose label has that letter underlined.</source>
-        <translation>aller au champ dont l&apos;étiquette a cette lettre soulignée.</translation>
-    </message>
-    <message>
-        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
-        <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation>Haut, Bas, Page préc, Page suiv ou la molette de la souris</translation>
-    </message>
-    <message>
-        <source>step the number in a field.</source>
-        <translation>changer pas à pas le nombre d&apos;un champ.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -27,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DesktopActions.h"
-#include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
 #include "ui/controls/TableGrid.h"
 #include "ui/history/FairDicePanel.h"
@@ -45,13 +43,6 @@ const char* const kSuggestedFileName = "roll-history.csv";
 constexpr int kCellPadding = 8; // each side of a cell's widest text
 
 } // namespace
-
-bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
-{
-    return QMessageBox::question(Parent, QString::fromUtf8(kApplicationTitle), Question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
 
 QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
 {

@@ -5,11 +5,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
 #include "ui/pools/SavedPool.h"
 
@@ -73,15 +71,6 @@ std::optional<QString> AskPoolName(QWidget* Parent, const QString& Title, const 
     if (Dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Dialog.Name();
-}
-
-bool AskYesNo(QWidget* Parent, const QString& Question)
-{
-    const std::unique_ptr<QMessageBox> Box =
-        MakeMessageBox(QMessageBox::Question, Question, Parent);
-    Box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    Box->setDefaultButton(QMessageBox::No);
-    return Box->exec() == QMessageBox::Yes;
 }
 
 } // namespace vorlane

@@ -31,6 +31,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "ui/common/PoolFields.h"
+
 namespace vorlane
 {
 
@@ -53,20 +55,6 @@ constexpr int kStaleLockMs = 30'000;
 // that names no process this long after its making was left by one that
 // died in between.
 constexpr qint64 kEmptyLockGraceMs = 1'000;
-
-struct TField
-{
-    const char* Key;
-    std::int32_t TPoolParameters::*Member;
-};
-
-constexpr TField kFields[] = {
-    {"dice", &TPoolParameters::Dice},
-    {"hard", &TPoolParameters::Hard},
-    {"wiggle", &TPoolParameters::Wiggle},
-    {"width", &TPoolParameters::Width},
-    {"difficulty", &TPoolParameters::Difficulty},
-};
 
 QString Shown(const QString& Path)
 {
@@ -113,7 +101,7 @@ std::optional<TSavedPool> ReadEntry(const QJsonValue& Entry)
     TSavedPool Saved{TidyPoolName(Name.toString()), {}};
     if (!PoolNameProblem(Saved.Name).isEmpty())
         return std::nullopt;
-    for (const TField& Field : kFields)
+    for (const TPoolField& Field : kPoolFields)
     {
         const std::optional<std::int32_t> Number =
             WholeNumber(Object.value(QLatin1String(Field.Key)));
@@ -642,7 +630,7 @@ QByteArray PoolsFileContents(const QList<TSavedPool>& Pools)
     for (const TSavedPool& Saved : Pools)
     {
         QJsonObject Entry{{QStringLiteral("name"), Saved.Name}};
-        for (const TField& Field : kFields)
+        for (const TPoolField& Field : kPoolFields)
             Entry.insert(QLatin1String(Field.Key), Saved.Pool.*Field.Member);
         List.append(Entry);
     }

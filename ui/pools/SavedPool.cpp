@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include "ui/common/PoolFields.h"
 #include "ui/common/PoolLimit.h"
 
 namespace vorlane
@@ -187,11 +188,10 @@ qsizetype IndexOfPool(const QList<TSavedPool>& Pools, const QString& Name)
 
 QString PoolValuesProblem(const TPoolParameters& Pool)
 {
-    if (!InRange(Pool.Dice, kDiceRange) || !InRange(Pool.Hard, kHardRange) ||
-        !InRange(Pool.Wiggle, kWiggleRange) || !InRange(Pool.Width, kWidthRange) ||
-        !InRange(Pool.Difficulty, kDifficultyRange))
-        return QCoreApplication::translate("SavedPool",
-                                           "A number of the pool is out of its range.");
+    for (const TPoolField& Field : kPoolFields)
+        if (!InRange(Field.Of(Pool), Field.Range))
+            return QCoreApplication::translate("SavedPool",
+                                               "A number of the pool is out of its range.");
     if (const std::int64_t Size = PoolSize(Pool); Size > kMaxPoolSize)
         return PoolLimitReason(Size);
     return QString();

@@ -185,7 +185,7 @@ void TfrmSavedPools::SizeColumns()
     QHeaderView& Header = *grdPools->horizontalHeader();
     const QFontMetrics Metrics(grdPools->font());
     int Numbers = 0;
-    for (int Column = TSavedPoolsModel::kDiceColumn; Column < TSavedPoolsModel::kColumnCount;
+    for (int Column = TSavedPoolsModel::kFirstFieldColumn; Column < TSavedPoolsModel::kColumnCount;
          ++Column)
     {
         const int Width =

@@ -162,7 +162,7 @@ TEST_F(TSavedPoolsWindow, EnterOrADoubleClickAsksForThePool)
     EXPECT_EQ(Chosen[0][0].value<TSavedPool>(), kThreePools[1]);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Chosen.count(), 2) << "the keypad's Enter too";
-    DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kDifficultyColumn));
+    DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kColumnCount - 1));
     ASSERT_EQ(Chosen.count(), 3);
     EXPECT_EQ(Chosen[2][0].value<TSavedPool>(), kThreePools[2]);
     EXPECT_EQ(InTheFile(), Names(kThreePools)) << "using a pool changes nothing";
