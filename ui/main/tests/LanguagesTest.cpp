@@ -4,10 +4,12 @@
 // place, the window making room where a translation is longer than the
 // English the design was drawn for. Run again where Qt scales the window.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
@@ -16,10 +18,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/HelpBox.h"
+#include "ui/common/Outcome.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/common/Translations.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
+#include "ui/history/RollHistoryModel.h"
 #include "ui/main/tests/WindowFixture.h"
 
 namespace vorlane
@@ -163,7 +168,18 @@ TEST_P(TLanguages, TheHelpTheFieldsNamesAndTheOutcomeAreInIt)
         ASSERT_FALSE(Heard.Said.empty());
         const QString Outcome = Words.translate("Outcome", Source);
         EXPECT_NE(Outcome, QString::fromLatin1(Source));
-        EXPECT_TRUE(Heard.Said.back().endsWith(Outcome)) << Heard.Said.back().toStdString();
+        // The line and its outcome, then the reading, in the language.
+        const QString Line = Label("lblRoll")->text();
+        EXPECT_TRUE(Heard.Said.back().startsWith(SpokenRoll(Line, Outcome == OutcomeWord(true))))
+            << Heard.Said.back().toStdString();
+        EXPECT_TRUE(Heard.Said.back().contains(Outcome)) << Heard.Said.back().toStdString();
+        const std::optional<TRollReading> Reading =
+            TRollHistoryModel::ReadingOf({QDateTime(), ParametersOf(Pool), Line, false});
+        ASSERT_TRUE(Reading);
+        EXPECT_EQ(Heard.Said.back(), SpokenReadRoll(Line, *Reading));
+        for (const char* English : {"two", "three", "four", "widest", "narrower", "no set"})
+            EXPECT_FALSE(ReadingPhrase(*Reading).contains(QString::fromLatin1(English)))
+                << ReadingPhrase(*Reading).toStdString();
     }
 }
 

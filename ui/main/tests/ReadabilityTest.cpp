@@ -355,7 +355,9 @@ TEST_F(TOutcomeWords, TheLineSaysSuccessOrFailureAfterEveryRoll)
         QTest::mouseClick(RollButton(), Qt::LeftButton);
         const QString Word = QString::fromLatin1(Case.Word);
         EXPECT_EQ(Announced->text(QAccessible::Description), Word);
-        EXPECT_EQ(Line->toolTip(), Word);
+        // The tooltip opens with the word, the reading after it.
+        EXPECT_TRUE(Line->toolTip().startsWith(Word + QStringLiteral(": ")))
+            << Line->toolTip().toStdString();
         EXPECT_FALSE(FacesOf(Line->text()).isEmpty()) << "the line itself stays the dice";
     }
 }
