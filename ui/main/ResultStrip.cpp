@@ -155,7 +155,8 @@ QList<TDieMark> TResultLine::dieMarks() const
         while (Last + 1 < Spans.size() &&
                FReading.Dice[static_cast<std::size_t>(Last + 1)].Role == TDieRole::InBestSet)
             ++Last;
-        Marks.append({TDieMark::kBestSet, QRect(QPoint(Left(Die) - Pad, BarTop),
+        // The line's first die starts at its left edge.
+        Marks.append({TDieMark::kBestSet, QRect(QPoint(std::max(0, Left(Die) - Pad), BarTop),
                                                 QPoint(Right(Last) + Pad - 1, BarTop + Bar - 1))});
         Die = Last;
     }
