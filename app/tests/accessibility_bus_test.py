@@ -40,7 +40,8 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
+from desktop_session import (find, speak_english, start_accessibility_bus,  # noqa: E402
+                             start_x_server, stop)
 
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
@@ -315,6 +316,7 @@ def read_saved_pools(application):
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     if len(sys.argv) != 2:
         print("usage: accessibility_bus_test.py PROGRAM", file=sys.stderr)
         return 2

@@ -26,7 +26,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from accessibility_bus_test import TITLE, fail, open_by_key, pump_until, top_level  # noqa: E402
-from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
+from desktop_session import (find, speak_english, start_accessibility_bus,  # noqa: E402
+                             start_x_server, stop)
 import pyatspi  # noqa: E402
 
 KEEP_TITLE = "Keep Pool - " + TITLE
@@ -107,6 +108,7 @@ def name_box(program, typed):
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     if len(sys.argv) != 2:
         print("usage: saved_pools_test.py PROGRAM", file=sys.stderr)
         return 2

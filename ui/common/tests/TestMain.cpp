@@ -14,6 +14,16 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests compare with English words and C numbers, the C library's
+    // messages among them, whatever the desktop's language: a test that
+    // needs another locale names it in VORLANE_TEST_LOCALE. The application
+    // below reads the locale from here, and the program's catalogues follow
+    // LANGUAGE first.
+    const QByteArray Locale = qEnvironmentVariableIsEmpty("VORLANE_TEST_LOCALE")
+                                  ? QByteArray("C.UTF-8")
+                                  : qgetenv("VORLANE_TEST_LOCALE");
+    qunsetenv("LANGUAGE");
+    qputenv("LC_ALL", Locale);
     testing::InitGoogleTest(&argc, argv);
     // No test reads or writes the user's own data, settings or cache (the
     // saved pools among them): the desktop's folders for them are empty ones
