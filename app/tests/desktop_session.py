@@ -57,6 +57,14 @@ def speak_english():
     os.environ["LC_ALL"] = "C.UTF-8"
 
 
+def pin_fonts():
+    """The faces the suite installs for this process and all it starts,
+    whatever else the machine has (ui/common/tests/fonts.conf)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    os.environ["FONTCONFIG_FILE"] = os.path.join(here, os.pardir, os.pardir, "ui", "common",
+                                                 "tests", "fonts.conf")
+
+
 def start_accessibility_bus():
     """The session's accessibility bus, as a desktop session starts it, in a
     process group of its own; returns the process."""

@@ -24,6 +24,9 @@ int main(int argc, char* argv[])
                                   : qgetenv("VORLANE_TEST_LOCALE");
     qunsetenv("LANGUAGE");
     qputenv("LC_ALL", Locale);
+    // The faces measured are those the suite installs, whatever the desktop
+    // brings besides (fonts.conf).
+    qputenv("FONTCONFIG_FILE", VORLANE_TEST_FONTS);
     testing::InitGoogleTest(&argc, argv);
     // No test reads or writes the user's own data, settings or cache (the
     // saved pools among them): the desktop's folders for them are empty ones
