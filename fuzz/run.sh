@@ -17,7 +17,7 @@ Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice)
 # Debian's default clang and its runtimes: the two unversioned packages name
 # the same release, so the compiler and its fuzzer and sanitizer libraries
 # match.
-"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake
+"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake ninja-build
 Compiler=$(command -v clang++) || {
     echo "no clang++ on the PATH: install Debian's clang (apt-get install clang)" >&2
     exit 1
@@ -31,15 +31,11 @@ if [[ -z $Fuzzer || ! -f $Fuzzer ]]; then
     exit 1
 fi
 
-Generator=()
-if command -v ninja >/dev/null; then
-    Generator=(-G Ninja)
-fi
-cmake -S "$Root" -B "$Build" "${Generator[@]}" \
-    -DCMAKE_CXX_COMPILER="$Compiler" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DVORLANE_BUILD_FUZZERS=ON -DVORLANE_BUILD_UI=OFF \
-    -DVORLANE_BUILD_BENCH=OFF -DVORLANE_BUILD_TESTS=OFF
+# The preset "fuzz" of CMakePresets.json, in BUILD_DIR, with the clang found
+# above; CI's warnings are errors here too.
+# shellcheck source=../tools/lib/build.sh
+source "$Root/tools/lib/build.sh"
+(cd "$Root" && cmake --preset fuzz -B "$Build" -DCMAKE_CXX_COMPILER="$Compiler" "${ci_options[@]}")
 cmake --build "$Build" -j2 --target "${Targets[@]}"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
