@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "dice/Binomials.h"
 #include "dice/PoolRoll.h"
 #include "dice/PowerOfTen.h"
 
@@ -10,22 +11,6 @@ namespace vorlane
 {
 namespace
 {
-
-using TBinomials = std::array<std::array<std::uint64_t, kMaxPoolSize + 1>, kMaxPoolSize + 1>;
-
-constexpr TBinomials MakeBinomials() noexcept
-{
-    TBinomials Table{};
-    for (std::size_t Row = 0; Row <= kMaxPoolSize; ++Row)
-    {
-        Table[Row][0] = 1;
-        for (std::size_t Column = 1; Column <= Row; ++Column)
-            Table[Row][Column] = Table[Row - 1][Column - 1] + Table[Row - 1][Column];
-    }
-    return Table;
-}
-
-constexpr TBinomials kBinomials = MakeBinomials();
 
 // Whether Count rolled dice showing Value, with no other rolled die, make
 // the roll a success; the test itself adds the hard dice to the 10s.
