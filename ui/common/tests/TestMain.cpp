@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/NoSettings.h"
+#include "ui/common/tests/TestLocale.h"
 
 // GoogleTest with the one QApplication that widgets need. Test discovery runs
 // this binary without the tests' environment, so the offscreen platform is
@@ -14,16 +15,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The tests compare with English words and C numbers, the C library's
-    // messages among them, whatever the desktop's language: a test that
-    // needs another locale names it in VORLANE_TEST_LOCALE. The application
-    // below reads the locale from here, and the program's catalogues follow
-    // LANGUAGE first.
-    const QByteArray Locale = qEnvironmentVariableIsEmpty("VORLANE_TEST_LOCALE")
-                                  ? QByteArray("C.UTF-8")
-                                  : qgetenv("VORLANE_TEST_LOCALE");
-    qunsetenv("LANGUAGE");
-    qputenv("LC_ALL", Locale);
+    vorlane::uitest::PinTestLocale();
     // The faces measured are those the suite installs, whatever the desktop
     // brings besides (fonts.conf).
     qputenv("FONTCONFIG_FILE", VORLANE_TEST_FONTS);
