@@ -24,10 +24,13 @@ for package in "${fonts[@]}"; do
   [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" == "install ok installed" ]] ||
     added+=("$package")
 done
+purge_added() {
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=600 "${added[@]}" \
+    >/dev/null
+}
 if ((${#added[@]})); then
   tools/install-missing.sh "${added[@]}"
-  on_exit env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=600 \
-    "${added[@]}"
+  on_exit purge_added
 fi
 
 # The account's own folders; the sources copied into its home, as a clone of
