@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Every window of the real program on a laptop's screen, frames and all.
 
-    window_fit_test.py PROGRAM SCALE_FACTOR [CATALOGUE.ts LOCALE]...
+    window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]...
 
 Starts an X server with a screen of 1366 by 768 and the window manager
 openbox, which keeps 32 rows at the bottom for a panel; the free area is
 what the window manager says (_NET_WORKAREA). Then, in English and in each
 language given, with Qt's scale factor SCALE_FACTOR and the desktop's text at
 the platform theme's own size, at 11 and at 14 points (qt6ct's general font),
-it starts the program twice and opens by its keys, as a user does:
+it starts the program and opens by its keys, as a user does:
   main    the main window, the help box (F1), the "Too Large." box, the main
           menu (F10) and the main window zoomed in as far as it goes;
   second  the chance table (F2) and the roll history (Ctrl+H), each off the
@@ -39,7 +39,6 @@ PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 STILL = 0.1  # seconds a frame keeps its place and size before it is measured
 PANEL = 32  # rows the window manager keeps free at the bottom
 FONTS = (None, 11, 14)  # points of the desktop's text; None: the theme's own
-PARTS = ("main", "second")
 
 
 def run(*command):
@@ -249,12 +248,12 @@ class Session:
 
 
 def main():
-    arguments = sys.argv[3:]
-    if len(sys.argv) < 3 or len(arguments) % 2:
-        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR [CATALOGUE.ts LOCALE]...",
-              file=sys.stderr)
+    arguments = sys.argv[4:]
+    if len(sys.argv) < 4 or sys.argv[3] not in ("main", "second") or len(arguments) % 2:
+        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR main|second "
+              "[CATALOGUE.ts LOCALE]...", file=sys.stderr)
         return 2
-    program, scale = sys.argv[1], float(sys.argv[2])
+    program, scale, part = sys.argv[1], float(sys.argv[2]), sys.argv[3]
     languages = [({}, None)] + [(catalogue(arguments[index]), arguments[index + 1])
                                 for index in range(0, len(arguments), 2)]
     for tool in ("openbox", "xdotool", "xprop", "xwininfo"):
@@ -283,17 +282,16 @@ def main():
                  "window manager")
         for words, locale in languages:
             for points in FONTS:
-                for part in PARTS:
-                    session = Session(program, scale, points, os.path.join(work, "config"),
-                                      locale, words)
-                    try:
-                        if part == "main":
-                            session.boxes_and_menus()
-                        else:
-                            session.second_windows()
-                    finally:
-                        session.close()
-                    failures += session.failures
+                session = Session(program, scale, points, os.path.join(work, "config"), locale,
+                                  words)
+                try:
+                    if part == "main":
+                        session.boxes_and_menus()
+                    else:
+                        session.second_windows()
+                finally:
+                    session.close()
+                failures += session.failures
     finally:
         for child in reversed(children):
             stop(child)
