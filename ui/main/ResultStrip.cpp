@@ -24,6 +24,15 @@ void TResultStrip::paintEvent(QPaintEvent* Event)
     {
         QPainter Painter(this);
         Painter.fillRect(contentsRect(), ResultBackground(palette()));
+        // Beside the line, not in it: the line's own size stays its text's
+        // and its mark's, and so does what a drag across it selects.
+        for (const TResultLine* Line : findChildren<TResultLine*>(Qt::FindDirectChildrenOnly))
+        {
+            Painter.save();
+            Painter.translate(Line->pos());
+            Line->drawSummary(Painter);
+            Painter.restore();
+        }
     }
     QFrame::paintEvent(Event);
 }
@@ -166,8 +175,6 @@ QList<TDieMark> TResultLine::dieMarks() const
 int TResultLine::ContentWidth() const
 {
     const QFontMetrics Metrics(font());
-    if (!FSummary.isEmpty())
-        return summaryRect().right() + 1;
     if (!FMark.isEmpty())
         return markRect().right() + 1;
     return Metrics.horizontalAdvance(text());
@@ -195,11 +202,6 @@ void TResultLine::paintEvent(QPaintEvent* Event)
     Painter.setFont(font());
     Painter.setPen(Ink);
     Painter.drawText(markRect(), Qt::AlignLeft | Qt::AlignVCenter, FMark);
-    if (!FSummary.isEmpty())
-    {
-        Painter.setFont(FSummaryFont);
-        Painter.drawText(QPoint(summaryRect().left(), Baseline()), FSummary);
-    }
     // Whole pixels, so that the bars and boxes stay sharp at every scale.
     const int Pen = MarkPixels(1, QFontInfo(font()).pixelSize());
     for (const TDieMark& Mark : dieMarks())
@@ -215,6 +217,15 @@ void TResultLine::paintEvent(QPaintEvent* Event)
         Painter.fillRect(QRect(Round.left(), Round.top(), Pen, Round.height()), Ink);
         Painter.fillRect(QRect(Round.right() - Pen + 1, Round.top(), Pen, Round.height()), Ink);
     }
+}
+
+void TResultLine::drawSummary(QPainter& Painter) const
+{
+    if (FSummary.isEmpty())
+        return;
+    Painter.setFont(FSummaryFont);
+    Painter.setPen(palette().color(QPalette::WindowText));
+    Painter.drawText(QPoint(summaryRect().left(), Baseline()), FSummary);
 }
 
 void TResultLine::ShowRoll(const QString& Line, bool Success)
@@ -255,6 +266,7 @@ void TResultLine::Refit()
         FDesignedCentre = FDesignedTop + QFontMetrics(FDesignedFont).height() / 2;
     move(x(), *FDesignedCentre - height() / 2);
     update();
+    parentWidget()->update(); // which draws the summary
 }
 
 void TResultLine::FitFont()
@@ -295,7 +307,7 @@ bool TResultLine::FitSummary(int Room)
          Size >= MarkPixels(kLeastSummary, Designed); --Size)
     {
         FSummaryFont.setPixelSize(Size);
-        if (sizeHint().width() <= Room)
+        if (sizeHint().width() <= Room && summaryRect().right() + 1 <= Room)
             return true;
     }
     FSummary.clear();

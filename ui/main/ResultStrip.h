@@ -33,7 +33,9 @@
 // room the face leaves above and below its digits. After the mark follows
 // the reading's summary, the best set or why the roll failed ("\u2713 Success
 // 4\u00d710"), in a smaller size of the same face, the largest from 15/19 to
-// 11/19 of the line's designed size that fits. The line comes first: where
+// 11/19 of the line's designed size that fits, drawn by the strip beside the
+// line, so that the line's own size, and what a drag across it selects, stay
+// those of its text and its mark. The line comes first: where
 // the summary has no room beside the outcome word, the word gives way to it
 // ("\u2713 4\u00d710"); where it has none at all, it is left to the tooltip,
 // which holds the whole reading, and the line is fitted as before.
@@ -44,6 +46,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QList>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -111,11 +114,13 @@ public:
     QString mark() const { return FMark; }
     QRect markRect() const;
 
-    // The summary as drawn after the mark, where, and in which font; empty
-    // where it has no room.
+    // The summary as drawn after the mark, where, in the line's coordinates
+    // though beyond its right edge, and in which font; empty where it has no
+    // room. The strip draws it, with drawSummary.
     QString summary() const { return FSummary; }
     QRect summaryRect() const;
     QFont summaryFont() const { return FSummaryFont; }
+    void drawSummary(QPainter& Painter) const;
 
     // The bars and boxes drawn along the dice.
     QList<TDieMark> dieMarks() const;

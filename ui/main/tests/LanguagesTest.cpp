@@ -207,7 +207,7 @@ TEST_P(TLanguages, TheReadingIsDrawnWholeBesideTheDiceInIt)
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     auto* Line = Control<TResultLine>("lblRoll");
-    const QWidget* Strip = Control("Panel1");
+    QWidget* Strip = Control("Panel1");
     struct TCase
     {
         const char* Name;

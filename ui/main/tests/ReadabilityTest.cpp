@@ -223,7 +223,7 @@ TEST_F(TReadingMarks, UnderlineTheBestSetBoxTheHardDiceAndFollowTheMarkWithTheSu
         {"ten tens", {2, 8, 0, 2, 1}, {10, 10}, false},
     };
     ShowActive();
-    const QWidget* Strip = Control("Panel1");
+    QWidget* Strip = Control("Panel1");
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);

@@ -60,10 +60,10 @@ inline int Inked(const QImage& Picture, const QRect& Rect, const QColor& Colour)
 // The reading Line shows, held against Reading: a box round each hard die
 // and only there, bars that cover the best set's dice and no other, the
 // summary (where SummaryExpected) after the mark in a smaller size of the
-// line's face, all inside the line, which lies inside the strip's margins.
-inline void ExpectReadingDrawnWhole(TResultLine& Line, const QWidget& Strip,
-                                    const TRollReading& Reading, const QString& Summary,
-                                    bool SummaryExpected)
+// line's face, the marks inside the line and the summary, which the strip
+// draws, beside it, all inside the strip's margins.
+inline void ExpectReadingDrawnWhole(TResultLine& Line, QWidget& Strip, const TRollReading& Reading,
+                                    const QString& Summary, bool SummaryExpected)
 {
     const QList<QRect> Digits = DigitPlaces(Line);
     ASSERT_EQ(static_cast<std::size_t>(Digits.size()), Reading.Line.size())
@@ -119,13 +119,15 @@ inline void ExpectReadingDrawnWhole(TResultLine& Line, const QWidget& Strip,
     EXPECT_EQ(Line.summary(), Summary) << "the summary beside the dice";
     if (Line.summary().isEmpty())
         return;
-    const QRect Place = Line.summaryRect();
-    EXPECT_TRUE(Inside.contains(Place))
-        << testing::PrintToString(Place) << " in " << testing::PrintToString(Inside);
-    EXPECT_GT(Place.left(), Line.markRect().right()) << "after the mark";
+    // Drawn by the strip, after the line's mark and within the strip's margins.
+    const QRect Place = Line.summaryRect().translated(Line.pos());
+    const QRect Room(Margin, 0, Strip.width() - 2 * Margin, Strip.height());
+    EXPECT_TRUE(Room.contains(Place))
+        << testing::PrintToString(Place) << " in " << testing::PrintToString(Room);
+    EXPECT_GT(Place.left(), Line.markRect().translated(Line.pos()).right()) << "after the mark";
     EXPECT_EQ(Line.summaryFont().family(), Line.font().family()) << "in the line's face";
     EXPECT_LT(QFontInfo(Line.summaryFont()).pixelSize(), QFontInfo(Line.font()).pixelSize());
-    EXPECT_GT(Inked(Picture, Place, Ink), 10) << "drawn in the line's colour";
+    EXPECT_GT(Inked(Strip.grab().toImage(), Place, Ink), 10) << "drawn in the line's colour";
 }
 
 } // namespace vorlane::uitest
