@@ -211,6 +211,14 @@ void TfrmRollHistory::SizeColumns()
         case TRollHistoryModel::kSetsColumn:
             Width = Widest(Plain, TRollHistoryModel::WidestSetsTexts());
             break;
+        case TRollHistoryModel::kTypedColumn:
+        {
+            TRollRecord Typed;
+            Typed.Typed = true;
+            Width = Widest(Plain, {TRollHistoryModel::TypedText(Typed),
+                                   TRollHistoryModel::TypedText(TRollRecord())});
+            break;
+        }
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
             break;

@@ -137,8 +137,8 @@ TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
 // Copy gives the selected rows in the table's order, or the current row.
 TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
 {
-    const QString Header =
-        QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\n");
+    const QString Header = QStringLiteral(
+        "Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\tTyped\n");
     QItemSelectionModel* Selection = Table()->selectionModel();
     Selection->select(Model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Selection->select(Model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -147,15 +147,15 @@ TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
     EXPECT_EQ(QApplication::clipboard()->text(),
               Header +
                   QStringLiteral("08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\t"
-                                 "3\u00d710, 2\u00d76\n"
-                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\n"));
+                                 "3\u00d710, 2\u00d76\tno\n"
+                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\tno\n"));
 
     Selection->clearSelection();
     Table()->setCurrentIndex(Model.index(1, 3));
     Selection->clearSelection();
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\n"));
+              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\tno\n"));
 }
 
 TEST_F(TRollHistoryWindow, EnterOrADoubleClickAsksForTheRowsPool)
@@ -378,9 +378,9 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     QAccessibleTableInterface& Cells = *Read->tableInterface();
     const QStringList Expected[] = {
         {"Time 08:01:04", "Dice 4", "Hard 2", "Wiggle 1", "Width 3", "Difficulty 6",
-         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success", "Sets 3\u00d710, 2\u00d76"},
+         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success", "Sets 3\u00d710, 2\u00d76", "Typed no"},
         {"Time 08:01:03", "Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-         "Result 1 / 9", "Failure", "Sets none"},
+         "Result 1 / 9", "Failure", "Sets none", "Typed no"},
     };
     for (int Row = 0; Row < 2; ++Row)
     {
@@ -392,6 +392,7 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kVerdictColumn),
               QStringLiteral("Verdict"));
     EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kSetsColumn), QStringLiteral("Sets"));
+    EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kTypedColumn), QStringLiteral("Typed"));
 }
 
 // The current row wears the focus ring while the table has the keyboard,
