@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
-// latest result (the Copy keys, and the result strip's context menu), Help
-// (F1), the second windows, each also on the strip's menu (the Chance Table,
-// F2; the Roll History, Ctrl+H; the Saved Pools, F3; the Settling window,
-// F4), Keep Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
+// latest result (the Copy keys, and the result strip's context menu), Type
+// a Roll (Ctrl+T: the faces of a roll made with real dice), Help (F1), the second windows, each
+// also on the strip's menu (the Chance Table, F2; the Roll History, Ctrl+H; the Saved Pools, F3;
+// the Settling window, F4), Keep Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
 // and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close
 // box does. The actions carry the keys, the texts and what they do (their
 // What's This, which the help box lists beside their keys); the window
@@ -24,7 +24,8 @@ namespace vorlane
 
 struct TDesktopActions
 {
-    QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Copy = nullptr;     // disabled until there is a result to copy
+    QAction* TypeRoll = nullptr; // asks for the faces of a roll made at the table
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* History = nullptr;     // opens or raises the roll history
@@ -39,7 +40,7 @@ struct TDesktopActions
     QList<QAction*> Windows() const { return {ChanceTable, History, SavedPools, Settling}; }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, Help, KeepPool} + Windows() + QuickPools +
+        return QList<QAction*>{Copy, TypeRoll, Help, KeepPool} + Windows() + QuickPools +
                QList<QAction*>{Quit, Close};
     }
 };
@@ -70,6 +71,11 @@ QList<QKeySequence> SaveKeys();
 // of the next character), but only where no shortcut takes it: in the main
 // window's number fields it keeps the pool, as everywhere in the window.
 QKeySequence KeepPoolKey();
+
+// Ctrl+T, which asks for the faces of a roll made with real dice: "type",
+// and taken by no standard key of the desktops the program knows (Qt's is
+// Add Tab, which no window here has).
+QKeySequence TypeRollKey();
 
 // Ctrl+1 for the first saved pool (Index 0) up to Ctrl+9 for the ninth.
 inline constexpr int kQuickPoolCount = 9;

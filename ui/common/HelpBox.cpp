@@ -62,7 +62,8 @@ QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& 
                                              "Up, Down, Page Up, Page Down or the mouse wheel"),
                  QCoreApplication::translate("HelpBox", "step the number in a field.")),
     };
-    for (const QAction* Action : QList<QAction*>{Actions.Copy} + Actions.Windows() + WindowActions)
+    for (const QAction* Action :
+         QList<QAction*>{Actions.Copy, Actions.TypeRoll} + Actions.Windows() + WindowActions)
         Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     const auto Native = [](const QAction* Action)
     { return Action->shortcut().toString(QKeySequence::NativeText); };

@@ -123,6 +123,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     Wire(tmrDisplay, &QTimer::timeout, Run(&TfrmVorlaneText::tmrDisplayTimer));
     const std::pair<QAction*, TAction> Actions[] = {
         {FActions.Copy, &TfrmVorlaneText::actCopyExecute},
+        {FActions.TypeRoll, &TfrmVorlaneText::actTypeRollExecute},
         {FActions.Help, &TfrmVorlaneText::actHelpExecute},
         {FActions.ChanceTable, &TfrmVorlaneText::actChanceTableExecute},
         {FActions.History, &TfrmVorlaneText::actHistoryExecute},
@@ -240,16 +241,16 @@ void TfrmVorlaneText::btnRollClick()
     ShowRoll(Pool, Roll);
 }
 
-void TfrmVorlaneText::ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll)
+void TfrmVorlaneText::ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed)
 {
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
     const TRollReading Reading = ReadRoll(Pool, Roll.Faces);
     FForm->lblRoll->ShowRoll(Line, Roll.Success,
                              {Reading.Line, ReadingSummary(Reading), ReadingTip(Pool, Reading)});
     FAnnouncement->Announce(SpokenReadRoll(Line, Reading));
-    FShownRoll = {Pool, Line, Reading};
+    FShownRoll = {Pool, Line, Reading, Typed};
     FActions.Copy->setEnabled(true);
-    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
+    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success, Typed});
 }
 
 void TfrmVorlaneText::edtDiceChange()

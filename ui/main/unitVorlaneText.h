@@ -67,8 +67,9 @@
 // So:
 // - what a roll shows and records (the result line with its reading, what
 //   is announced, what Copy takes, the history's row): ShowRoll, which
-//   btnRollClick hands each roll to; a roll typed in rather than rolled goes
-//   the same way from its own action;
+//   btnRollClick hands each roll to; a roll made with real dice and typed in
+//   (Ctrl+T, TTypedRollBox) goes the same way from actTypeRollExecute,
+//   marked as typed;
 // - what a change hands on (the worker, the exact chance, the chance table):
 //   edtDiceChange;
 // - what the display shows every tick, what it feeds the Settling window and
@@ -213,7 +214,8 @@ private:
     void FormShow();
     void FollowVisibility();
     void btnRollClick();
-    void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll);
+    // Typed: made with real dice at the table, its faces typed in.
+    void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed = false);
     void edtDiceChange();
     void UpdateExactChance();
     void ShowPoolLimit();
@@ -247,6 +249,7 @@ private:
     // The menu and the keys, in unitVorlaneText_Menu.cpp.
     void MakeMainMenu();
     void actCopyExecute();
+    void actTypeRollExecute();
     void actHelpExecute();
     void actZoomExecute(int Percent);
     void actKeepPoolExecute();
@@ -275,6 +278,7 @@ private:
         TPoolParameters Pool;
         QString Line;
         TRollReading Reading;
+        bool Typed = false;
     };
     std::optional<TShownRoll> FShownRoll;
     // The worker's figure as the last tick that got the lock read it, with

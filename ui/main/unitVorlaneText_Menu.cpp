@@ -12,12 +12,14 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include "ui/common/HelpBox.h"
 #include "ui/common/RollReadingText.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
+#include "ui/main/TypedRollBox.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui_unitVorlaneText.h"
 
@@ -57,7 +59,7 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->setAccessibleName(tr("Main menu"));
     mnuMain->addActions(FActions.Windows());
     mnuMain->addSeparator();
-    mnuMain->addActions({FActions.Copy, FActions.KeepPool});
+    mnuMain->addActions({FActions.TypeRoll, FActions.Copy, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
     mnuMain->addSeparator();
@@ -90,8 +92,26 @@ void TfrmVorlaneText::actCopyExecute()
     if (lblRoll.hasSelectedText())
         QGuiApplication::clipboard()->setText(lblRoll.selectedText());
     else if (FShownRoll)
-        QGuiApplication::clipboard()->setText(
-            ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading));
+        QGuiApplication::clipboard()->setText(ReadRollCopyText(
+            FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading, FShownRoll->Typed));
+}
+
+void TfrmVorlaneText::actTypeRollExecute()
+{
+    // For the pool as it stands: the box is modal, so it cannot change
+    // meanwhile. Once the box has closed, the keyboard goes back to the
+    // control that had it, and only then is the roll shown and said.
+    const TPoolParameters Pool = ParametersFromSpinControls();
+    const QPointer<QWidget> Had = focusWidget();
+    TTypedRollBox Box(Pool, FErrorDisplay, this);
+    const bool Taken = Box.exec() == QDialog::Accepted;
+    if (FClosing)
+        return;
+    activateWindow();
+    if (Had)
+        Had->setFocus(Qt::OtherFocusReason);
+    if (Taken && Box.Roll())
+        ShowRoll(Pool, *Box.Roll(), true);
 }
 
 void TfrmVorlaneText::actHelpExecute()
