@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -280,6 +281,22 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
                 QTest::keyClick(Box->findChild<QLineEdit*>(QStringLiteral("edtName")),
                                 Qt::Key_Return);
             });
+    // A roll typed in: first refused, with what is wrong said, then taken,
+    // so that the history marks it and its copy says so.
+    const int Dice = Spin("udDice")->position();
+    FromBox([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+            [&](QWidget* Box)
+            {
+                auto* Faces = Box->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                ASSERT_NE(Faces, nullptr);
+                Faces->setText(QStringLiteral("x 3"));
+                QTest::keyClick(Faces, Qt::Key_Return);
+                Texts.Tree(Box);
+                Faces->setText(QStringLiteral("3 ").repeated(Dice));
+                QTest::keyClick(Faces, Qt::Key_Return);
+            });
+    QTest::keySequence(Window.get(), QKeySequence::Copy);
+    Texts.Add(QStringLiteral("copied typed roll"), QApplication::clipboard()->text());
     for (const QKeySequence& Key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_H),
                                     QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4)})
         Open(Key);
@@ -293,6 +310,16 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
     Texts.Add(QStringLiteral("estimate tooltip, too large"), EstimateTip());
     FromBox([&] { QTest::mouseClick(RollButton(), Qt::LeftButton); },
             [](QWidget* Box) { qobject_cast<QDialog*>(Box)->accept(); });
+    FromBox([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+            [&](QWidget* Box)
+            {
+                auto* Faces = Box->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                ASSERT_NE(Faces, nullptr);
+                Faces->setText(QStringLiteral("3 3"));
+                QTest::keyClick(Faces, Qt::Key_Return);
+                Texts.Tree(Box);
+                qobject_cast<QDialog*>(Box)->reject();
+            });
     for (QWidget* Top : QApplication::topLevelWidgets())
         if (Top->parentWidget() == Window.get() && Top->isVisible())
             Texts.Tree(Top);
