@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/TypedRollBox.h"
 
+#include <algorithm>
 #include <string_view>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/common/Guarded.h"
@@ -18,6 +20,7 @@
 #include "ui/common/PoolFields.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/RollReadingText.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/controls/Announcement.h"
 
 namespace vorlane
@@ -29,8 +32,10 @@ namespace
 // Ten faces of two digits and their separators, with room to spare; a paste
 // of a megabyte is cut rather than read.
 constexpr int kFacesMaxLength = 200;
-// The field's width, in average characters: ten faces of two digits.
-constexpr int kFacesColumns = 36;
+// The box's lines, the field's among them, in average characters: ten faces
+// of two digits with room to spare, and the sentences under the field in two
+// or three lines each rather than five.
+constexpr int kMeasure = 56;
 
 std::u16string_view Utf16(const QString& Text)
 {
@@ -113,7 +118,6 @@ TTypedRollBox::TTypedRollBox(const TPoolParameters& Pool, TErrorDisplay ErrorDis
     edtFaces = new QLineEdit;
     edtFaces->setObjectName(QStringLiteral("edtFaces"));
     edtFaces->setMaxLength(kFacesMaxLength);
-    edtFaces->setMinimumWidth(edtFaces->fontMetrics().averageCharWidth() * kFacesColumns);
     //: The field of a typed roll as a screen reader names it.
     edtFaces->setAccessibleName(tr("Faces rolled"));
     edtFaces->setAccessibleDescription(FExpected);
@@ -156,7 +160,40 @@ TTypedRollBox::TTypedRollBox(const TPoolParameters& Pool, TErrorDisplay ErrorDis
     lblProblem->setVisible(Oversize);
     if (Oversize)
         edtFaces->setAccessibleDescription(lblProblem->text() + u' ' + FExpected);
+    FitScreen();
     edtFaces->setFocus();
+}
+
+void TTypedRollBox::showEvent(QShowEvent* Event)
+{
+    // On the parent's screen, which may not be the one it was made on.
+    FitScreen();
+    QDialog::showEvent(Event);
+}
+
+void TTypedRollBox::FitScreen()
+{
+    // The lines at a comfortable measure, as far as the screen's free area
+    // is wide: the sentences wrap at the field's width and the box keeps it.
+    const QScreen* Screen = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize Free = Screen->availableGeometry().size() - kFrameAllowance;
+    const QMargins Margins = layout()->contentsMargins();
+    const int Widest = Free.width() - Margins.left() - Margins.right();
+    const int Measure = edtFaces->fontMetrics().averageCharWidth() * kMeasure;
+    edtFaces->setFixedWidth(std::max(std::min(Measure, Widest), 1));
+}
+
+void TTypedRollBox::KeepOnScreen()
+{
+    // A box that grew with its message moves up only as far as it must.
+    layout()->activate();
+    const QRect Free = screen()->availableGeometry();
+    const QSize Outer = size() + (frameGeometry().size() - size()).expandedTo(kFrameAllowance);
+    QPoint Place = pos();
+    Place.setX(std::max(std::min(Place.x(), Free.right() + 1 - Outer.width()), Free.left()));
+    Place.setY(std::max(std::min(Place.y(), Free.bottom() + 1 - Outer.height()), Free.top()));
+    if (Place != pos())
+        move(Place);
 }
 
 void TTypedRollBox::accept()
@@ -197,6 +234,7 @@ void TTypedRollBox::ShowProblem(const QString& Problem, int Start, int Length)
 {
     lblProblem->setText(Problem);
     lblProblem->show();
+    KeepOnScreen();
     edtFaces->setAccessibleDescription(Problem + u' ' + FExpected);
     edtFaces->setFocus();
     if (Length > 0)

@@ -64,7 +64,14 @@ public:
     // Why a pool above ten dice makes no roll, typed or not, and what to do.
     static QString OversizeText(const TPoolParameters& Pool);
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 private:
+    // The field, and with it the box, as wide as reads well and the screen
+    // holds.
+    void FitScreen();
+    void KeepOnScreen();
     void ReadFaces();
     // Says Problem under the field and to a screen reader, and selects Length
     // units of the text from Start (none: the cursor goes there).
