@@ -472,6 +472,9 @@ bool TfrmVorlaneText::event(QEvent* Event)
     // The desktop's text size changed: the window follows it.
     if (Event->type() == QEvent::ApplicationFontChange)
         Guarded(&TfrmVorlaneText::ApplyScale);
+    // After the focus has come back, which the activation moves next.
+    if (Event->type() == QEvent::WindowActivate && FTypedRoll)
+        QTimer::singleShot(0, this, [this] { Guarded(&TfrmVorlaneText::ShowTypedRoll); });
     return Handled;
 }
 

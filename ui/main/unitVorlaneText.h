@@ -250,6 +250,7 @@ private:
     void MakeMainMenu();
     void actCopyExecute();
     void actTypeRollExecute();
+    void ShowTypedRoll();
     void actHelpExecute();
     void actZoomExecute(int Percent);
     void actKeepPoolExecute();
@@ -281,6 +282,15 @@ private:
         bool Typed = false;
     };
     std::optional<TShownRoll> FShownRoll;
+    // A roll typed in whose box has closed, shown once the window has the
+    // keyboard back: a screen reader says the move of the focus first, and
+    // would cut short a roll said before it.
+    struct TTypedRoll
+    {
+        TPoolParameters Pool;
+        TPoolRoll Roll;
+    };
+    std::optional<TTypedRoll> FTypedRoll;
     // The worker's figure as the last tick that got the lock read it, with
     // what it was counted from, copied in the same hold of the lock.
     struct TShownEstimate

@@ -5,6 +5,7 @@
 #include "ui/main/unitVorlaneText.h"
 
 #include <optional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,14 @@
 
 namespace vorlane
 {
+
+namespace
+{
+
+// How long a roll typed in waits for the window to have the keyboard back.
+constexpr int kActivationPatience = 1000; // ms
+
+} // namespace
 
 void TfrmVorlaneText::MakeMainMenu()
 {
@@ -110,8 +119,22 @@ void TfrmVorlaneText::actTypeRollExecute()
     activateWindow();
     if (Had)
         Had->setFocus(Qt::OtherFocusReason);
-    if (Taken && Box.Roll())
-        ShowRoll(Pool, *Box.Roll(), true);
+    if (!Taken || !Box.Roll())
+        return;
+    FTypedRoll = TTypedRoll{Pool, *Box.Roll()};
+    if (isActiveWindow())
+        ShowTypedRoll();
+    else // shown by the activation, or at the latest after a moment without it
+        QTimer::singleShot(kActivationPatience, this,
+                           [this] { Guarded(&TfrmVorlaneText::ShowTypedRoll); });
+}
+
+void TfrmVorlaneText::ShowTypedRoll()
+{
+    if (!FTypedRoll)
+        return;
+    const TTypedRoll Typed = *std::exchange(FTypedRoll, std::nullopt);
+    ShowRoll(Typed.Pool, Typed.Roll, true);
 }
 
 void TfrmVorlaneText::actHelpExecute()

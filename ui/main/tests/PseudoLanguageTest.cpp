@@ -284,6 +284,9 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
     // A roll typed in: first refused, with what is wrong said, then taken,
     // so that the history marks it and its copy says so.
     const int Dice = Spin("udDice")->position();
+    auto* History = Window->findChild<QAbstractItemModel*>(QStringLiteral("RollHistory"));
+    ASSERT_NE(History, nullptr);
+    const int Rolls = History->rowCount();
     FromBox([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
             [&](QWidget* Box)
             {
@@ -295,6 +298,7 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
                 Faces->setText(QStringLiteral("3 ").repeated(Dice));
                 QTest::keyClick(Faces, Qt::Key_Return);
             });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return History->rowCount() == Rolls + 1; }));
     QTest::keySequence(Window.get(), QKeySequence::Copy);
     Texts.Add(QStringLiteral("copied typed roll"), QApplication::clipboard()->text());
     for (const QKeySequence& Key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_H),

@@ -145,6 +145,8 @@ TEST_F(TTypedRollInTheWindow, EnterShowsItAsARollAndTheHistoryKeepsItMarkedAsTyp
         EXPECT_TRUE(WaitActive(Window.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return From->hasFocus(); }))
             << "the keyboard is on " << testing::PrintToString(QApplication::focusWidget());
+        // Shown once the keyboard is back, so that it is said after the move.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return History().rowCount() == Rows + 1; }));
 
         const QString Line = QString::fromLatin1(Case.Line);
         EXPECT_EQ(Label("lblRoll")->text(), Line);
@@ -307,7 +309,7 @@ TEST_F(TTypedRollInTheWindow, ARefusedEntryKeepsTheTextSaysWhatIsWrongAndKeepsNo
                  Enter(Box, QStringLiteral("3 4 5"));
                  EXPECT_FALSE(Box.isVisible());
              });
-    ASSERT_EQ(History().rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return History().rowCount() == 1; }));
     EXPECT_EQ(History().Roll(0).Line, QStringLiteral("3 / 4 / 5 / 10 / W "));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Edit("edtDifficulty")->hasFocus(); }));
     EXPECT_TRUE(Shown.empty());
