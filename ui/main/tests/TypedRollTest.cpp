@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/HelpBox.h"
 #include "ui/common/Outcome.h"
 #include "ui/common/RollReadingText.h"
 #include "ui/common/tests/Interaction.h"
@@ -352,6 +353,26 @@ TEST_F(TTypedRollInTheWindow, APoolTooLargeIsSaidInTheBoxAndMakesNoRoll)
     EXPECT_TRUE(Label("lblRoll")->text().isEmpty());
     EXPECT_TRUE(Shown.empty()) << "no error box";
     EXPECT_TRUE(QTest::qWaitFor([&] { return RollButton()->hasFocus(); }));
+}
+
+// The help lists the key, with what it does.
+TEST_F(TTypedRollInTheWindow, TheHelpListsTheKey)
+{
+    ShowActive();
+    QString Help;
+    WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_F1); },
+               [&](QWidget* Modal)
+               {
+                   auto* Box = qobject_cast<THelpBox*>(Modal);
+                   ASSERT_NE(Box, nullptr);
+                   Help = Box->text();
+                   Box->accept();
+               });
+    EXPECT_TRUE(Help.contains(QStringLiteral("\nCtrl+T: type in a roll made with real dice at the "
+                                             "table: the faces of the dice rolled, as numbers "
+                                             "separated by spaces or commas (0 for a 10), then "
+                                             "Enter.")))
+        << Help.toStdString();
 }
 
 // Escape closes the box, keeps nothing and gives the keyboard back.
