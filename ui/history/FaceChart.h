@@ -28,6 +28,8 @@ public:
     QSize minimumSizeHint() const override { return {320, 160}; }
 
 protected:
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 

@@ -36,10 +36,16 @@ public:
     QSize minimumSizeHint() const override { return {360, 240}; }
 
 protected:
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 
 private:
+    // With nothing to plot: the summary in the middle.
+    std::vector<TPictureLabel> SummaryLabels(const QRectF& Area,
+                                             const QFontMetricsF& Metrics) const;
+
     const TSettlingCurve& FCurve;
     const QLocale FLocale;
 };

@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/Translations.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/tests/LabelsApart.h"
 #include "ui/controls/tests/PicturePixels.h"
 #include "ui/history/FaceChart.h"
 #include "ui/history/FaceCounts.h"
@@ -252,6 +254,60 @@ TEST_F(TFairDice, SharpAtTheScreensScale)
     EXPECT_TRUE(OnlyFlatColours(Image, Left - 2, Row, 1, 0, Right - Left + 5,
                                 {Colours.Measured, Colours.Ground}, &Odd))
         << Odd;
+}
+
+// The chart's labels at every size it can take in the history's window,
+// from the least it allows (below it the chart's pane scrolls) to a large
+// screen's, in every language the program speaks, with the desktop's usual
+// text and with 14 points; once more at scale factor 2 (CMakeLists.txt). No
+// two overlap, none covers the bars or leaves the chart, each text drawn is
+// one of them, and with room to spare none is left out.
+TEST(TFaceChartLabels, KeepApartAtEverySizeInEveryLanguage)
+{
+    // Thousands of dice: counts of four and five digits up the axis.
+    const TFaceTally Faces = TallyOf({1210, 1187, 1302, 998, 1251, 1199, 1243, 1176, 1220, 10214});
+    for (const QLocale::Language Language : kSpokenLanguages)
+        for (const std::optional<double> Points : kDesktopTextSizes)
+        {
+            const QLocale Locale(Language);
+            SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : ""));
+            const TTranslations Words(Locale);
+            Words.Install();
+            const TDesktopText Text(Points);
+            TFaceChart Chart(Faces, Locale, [](const std::function<void()>& Action) { Action(); });
+            Chart.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Chart));
+            const QSize Least = Chart.minimumSizeHint();
+            for (const QSize& Size : SizesFrom(Least))
+            {
+                Chart.resize(Size);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Chart.size() == Size; }));
+                const std::string At = "chart " + testing::PrintToString(Size);
+                const TPictureLabels Laid = Chart.Labels();
+                const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Chart.rect()));
+                EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
+                EXPECT_GT(Laid.Data.height(), 0) << At;
+                if (Size == Least || Size == SizesFrom(Least).back())
+                {
+                    EXPECT_EQ(UnreportedTextPixels(OnScreen(Chart), Laid,
+                                                   PictureColours(Chart.palette()).Text),
+                              0)
+                        << At;
+                }
+                if (Size.width() >= 560 && Size.height() >= 300)
+                {
+                    const auto Legend =
+                        std::count_if(Laid.Labels.begin(), Laid.Labels.end(),
+                                      [](const TPictureLabel& Label) { return Label.Sample; });
+                    EXPECT_EQ(Legend, 2) << At << ": the whole legend";
+                    const auto FaceFigures = std::count_if(
+                        Laid.Labels.begin(), Laid.Labels.end(),
+                        [&](const TPictureLabel& Label)
+                        { return Label.Box.top() > Laid.Data.bottom() && Label.Text.size() <= 2; });
+                    EXPECT_EQ(FaceFigures, 10) << At << ": every face under its bar";
+                }
+            }
+        }
 }
 
 // In the roll history, under its table.
