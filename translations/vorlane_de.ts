@@ -815,11 +815,6 @@ Die aktuelle Einstellung.</translation>
         <source>Are the dice fair?</source>
         <translation>Sind die Würfel fair?</translation>
     </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>&amp;Diagramm speichern …</translation>
-    </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
@@ -955,6 +950,11 @@ Die aktuelle Einstellung.</translation>
         <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
         <translation>Schwierigkeit</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -989,6 +989,14 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Für diesen Pool gezählte Würfe (logarithmische Skala)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1060,11 @@ Die aktuelle Einstellung.</translation>
             <numerusform>Keine Chancen: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Schwierigkeit</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1095,6 +1108,11 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>Den Wurfverlauf leeren? Das lässt sich nicht rückgängig machen; Speichern bewahrt die Würfe in einer Datei auf.</translation>
+    </message>
+    <message>
+        <source>Save C&amp;hart...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Dia&amp;gramm speichern …</translation>
     </message>
 </context>
 <context>

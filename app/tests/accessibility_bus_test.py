@@ -304,7 +304,10 @@ def read_saved_pools(application):
         fail("the saved pools' columns are %r" % columns)
     rows = [tuple(table.getAccessibleAt(row, column).name for column in range(table.nColumns))
             for row in range(table.nRows)]
-    expected = [tuple(str(part) for part in pool) for pool in SAVED_POOLS]
+    # Each cell with its column's name, as a reader that reads a whole row
+    # leaves the headers out.
+    expected = [tuple("%s %s" % (column, part) for column, part in zip(columns, pool))
+                for pool in SAVED_POOLS]
     if rows != expected:
         fail("the saved pools read %r; expected %r" % (rows, expected))
     first = table.getAccessibleAt(0, 0)

@@ -165,12 +165,12 @@ def xdotool(*arguments):
 
 # What Orca says of a cell of the chance table and of a row of the history,
 # each cell with its place: "Width 3, Difficulty 6: 24.6%"; "Time 21:34:10",
-# "Dice 3", ..., "Result 2 / 3 / 6", then the verdict.
+# "Dice 3", ..., "Result 2 / 3 / 6", "Verdict Failure".
 CHANCE_CELL = re.compile(r"^Width (\d+), Difficulty (\d+): (?:<0\.1|\d+(?:\.\d)?)%$")
 HISTORY_CELLS = [re.compile(pattern) for pattern in (
     r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
     r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
-    r"^(?:Success|Failure)$")]
+    r"^Verdict (?:Success|Failure)$")]
 # Orca's log line for an event of the accessibility bus: its type, the
 # object's role and name, and the event's first detail (for a state, 1 when
 # the object takes it, 0 when it loses it).

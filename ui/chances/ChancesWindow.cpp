@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,6 +28,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PluralCount.h"
+#include "ui/controls/Announcement.h"
 #include "ui/controls/TableGrid.h"
 
 namespace vorlane
@@ -157,8 +159,26 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblNoChances->setAlignment(Qt::AlignCenter);
     lblNoChances->setWordWrap(true);
 
+    // The columns' caption over their numbers, from the rows' headers on.
+    //: Over the chance table's columns, which show the difficulty's number
+    //: alone: the lowest value that counts, 1 to 10.
+    lblDifficulty = new QLabel(tr("Difficulty"));
+    lblDifficulty->setObjectName(QStringLiteral("lblDifficulty"));
+    lblDifficulty->setAlignment(Qt::AlignCenter);
+    auto* Grid = new QWidget;
+    auto* GridLayout = new QGridLayout(Grid);
+    GridLayout->setContentsMargins(0, 0, 0, 0);
+    GridLayout->setSpacing(0);
+    GridLayout->addItem(
+        new QSpacerItem(grdChances->verticalHeader()->sizeHint().width() + grdChances->frameWidth(),
+                        0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        0, 0);
+    GridLayout->addWidget(lblDifficulty, 0, 1);
+    GridLayout->addWidget(grdChances, 1, 0, 1, 2);
+    GridLayout->setRowStretch(1, 1);
+
     FPages = new QStackedWidget;
-    FPages->addWidget(grdChances);
+    FPages->addWidget(Grid);
     FPages->addWidget(lblNoChances);
 
     lblLegend = new QLabel(Legend);
@@ -182,6 +202,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addWidget(FPages, 1);
     Layout->addWidget(scrLegend);
+    FAnnouncement = new TAnnouncement(Contents);
+    grdChances->TellCellsBy(FAnnouncement);
     setCentralWidget(Contents);
 
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
@@ -198,8 +220,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     const QMargins Margins = Layout->contentsMargins();
     scrLegend->setMaximumHeight(lblLegend->heightForWidth(WholeGrid.width()));
     resize(WholeGrid.width() + Margins.left() + Margins.right(),
-           WholeGrid.height() + Layout->spacing() + scrLegend->maximumHeight() + Margins.top() +
-               Margins.bottom());
+           lblDifficulty->sizeHint().height() + WholeGrid.height() + Layout->spacing() +
+               scrLegend->maximumHeight() + Margins.top() + Margins.bottom());
 }
 
 QSize TfrmChances::FitGrid()
@@ -261,8 +283,8 @@ void TfrmChances::ShowPool(const TPoolParameters& Parameters)
         FPages->setCurrentWidget(lblNoChances);
         return;
     }
-    const bool GridWasAway = FPages->currentWidget() != grdChances;
-    FPages->setCurrentWidget(grdChances);
+    const bool GridWasAway = FPages->currentWidget() != grdChances->parentWidget();
+    FPages->setCurrentWidget(grdChances->parentWidget());
     grdChances->selectionModel()->setCurrentIndex(FModel->CurrentSet(),
                                                   QItemSelectionModel::NoUpdate);
     if (GridWasAway && isActiveWindow())

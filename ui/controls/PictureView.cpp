@@ -429,12 +429,15 @@ std::vector<std::size_t> EveryNth(const std::vector<QRectF>& Boxes, qreal Gap, c
 std::vector<TPictureLabel> KeepApart(std::vector<TPictureLabel> Labels, const QRectF& Area,
                                      const QRectF& Data)
 {
+    // A pixel apart at the least: the boxes stay apart when they are read
+    // in whole pixels, as a screen reader's extents are.
+    const auto Widened = [](const QRectF& Box) { return Box.adjusted(-1, -1, 1, 1); };
     std::vector<TPictureLabel> Kept;
     for (TPictureLabel& Label : Labels)
-        if (Area.contains(Label.Box) && !Label.Box.intersects(Data) &&
+        if (Area.contains(Label.Box) && !Widened(Label.Box).intersects(Data) &&
             std::none_of(Kept.begin(), Kept.end(),
                          [&](const TPictureLabel& Other)
-                         { return Other.Box.intersects(Label.Box); }))
+                         { return Widened(Other.Box).intersects(Label.Box); }))
             Kept.push_back(std::move(Label));
     return Kept;
 }

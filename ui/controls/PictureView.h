@@ -193,7 +193,8 @@ std::vector<std::size_t> EveryNth(const std::vector<QRectF>& Boxes, qreal Gap,
                                   const QRectF& Bounds);
 
 // Labels in their order of importance, the most important first, each kept
-// where it lies within Area, off Data and off every label kept before it.
+// where it lies within Area and a pixel or more off Data and off every label
+// kept before it.
 std::vector<TPictureLabel> KeepApart(std::vector<TPictureLabel> Labels, const QRectF& Area,
                                      const QRectF& Data);
 

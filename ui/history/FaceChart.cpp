@@ -89,7 +89,7 @@ TFaceLayout LayOutFaces(const TFaceTally& Faces, const QLocale& Locale, const QR
         const qreal Top =
             (Labels.empty() ? Inside.top() : BottomOf(Labels, Inside.top()) + Gap / 2) + Line / 2;
         const bool Named = LeftOut < kAxisNameLeftOut;
-        const qreal Bottom = Inside.bottom() - Gap / 2 - (Named ? 2 : 1) * Line;
+        const qreal Bottom = Inside.bottom() - Gap / 2 - (Named ? 2 * Line + Gap / 4 : Line);
 
         const double Step = std::max(
             1.0, NiceStep(Highest, std::max(2, static_cast<int>((Bottom - Top) / (2.5 * Line)))));
@@ -146,7 +146,7 @@ TFaceLayout LayOutFaces(const TFaceTally& Faces, const QLocale& Locale, const QR
         {
             TPictureLabel Name = LineLabel(AxisName, {}, Metrics);
             Name.Box.moveCenter(
-                QPointF(Plot.center().x(), Plot.bottom() + Gap / 2 + Line + Line / 2));
+                QPointF(Plot.center().x(), Plot.bottom() + Gap / 2 + Line + Gap / 4 + Line / 2));
             Name.Box.moveLeft(
                 std::clamp(Name.Box.left(), Inside.left(),
                            std::max(Inside.left(), Inside.right() - Name.Box.width())));
@@ -159,6 +159,26 @@ TFaceLayout LayOutFaces(const TFaceTally& Faces, const QLocale& Locale, const QR
 }
 
 } // namespace
+
+QSize TFaceChart::sizeHint() const
+{
+    const QFontMetricsF Metrics(font());
+    const qreal Line = Metrics.height();
+    const qreal Gap = std::ceil(Line / 2);
+    const qreal Sample = 2 * Line;
+    qreal Legend = 2 * Gap;
+    for (const QString& Text : {tr("Times each face came up"), tr("Expected of fair dice")})
+        Legend += Sample + Gap / 2 + Metrics.horizontalAdvance(Text) + 2 * Gap;
+    const qreal Height = 2 * Gap + Line + Gap / 2 + Line / 2 + (kLeastPlotLines + 0.5) * Line +
+                         Gap / 2 + 2 * Line + Gap / 4;
+    return QSizeF(std::max(Legend, 36 * Metrics.averageCharWidth()), Height).toSize() + QSize(1, 1);
+}
+
+QSize TFaceChart::minimumSizeHint() const
+{
+    const QFontMetricsF Metrics(font());
+    return QSizeF(16 * Metrics.averageCharWidth(), 5 * Metrics.height()).toSize();
+}
 
 TPictureLabels TFaceChart::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
                                     qreal Ratio) const

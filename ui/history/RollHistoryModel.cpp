@@ -125,8 +125,6 @@ QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)
 
 QString TRollHistoryModel::SpokenCellText(const TRollRecord& Roll, int Column)
 {
-    if (Column == kVerdictColumn)
-        return OutcomeWord(Roll.Success);
     //: A cell of the roll history read aloud: its column's name, then its
     //: text, e.g. "Dice 3" or "Result 2 / 3 / 6".
     return tr("%1 %2").arg(ColumnName(Column), WithoutTrailingBlank(CellText(Roll, Column)));

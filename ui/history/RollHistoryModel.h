@@ -86,9 +86,9 @@ public:
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
     // What a screen reader says of a cell: its column's name and its text,
-    // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank); the
-    // verdict is its word alone. A reader that reads a whole row at once
-    // leaves the headers out.
+    // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank),
+    // "Verdict Success". A reader that reads a whole row at once leaves the
+    // headers out.
     static QString SpokenCellText(const TRollRecord& Roll, int Column);
 
 private:

@@ -55,6 +55,27 @@ QString TSavedPoolsModel::ColumnName(int Column)
     }
 }
 
+QString TSavedPoolsModel::CellText(const TSavedPool& Saved, int Column)
+{
+    switch (Column)
+    {
+    case kNameColumn:
+        return Saved.Name;
+    case kDiceColumn:
+        return QString::number(Saved.Pool.Dice);
+    case kHardColumn:
+        return QString::number(Saved.Pool.Hard);
+    case kWiggleColumn:
+        return QString::number(Saved.Pool.Wiggle);
+    case kWidthColumn:
+        return QString::number(Saved.Pool.Width);
+    case kDifficultyColumn:
+        return QString::number(Saved.Pool.Difficulty);
+    default:
+        return QString();
+    }
+}
+
 QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -64,23 +85,11 @@ QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
     switch (Role)
     {
     case Qt::DisplayRole:
-        switch (Column)
-        {
-        case kNameColumn:
-            return Shown.Name;
-        case kDiceColumn:
-            return QString::number(Shown.Pool.Dice);
-        case kHardColumn:
-            return QString::number(Shown.Pool.Hard);
-        case kWiggleColumn:
-            return QString::number(Shown.Pool.Wiggle);
-        case kWidthColumn:
-            return QString::number(Shown.Pool.Width);
-        case kDifficultyColumn:
-            return QString::number(Shown.Pool.Difficulty);
-        default:
-            return {};
-        }
+        return CellText(Shown, Column);
+    case Qt::AccessibleTextRole:
+        //: A cell of the saved pools read aloud: its column's name, then its
+        //: text, e.g. "Name Dodge" or "Dice 4".
+        return tr("%1 %2").arg(ColumnName(Column), CellText(Shown, Column));
     case Qt::ToolTipRole:
         // A long name is cut short in its column; the tip has all of it.
         return SpokenSavedPool(Shown);

@@ -3,6 +3,9 @@
 // The saved pools as a table model for Qt's views, in the file's order:
 // Name, then the five numbers (Dice, Hard, Wiggle, Width, Difficulty). It
 // holds a copy of the list; the window hands it each list it reads or writes.
+// A screen reader hears each cell with its column's name ("Name Dodge",
+// "Dice 4"), since a reader that reads a whole row at once leaves the headers
+// out.
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -45,6 +48,8 @@ public:
 
     // The header's text, e.g. "Difficulty".
     static QString ColumnName(int Column);
+    // A cell's text as the table shows it.
+    static QString CellText(const TSavedPool& Saved, int Column);
 
 private:
     QList<TSavedPool> FPools;

@@ -40,6 +40,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace vorlane
 {
@@ -86,6 +87,8 @@ private:
     // In the status line, and to a screen reader.
     void Say(const QString& Text);
     void SizeColumns();
+    // The window's size: every column and button, the rows the screen holds.
+    void FitContents();
 
     QLabel* lblProblem;
     QStackedWidget* FPages;
@@ -105,6 +108,9 @@ private:
     QAction* actMoveUp;
     QAction* actMoveDown;
     TAnnouncement* FAnnouncement;
+    QVBoxLayout* FButtons;
+    QSize FWholeTable;     // every column, and the rows in sight
+    int FNumbersWidth = 0; // of the number columns, with the table's frame
 
     TSavedPoolsModel* FModel;
     TPoolStore FStore;

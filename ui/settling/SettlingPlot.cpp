@@ -199,7 +199,7 @@ TSettlingLayout LayOutSettling(const TSettlingCurve& Curve, const QLocale& Local
             const QRectF Box = Metrics.boundingRect(Inside, Flags, AxisName);
             Name = TPictureLabel{Box, AxisName, Inside, Flags, std::nullopt, {}};
         }
-        const qreal Foot = (Name ? Name->Box.height() : 0) + Line + Gap / 2;
+        const qreal Foot = (Name ? Name->Box.height() + Gap / 4 : 0) + Line + Gap / 2;
         // Room above for the top figure, centred on its guide.
         const qreal Top = (Legend.empty() ? Inside.top() : LegendBottom + Gap / 2) + Line / 2;
         const qreal Bottom = Inside.bottom() - Foot;
@@ -273,7 +273,7 @@ TSettlingLayout LayOutSettling(const TSettlingCurve& Curve, const QLocale& Local
             // Under the figures, centred on the plot as far as the picture
             // allows.
             QRectF& Box = Name->Box;
-            Box.moveTop(Plot.bottom() + Gap / 2 + Line);
+            Box.moveTop(Plot.bottom() + Gap / 2 + Line + Gap / 4);
             Box.moveLeft(std::clamp(Plot.center().x() - Box.width() / 2, Inside.left(),
                                     std::max(Inside.left(), Inside.right() - Box.width())));
             Name->DrawIn = Box;
@@ -289,6 +289,12 @@ TSettlingLayout LayOutSettling(const TSettlingCurve& Curve, const QLocale& Local
 }
 
 } // namespace
+
+QSize TSettlingPlot::minimumSizeHint() const
+{
+    const QFontMetricsF Metrics(font());
+    return QSizeF(24 * Metrics.averageCharWidth(), 7.5 * Metrics.height()).toSize();
+}
 
 TPictureLabels TSettlingPlot::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
                                        qreal Ratio) const

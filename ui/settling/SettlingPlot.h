@@ -33,7 +33,8 @@ public:
     QString Summary() const override;
     bool HasPicture() const override;
     QSize sizeHint() const override { return {720, 400}; }
-    QSize minimumSizeHint() const override { return {360, 240}; }
+    // Smaller, it leaves labels out.
+    QSize minimumSizeHint() const override;
 
 protected:
     TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,

@@ -21,8 +21,9 @@
 namespace vorlane::uitest
 {
 
-// What is wrong with Laid in a picture of Area: two labels that overlap, one
-// that covers the data or leaves the picture. Empty when they keep apart.
+// What is wrong with Laid in a picture of Area: two labels that overlap (in
+// whole pixels), one that covers the data or leaves the picture. Empty when
+// they keep apart.
 inline std::vector<std::string> LabelFaults(const TPictureLabels& Laid, const QRectF& Area)
 {
     std::vector<std::string> Faults;
@@ -44,8 +45,9 @@ inline std::vector<std::string> LabelFaults(const TPictureLabels& Laid, const QR
             Faults.push_back(Named(Label).append(" leaves the picture"));
         if (Label.Box.intersects(Laid.Data))
             Faults.push_back(Named(Label).append(" covers the data"));
+        // In whole pixels, as the accessibility bus gives their extents.
         for (std::size_t Second = First + 1; Second < Laid.Labels.size(); ++Second)
-            if (Label.Box.intersects(Laid.Labels[Second].Box))
+            if (Label.Box.toAlignedRect().intersects(Laid.Labels[Second].Box.toAlignedRect()))
                 Faults.push_back(Named(Label).append(" over ").append(Named(Laid.Labels[Second])));
     }
     return Faults;

@@ -140,6 +140,8 @@ protected:
                 Suggestions.push_back(Suggested);
                 return SavePath;
             });
+        QObject::connect(Panel.get(), &TFairDicePanel::PictureChanged,
+                         [this](bool HasPicture) { PictureChanges.push_back(HasPicture); });
         Panel->resize(560, 300);
         Panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
@@ -153,6 +155,7 @@ protected:
     TRollHistoryModel Model;
     std::unique_ptr<TFairDicePanel> Panel;
     std::vector<QString> Suggestions;
+    std::vector<bool> PictureChanges;
     QString SavePath;
 };
 
@@ -176,8 +179,9 @@ TEST_F(TFairDice, FollowsTheHistory)
     Model.Clear();
     EXPECT_EQ(Panel->Faces().Total(), 0);
     EXPECT_EQ(Verdict(), FairnessVerdictText(TFaceTally(), kEnglish));
-    EXPECT_FALSE(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart"))->isEnabled())
-        << "no chart to save";
+    EXPECT_FALSE(Chart()->HasPicture()) << "no chart to save";
+    ASSERT_FALSE(PictureChanges.empty());
+    EXPECT_FALSE(PictureChanges.back()) << "the window's Save Chart is told";
 }
 
 TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
@@ -197,12 +201,11 @@ TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
     ASSERT_NE(Read->textInterface(), nullptr);
     EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()), Expected);
 
-    // Saved as a picture from its button.
+    // Saved as a picture by its action, which the window's Save Chart presses.
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     SavePath = Folder.filePath(QStringLiteral("faces.png"));
-    QTest::mouseClick(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart")),
-                      Qt::LeftButton);
+    Panel->SaveAction()->trigger();
     ASSERT_EQ(Suggestions, std::vector<QString>{QStringLiteral("faces.png")});
     QImage Saved;
     ASSERT_TRUE(Saved.load(SavePath, "PNG"));
@@ -280,8 +283,11 @@ TEST(TFaceChartLabels, KeepApartAtEverySizeInEveryLanguage)
             const QSize Least = Chart.minimumSizeHint();
             for (const QSize& Size : SizesFrom(Least))
             {
+                // As near Size as it can be: a wrapped text may ask for more
+                // lines, and so more height, at a narrower width.
                 Chart.resize(Size);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return Chart.size() == Size; }));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return Chart.size() == Size.expandedTo(Chart.minimumSize()); }));
                 const std::string At = "chart " + testing::PrintToString(Size);
                 const TPictureLabels Laid = Chart.Labels();
                 const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Chart.rect()));

@@ -203,11 +203,17 @@ TEST_F(TRollHistoryWindow, ClearAsksFirst)
     EXPECT_EQ(Model.rowCount(), 3) << "no kept it";
 
     Answer = true;
-    // By keyboard this time: Tab leaves the table for the buttons, Enter presses.
+    // By keyboard this time: Tab goes from the table to the chart under it,
+    // then along the buttons, Enter presses.
     Table()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->hasFocus(); }));
     Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chtFaces"));
+    for (const char* Next : {"btnSave", "btnSaveChart", "btnClear"})
+    {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(Next));
+    }
     ASSERT_EQ(QApplication::focusWidget(), Clear);
     Press(Qt::Key_Return);
     EXPECT_EQ(Asked.size(), 2U);
@@ -377,9 +383,9 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     QAccessibleTableInterface& Cells = *Read->tableInterface();
     const QStringList Expected[] = {
         {"Time 08:01:04", "Dice 4", "Hard 2", "Wiggle 1", "Width 3", "Difficulty 6",
-         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success"},
+         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Verdict Success"},
         {"Time 08:01:03", "Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-         "Result 1 / 9", "Failure"},
+         "Result 1 / 9", "Verdict Failure"},
     };
     for (int Row = 0; Row < 2; ++Row)
     {

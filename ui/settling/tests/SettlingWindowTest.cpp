@@ -122,6 +122,8 @@ protected:
                 Suggestions.push_back(Suggested);
                 return SavePath;
             });
+        // Larger than it opens: the course stands well apart from the line.
+        Window->resize(760, 520);
         Window->show();
         EXPECT_TRUE(WaitActive(Window.get()));
     }
@@ -374,8 +376,11 @@ TEST(TSettlingPlotLabels, KeepApartAtEverySizeInEveryLanguage)
             const QSize Least = Window.minimumSizeHint();
             for (const QSize& Size : SizesFrom(Least))
             {
+                // As near Size as it can be: a wrapped text may ask for more
+                // lines, and so more height, at a narrower width.
                 Window.resize(Size);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return Window.size() == Size; }));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return Window.size() == Size.expandedTo(Window.minimumSize()); }));
                 const std::string At = "window " + testing::PrintToString(Size);
                 const TPictureLabels Laid = Plot->Labels();
                 const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Plot->rect()));
