@@ -15,16 +15,34 @@ TStartPool FindStartPool(const QString& Name, const TPoolsRead& Read, const QStr
     TStartPool Start;
     if (!Read.Problem.isEmpty())
         Start.Text = ProgramLine(Program, Read.Problem, Words) + u'\n';
-    if (const qsizetype Found = IndexOfPool(Read.Pools, TidyPoolName(Name)); Found >= 0)
+    const QString Tidy = TidyPoolName(Name);
+    // Not said back: it may hold what a terminal takes for its own commands,
+    // or be of any length.
+    if (!PoolNameProblem(Tidy).isEmpty())
+    {
+        Start.Text += ProgramLine(Program,
+                                  Words.translate("StartPool",
+                                                  "The name given after --pool cannot be a saved "
+                                                  "pool's name: a name has 1 to 80 characters, at "
+                                                  "least one of them visible, and no line breaks, "
+                                                  "control characters or marks that set the "
+                                                  "direction of text."),
+                                  Words) +
+                      u'\n';
+        return Start;
+    }
+    if (const qsizetype Found = IndexOfPool(Read.Pools, Tidy); Found >= 0)
     {
         Start.Pool = Read.Pools[Found];
         return Start;
     }
     Start.Text +=
-        ProgramLine(Program, Words.translate("StartPool", "No saved pool is named '%1'.").arg(Name),
+        ProgramLine(Program, Words.translate("StartPool", "No saved pool is named '%1'.").arg(Tidy),
                     Words) +
         u'\n';
-    if (Read.Pools.isEmpty())
+    if (Path.isEmpty())
+        Start.Text += NoDataFolderText() + u'\n';
+    else if (Read.Pools.isEmpty())
         Start.Text += Words
                           .translate("StartPool", "There are no saved pools in \"%1\"; Ctrl+D in "
                                                   "the window keeps one.")

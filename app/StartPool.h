@@ -2,7 +2,8 @@
 #pragma once
 // The saved pool the command line's --pool names, found before there is a
 // display: a name no saved pool has is answered at once, with the names
-// there are, and exit code kExitUsage.
+// there are, and exit code kExitUsage. A name the rules for names refuse
+// (SavedPool.h) is answered so, and not said back.
 
 #include <optional>
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "app/CommandLine.h"
+#include "app/SessionBus.h"
 #include "app/StartFailure.h"
 #include "app/StartPool.h"
 #include "ui/common/Guarded.h"
@@ -33,6 +34,7 @@ int RunWindow(int& ArgumentCount, char* Arguments[], const vorlane::TTranslation
               const std::optional<vorlane::TPoolParameters>& StartPool, bool& Started)
 {
     vorlane::KeepNoSettings();
+    vorlane::StartNoSessionBus(); // before the application, which may reach for one
     vorlane::TPlatformStartGuard PlatformStart(DisplayLine, QtLine);
     QApplication Application(ArgumentCount, Arguments);
     PlatformStart.Succeeded();

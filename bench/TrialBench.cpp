@@ -5,6 +5,8 @@
 //   build/bench/vorlane_bench --benchmark_filter='Trial|RollPool'
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <random>
@@ -14,10 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/IncrementalTally.h"
+#include "bench/IncrementalFigure.h"
 #include "dice/PoolRoll.h"
 #include "dice/RandomSource.h"
 #include "dice/SuccessRule.h"
+#include "estimate/EstimateTally.h"
 #include "estimate/EstimateText.h"
 #include "estimate/ParameterMailbox.h"
 #include "estimate/RollerThread.h"
@@ -130,18 +133,16 @@ template <typename TCounts>
 // The worker's trial on one thread: the roll, then under the lock the step
 // the worker takes after every roll (estimate/TrialBook.h: the count, the
 // estimate, the copy of the parameters). TCounts judges the roll (TLaneCounts
-// packed, TFaceCounts plain); TTally keeps the figure (TEstimateTally divides
-// once a trial, TIncrementalTally by additions); TLock is the shared lock
-// (TShortLock, or std::mutex). The worker runs TLaneCounts, TEstimateTally
-// and TShortLock.
-template <typename TCounts, typename TTally, typename TLock> void BM_Trial(benchmark::State& State)
+// packed, TFaceCounts plain); TLock is the shared lock (TShortLock, or
+// std::mutex). The worker runs TLaneCounts and TShortLock.
+template <typename TCounts, typename TLock> void BM_Trial(benchmark::State& State)
 {
     const TPoolParameters Pool{static_cast<std::int32_t>(State.range(0)), 0, 0,
                                static_cast<std::int32_t>(State.range(1)),
                                static_cast<std::int32_t>(State.range(2))};
     TLock Lock;
     TParameterMailbox Mailbox(Pool);
-    TBasicTrialBook<TTally> Book(Pool, ".");
+    TTrialBook Book(Pool, ".");
     // Kept in memory as the worker's members are, not in registers.
     benchmark::DoNotOptimize(&Lock);
     benchmark::DoNotOptimize(&Book);
@@ -170,10 +171,43 @@ void TrialPools(benchmark::internal::Benchmark* Bench)
     Bench->ArgNames({"Dice", "Width", "Difficulty"});
     Bench->Args({2, 3, 5})->Args({5, 3, 5})->Args({10, 3, 5})->Args({2, 2, 1})->Args({10, 2, 1});
 }
-BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally, TShortLock)->Apply(TrialPools);
-BENCHMARK_TEMPLATE(BM_Trial, TFaceCounts, TEstimateTally, TShortLock)->Apply(TrialPools);
-BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TIncrementalTally, TShortLock)->Apply(TrialPools);
-BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TEstimateTally, std::mutex)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, TShortLock)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TFaceCounts, TShortLock)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_Trial, TLaneCounts, std::mutex)->Apply(TrialPools);
+
+// The figure alone, brought up to date after each trial of the pool's own
+// stream of outcomes: TDividedFigure, the worker's, with one division, and
+// TIncrementalFigure by additions. The rest of the trial is the same for
+// both, so the difference is what the additions would save of BM_Trial.
+template <typename TFigure> void BM_TallyFigure(benchmark::State& State)
+{
+    const TPoolParameters Pool{static_cast<std::int32_t>(State.range(0)), 0, 0,
+                               static_cast<std::int32_t>(State.range(1)),
+                               static_cast<std::int32_t>(State.range(2))};
+    // Outcomes rolled beforehand, so that the roll stays out of the figure.
+    constexpr std::size_t kOutcomes = 4096;
+    std::vector<bool> Outcomes;
+    TRandomSource Random(1);
+    for (std::size_t Index = 0; Index < kOutcomes; ++Index)
+        Outcomes.push_back(RollPool(Pool, Random).Success);
+    TFigure Figure;
+    const std::int32_t Decimals = EstimateDecimals(Pool.Dice);
+    Figure.Reset(0, 0, Decimals);
+    std::uint64_t Hits = 0, Trials = 0;
+    for (auto _ : State)
+    {
+        const bool Hit = Outcomes[Trials % kOutcomes];
+        Hits += Hit;
+        ++Trials;
+        Figure.Counted(Hit, Hits, Trials);
+        benchmark::DoNotOptimize(Figure.Units());
+    }
+    if (Trials > 0 && Figure.Units() != detail::RoundedPercentUnits(Hits, Trials, Decimals))
+        State.SkipWithError("the figure is wrong");
+    SetRate(State, double(State.iterations()));
+}
+BENCHMARK_TEMPLATE(BM_TallyFigure, TDividedFigure)->Apply(TrialPools);
+BENCHMARK_TEMPLATE(BM_TallyFigure, TIncrementalFigure)->Apply(TrialPools);
 
 } // namespace
 } // namespace vorlane

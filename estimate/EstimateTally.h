@@ -48,9 +48,8 @@ private:
     std::uint64_t FUnits = 0;
 };
 
-// TFigure keeps the rounded percentage; the bench substitutes another way of
-// keeping it here to compare the two.
-template <typename TFigure> class TBasicEstimateTally
+// The counts of the current set and their rounded percentage.
+class TEstimateTally
 {
 public:
     // Starts over from the given counts (0 <= Hits <= Trials).
@@ -81,9 +80,7 @@ private:
     std::int64_t FHits = 0;
     std::int64_t FTrials = 0;
     std::int32_t FDecimals = 0;
-    TFigure FFigure;
+    TDividedFigure FFigure;
 };
-
-using TEstimateTally = TBasicEstimateTally<TDividedFigure>;
 
 } // namespace vorlane

@@ -26,13 +26,11 @@
 namespace vorlane
 {
 
-// TTally counts and keeps the rounded figure; the benchmark substitutes
-// another way of keeping it to compare the two.
-template <typename TTally> class TBasicTrialBook
+class TTrialBook
 {
 public:
     // DecimalSeparator is the one of the estimate text, fixed for good.
-    TBasicTrialBook(const TPoolParameters& First, std::string DecimalSeparator)
+    TTrialBook(const TPoolParameters& First, std::string DecimalSeparator)
         : FParameters(First), FDecimalSeparator(std::move(DecimalSeparator))
     {
     }
@@ -106,14 +104,12 @@ private:
 
     static constexpr std::uint64_t kNothingShown = ~std::uint64_t{0};
 
-    TTally FTally;
+    TEstimateTally FTally;
     TPoolParameters FParameters;
     std::string FText; // empty until the first counted trial
     std::uint64_t FShownUnits = kNothingShown;
     std::int32_t FShownDecimals = 0;
     const std::string FDecimalSeparator;
 };
-
-using TTrialBook = TBasicTrialBook<TEstimateTally>;
 
 } // namespace vorlane

@@ -12,12 +12,19 @@ fi
 Duration=$1
 Root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 Build=${2:-$Root/build-fuzz}
-Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice)
+Targets=(fuzz_roll_pool fuzz_roll_text fuzz_estimate_text fuzz_limit_dice
+         fuzz_pools_file fuzz_pool_names)
+# 256 bytes is 256 faces for the roll text and some 10^5 counted trials for
+# the tally; the other engine targets read fewer, and longer inputs only slow
+# the run down. A pools file needs room for a few pools, and a name room to
+# pass the bounds of a name's length several times over.
+declare -A MaxLength=([fuzz_pools_file]=4096 [fuzz_pool_names]=4096)
 
 # Debian's default clang and its runtimes: the two unversioned packages name
 # the same release, so the compiler and its fuzzer and sanitizer libraries
 # match.
-"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake
+# Qt's core for the saved pools' targets.
+"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake qt6-base-dev
 Compiler=$(command -v clang++) || {
     echo "no clang++ on the PATH: install Debian's clang (apt-get install clang)" >&2
     exit 1
@@ -55,11 +62,8 @@ for Target in "${Targets[@]}"; do
         Seeds=("$Root/fuzz/corpus/$Target")
     fi
     echo "=== $Target: $Duration s"
-    # 256 bytes is 256 faces for the roll text and some 10^5 counted trials
-    # for the tally; the other targets read fewer. Longer inputs only slow
-    # the run down.
-    if ! "$Build/fuzz/$Target" -max_total_time="$Duration" -max_len=256 -print_final_stats=1 \
-        -timeout=20 -artifact_prefix="$Artifacts/" "$Corpus" "${Seeds[@]}"; then
+    if ! "$Build/fuzz/$Target" -max_total_time="$Duration" -max_len="${MaxLength[$Target]:-256}" \
+        -print_final_stats=1 -timeout=20 -artifact_prefix="$Artifacts/" "$Corpus" "${Seeds[@]}"; then
         Failed+=("$Target")
     fi
 done

@@ -314,6 +314,45 @@
         <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
         <translation>Eine gespeicherte CSV-Datei hat ihre Spaltennamen und Ausgänge auf Englisch und ihre Zeiten in ISO 8601, gleich in welcher Sprache das Fenster ist, für die Programme, die sie lesen.</translation>
     </message>
+    <message>
+        <source>A pool&apos;s name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text; names that differ only in case or by invisible characters are one name.</source>
+        <translation>Der Name eines Pools hat 1 bis 80 Zeichen, mindestens eines davon sichtbar, und keine Zeilenumbrüche, Steuerzeichen oder Zeichen, die die Schreibrichtung festlegen; Namen, die sich nur in der Groß- und Kleinschreibung oder durch unsichtbare Zeichen unterscheiden, sind ein Name.</translation>
+    </message>
+    <message>
+        <source>A file of saved pools that cannot be read whole is named in a message and the pools that can be read are used; the next change keeps it beside the new file, as pools.damaged-....json, before it writes.</source>
+        <translation>Eine Datei gespeicherter Pools, die nicht vollständig gelesen werden kann, wird in einer Meldung genannt, und die lesbaren Pools werden verwendet; die nächste Änderung bewahrt sie vor dem Schreiben neben der neuen Datei als pools.damaged-....json auf.</translation>
+    </message>
+    <message>
+        <source>roll.</source>
+        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
+        <translation>würfeln.</translation>
+    </message>
+    <message>
+        <source>%1letter</source>
+        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
+        <translation>%1Buchstabe</translation>
+    </message>
+    <message>
+        <source>go to the field whose label has that letter underlined.</source>
+        <translation>zum Feld springen, in dessen Beschriftung dieser Buchstabe unterstrichen ist.</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
+        <extracomment>The keys as they are printed on the keyboard.</extracomment>
+        <translation>Pfeil auf, Pfeil ab, Bild auf, Bild ab oder das Mausrad</translation>
+    </message>
+    <message>
+        <source>step the number in a field.</source>
+        <translation>die Zahl in einem Feld schrittweise ändern.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
+        <translation>%1 bis %2: den ersten, zweiten bis neunten gespeicherten Pool einstellen.</translation>
+    </message>
+    <message>
+        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
+        <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -334,6 +373,19 @@
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PoolFields</name>
+    <message>
+        <source>Dice</source>
+        <extracomment>The column of the roll history and of the saved pools: how many dice are rolled.</extracomment>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>The column of the roll history and of the saved pools: the Required Width, how many dice must show one value.</extracomment>
+        <translation>Breite</translation>
     </message>
 </context>
 <context>
@@ -404,14 +456,6 @@
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
         <translation>Die Datei der gespeicherten Pools „%1“ ist beschädigt: Ihr „pools“ ist keine Liste.</translation>
     </message>
-    <message numerus="yes">
-        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation>
-            <numerusform>Ein Pool der Datei der gespeicherten Pools „%1“ wurde ausgelassen, da er nicht gelesen werden konnte. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, zu lang ist oder doppelt vorkommt.</numerusform>
-            <numerusform>Pools der Datei der gespeicherten Pools „%1“, die ausgelassen wurden, da sie nicht gelesen werden konnten: %n. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, zu lang ist oder doppelt vorkommt.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
         <translation>„%1“ ist ein Ordner, wo die Datei der gespeicherten Pools liegen sollte.</translation>
@@ -446,10 +490,6 @@
         <translation>Die Datei der gespeicherten Pools konnte nicht vollständig gelesen werden, daher wurde sie vor dieser Änderung als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation>Die gespeicherten Pools können nicht geschrieben werden: Das System nennt keinen Ordner für die Daten des Programms.</translation>
-    </message>
-    <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
         <translation>die Pools bräuchten mehr als die 1&#xa0;MiB, die eine solche Datei haben darf; entfernen Sie zuerst einige</translation>
     </message>
@@ -469,6 +509,23 @@
             <numerusform>%1 Ein Pool wurde ausgelassen, da er nicht gelesen werden konnte.</numerusform>
             <numerusform>%1 Pools, die ausgelassen wurden, da sie nicht gelesen werden konnten: %n.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
+        <translation>
+            <numerusform>Ein Pool der Datei der gespeicherten Pools „%1“ wurde ausgelassen, da er nicht gelesen werden konnte. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, gegen die Regeln für Namen verstößt oder doppelt vorkommt.</numerusform>
+            <numerusform>Pools der Datei der gespeicherten Pools „%1“, die ausgelassen wurden, da sie nicht gelesen werden konnten: %n. Ein Pool kann nicht gelesen werden, wenn eine Zahl außerhalb ihres Bereichs liegt, er mehr als zehn Würfel hat oder sein Name fehlt, gegen die Regeln für Namen verstößt oder doppelt vorkommt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user, %1, and is left as it is</source>
+        <extracomment>%1 is the user the file belongs to, by name (or by number where the system names none).</extracomment>
+        <translation>sie gehört einem anderen Benutzer, %1, und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The saved pools cannot be kept: no folder for the program&apos;s data is known, as $HOME is not set to an absolute path and $XDG_DATA_HOME does not name an absolute folder either.</source>
+        <translation>Die Pools können nicht gespeichert werden: Es ist kein Ordner für die Daten des Programms bekannt, da $HOME nicht auf einen absoluten Pfad gesetzt ist und auch $XDG_DATA_HOME keinen absoluten Ordner nennt.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +665,20 @@
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
         <translation>Pool „%1“ gespeichert: %2</translation>
     </message>
+    <message>
+        <source>The name is too long: a name may take at most %1 units of text, and each accent, mark or part of an emoji takes units of its own.</source>
+        <extracomment>%1 is how many units of text a name may take (320). A plain letter takes one unit, an accent one more, an emoji two or more.</extracomment>
+        <translation>Der Name ist zu lang: Ein Name darf höchstens %1 Texteinheiten belegen, und jeder Akzent, jedes Zusatzzeichen und jeder Teil eines Emojis belegt eigene.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold the invisible marks that set the direction of text.</source>
+        <extracomment>The marks are invisible characters such as U+202E, which turns round the text after it.</extracomment>
+        <translation>Ein Name darf keine unsichtbaren Zeichen enthalten, die die Schreibrichtung festlegen.</translation>
+    </message>
+    <message>
+        <source>A name needs a character that can be seen: spaces, blanks and invisible characters alone are no name.</source>
+        <translation>Ein Name braucht ein sichtbares Zeichen: Leerzeichen, Leerstellen und unsichtbare Zeichen allein sind kein Name.</translation>
+    </message>
 </context>
 <context>
     <name>Settling</name>
@@ -720,6 +791,10 @@
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>The name given after --pool cannot be a saved pool&apos;s name: a name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text.</source>
+        <translation>Der nach --pool angegebene Name kann nicht der Name eines gespeicherten Pools sein: Ein Name hat 1 bis 80 Zeichen, mindestens eines davon sichtbar, und keine Zeilenumbrüche, Steuerzeichen oder Zeichen, die die Schreibrichtung festlegen.</translation>
+    </message>
 </context>
 <context>
     <name>frmVorlaneText</name>
@@ -740,17 +815,17 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Harte</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
-        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Joker</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: the lowest value that counts toward a success. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Schwierigkeit</translation>
     </message>
 </context>
@@ -883,31 +958,6 @@ Die aktuelle Einstellung.</translation>
         <translation>Zeit</translation>
     </message>
     <message>
-        <source>Dice</source>
-        <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation>Würfel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation>Harte</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation>Joker</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation>Schwierigkeit</translation>
-    </message>
-    <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
         <translation>Ergebnis</translation>
@@ -924,31 +974,6 @@ Die aktuelle Einstellung.</translation>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation>Würfel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation>Harte</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation>Joker</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1254,14 +1279,6 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
         <translation>Würfelzahl auf %1 gesenkt: Der Pool fasst höchstens %2 Würfel</translation>
     </message>
     <message>
-        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation>%1 bis %2: den ersten, zweiten bis neunten gespeicherten Pool einstellen.</translation>
-    </message>
-    <message>
-        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
-    </message>
-    <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
         <translation>Kein gespeicherter Pool %1. %2 speichert den aktuellen Pool.</translation>
     </message>
@@ -1312,29 +1329,6 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Zu groß</translation>
-    </message>
-    <message>
-        <source>roll.</source>
-        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation>würfeln.</translation>
-    </message>
-    <message>
-        <source>%1letter</source>
-        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation>%1Buchstabe</translation>
-    </message>
-    <message>
-        <source>go to the field whose label has that letter underlined.</source>
-        <translation>zum Feld springen, in dessen Beschriftung dieser Buchstabe unterstrichen ist.</translation>
-    </message>
-    <message>
-        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
-        <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation>Pfeil auf, Pfeil ab, Bild auf, Bild ab oder das Mausrad</translation>
-    </message>
-    <message>
-        <source>step the number in a field.</source>
-        <translation>die Zahl in einem Feld schrittweise ändern.</translation>
     </message>
 </context>
 </TS>

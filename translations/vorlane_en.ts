@@ -69,19 +69,19 @@
 <context>
     <name>PoolStore</name>
     <message numerus="yes">
-        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation>
-            <numerusform>One pool left out of the file of saved pools &quot;%1&quot;, as it could not be read. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</numerusform>
-            <numerusform>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1 Pools left out, as they could not be read: %n.</source>
         <extracomment>%1 is the sentence that says the file is of a newer format; %n how many of its pools could not be read.</extracomment>
         <translation>
             <numerusform>%1 One pool left out, as it could not be read.</numerusform>
             <numerusform>%1 Pools left out, as they could not be read: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
+        <translation>
+            <numerusform>One pool left out of the file of saved pools &quot;%1&quot;, as it could not be read. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</numerusform>
+            <numerusform>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</numerusform>
         </translation>
     </message>
 </context>

@@ -314,6 +314,45 @@
         <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
         <translation>Un archivo CSV guardado lleva los nombres de sus columnas y sus veredictos en inglés y sus horas en ISO 8601, sea cual sea el idioma de la ventana, para los programas que lo leen.</translation>
     </message>
+    <message>
+        <source>A pool&apos;s name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text; names that differ only in case or by invisible characters are one name.</source>
+        <translation>El nombre de una reserva tiene de 1 a 80 caracteres, al menos uno visible, y ningún salto de línea, carácter de control ni marca que fije la dirección del texto; los nombres que solo difieren en mayúsculas y minúsculas o en caracteres invisibles son un mismo nombre.</translation>
+    </message>
+    <message>
+        <source>A file of saved pools that cannot be read whole is named in a message and the pools that can be read are used; the next change keeps it beside the new file, as pools.damaged-....json, before it writes.</source>
+        <translation>Un archivo de reservas guardadas que no se puede leer entero se nombra en un mensaje y se usan las reservas que se pueden leer; el siguiente cambio lo conserva junto al archivo nuevo, como pools.damaged-....json, antes de escribir.</translation>
+    </message>
+    <message>
+        <source>roll.</source>
+        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
+        <translation>tirar.</translation>
+    </message>
+    <message>
+        <source>%1letter</source>
+        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
+        <translation>%1letra</translation>
+    </message>
+    <message>
+        <source>go to the field whose label has that letter underlined.</source>
+        <translation>ir al campo cuya etiqueta tiene esa letra subrayada.</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
+        <extracomment>The keys as they are printed on the keyboard.</extracomment>
+        <translation>Arriba, Abajo, Re Pág, Av Pág o la rueda del ratón</translation>
+    </message>
+    <message>
+        <source>step the number in a field.</source>
+        <translation>subir o bajar el número de un campo.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
+        <translation>%1 a %2: usar la primera, la segunda, y así hasta la novena reserva guardada.</translation>
+    </message>
+    <message>
+        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
+        <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -334,6 +373,19 @@
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PoolFields</name>
+    <message>
+        <source>Dice</source>
+        <extracomment>The column of the roll history and of the saved pools: how many dice are rolled.</extracomment>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>The column of the roll history and of the saved pools: the Required Width, how many dice must show one value.</extracomment>
+        <translation>Anchura</translation>
     </message>
 </context>
 <context>
@@ -404,14 +456,6 @@
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
         <translation>El archivo de reservas guardadas «%1» está dañado: su «pools» no es una lista.</translation>
     </message>
-    <message numerus="yes">
-        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation>
-            <numerusform>Reserva omitida del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
-            <numerusform>Reservas omitidas del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, es demasiado largo o está repetido.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
         <translation>«%1» es una carpeta, donde debería estar el archivo de reservas guardadas.</translation>
@@ -446,10 +490,6 @@
         <translation>El archivo de reservas guardadas no se pudo leer entero, así que antes de este cambio se conservó como «%1».</translation>
     </message>
     <message>
-        <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation>Las reservas guardadas no se pueden escribir: el sistema no indica ninguna carpeta para los datos del programa.</translation>
-    </message>
-    <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
         <translation>las reservas ocuparían más de 1 MiB, lo máximo que puede ocupar un archivo así; elimine antes alguna</translation>
     </message>
@@ -469,6 +509,23 @@
             <numerusform>%1 Reserva omitida por no poder leerse: %n.</numerusform>
             <numerusform>%1 Reservas omitidas por no poder leerse: %n.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
+        <translation>
+            <numerusform>Reserva omitida del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, incumple las reglas de los nombres o está repetido.</numerusform>
+            <numerusform>Reservas omitidas del archivo de reservas guardadas «%1» por no poder leerse: %n. Una reserva no se puede leer cuando uno de sus números está fuera de su rango, tiene más de diez dados o su nombre falta, incumple las reglas de los nombres o está repetido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user, %1, and is left as it is</source>
+        <extracomment>%1 is the user the file belongs to, by name (or by number where the system names none).</extracomment>
+        <translation>pertenece a otro usuario, %1, y se deja como está</translation>
+    </message>
+    <message>
+        <source>The saved pools cannot be kept: no folder for the program&apos;s data is known, as $HOME is not set to an absolute path and $XDG_DATA_HOME does not name an absolute folder either.</source>
+        <translation>Las reservas no se pueden guardar: no se conoce ninguna carpeta para los datos del programa, porque $HOME no es una ruta absoluta y $XDG_DATA_HOME tampoco nombra una carpeta absoluta.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +665,20 @@
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
         <translation>Guardada la reserva «%1»: %2</translation>
     </message>
+    <message>
+        <source>The name is too long: a name may take at most %1 units of text, and each accent, mark or part of an emoji takes units of its own.</source>
+        <extracomment>%1 is how many units of text a name may take (320). A plain letter takes one unit, an accent one more, an emoji two or more.</extracomment>
+        <translation>El nombre es demasiado largo: un nombre puede ocupar como máximo %1 unidades de texto, y cada acento, signo o parte de un emoji ocupa las suyas propias.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold the invisible marks that set the direction of text.</source>
+        <extracomment>The marks are invisible characters such as U+202E, which turns round the text after it.</extracomment>
+        <translation>Un nombre no puede contener las marcas invisibles que fijan la dirección del texto.</translation>
+    </message>
+    <message>
+        <source>A name needs a character that can be seen: spaces, blanks and invisible characters alone are no name.</source>
+        <translation>Un nombre necesita un carácter que se vea: los espacios, los blancos y los caracteres invisibles solos no son un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Settling</name>
@@ -720,6 +791,10 @@
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>The name given after --pool cannot be a saved pool&apos;s name: a name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text.</source>
+        <translation>El nombre dado tras --pool no puede ser el de una reserva guardada: un nombre tiene de 1 a 80 caracteres, al menos uno visible, y ningún salto de línea, carácter de control ni marca que fije la dirección del texto.</translation>
+    </message>
 </context>
 <context>
     <name>frmVorlaneText</name>
@@ -740,17 +815,17 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Fijos</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
-        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Comodines</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: the lowest value that counts toward a success. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Dificultad</translation>
     </message>
 </context>
@@ -883,31 +958,6 @@ La combinación actual.</translation>
         <translation>Hora</translation>
     </message>
     <message>
-        <source>Dice</source>
-        <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation>Dados</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation>Fijos</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation>Comodines</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Anchura</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation>Dificultad</translation>
-    </message>
-    <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
         <translation>Resultado</translation>
@@ -924,31 +974,6 @@ La combinación actual.</translation>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation>Dados</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation>Fijos</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation>Comodines</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Anchura</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation>Dificultad</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1254,14 +1279,6 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <translation>Número de dados reducido a %1: la reserva admite como máximo %2 dados</translation>
     </message>
     <message>
-        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation>%1 a %2: usar la primera, la segunda, y así hasta la novena reserva guardada.</translation>
-    </message>
-    <message>
-        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
-    </message>
-    <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
         <translation>No hay reserva guardada %1. %2 guarda la reserva actual.</translation>
     </message>
@@ -1312,29 +1329,6 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Demasiado grande</translation>
-    </message>
-    <message>
-        <source>roll.</source>
-        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation>tirar.</translation>
-    </message>
-    <message>
-        <source>%1letter</source>
-        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation>%1letra</translation>
-    </message>
-    <message>
-        <source>go to the field whose label has that letter underlined.</source>
-        <translation>ir al campo cuya etiqueta tiene esa letra subrayada.</translation>
-    </message>
-    <message>
-        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
-        <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation>Arriba, Abajo, Re Pág, Av Pág o la rueda del ratón</translation>
-    </message>
-    <message>
-        <source>step the number in a field.</source>
-        <translation>subir o bajar el número de un campo.</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,45 @@
         <source>A saved CSV file has its column names and verdicts in English and its times in ISO 8601, whatever the window&apos;s language, for the programs that read it.</source>
         <translation>Un fichier CSV enregistré garde ses noms de colonnes et ses verdicts en anglais et ses heures au format ISO 8601, quelle que soit la langue de la fenêtre, pour les programmes qui le lisent.</translation>
     </message>
+    <message>
+        <source>A pool&apos;s name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text; names that differ only in case or by invisible characters are one name.</source>
+        <translation>Le nom d&apos;une réserve compte de 1 à 80 caractères, dont au moins un visible, sans saut de ligne, caractère de contrôle ni marque fixant le sens du texte&#xa0;; des noms qui ne diffèrent que par la casse ou par des caractères invisibles sont un seul nom.</translation>
+    </message>
+    <message>
+        <source>A file of saved pools that cannot be read whole is named in a message and the pools that can be read are used; the next change keeps it beside the new file, as pools.damaged-....json, before it writes.</source>
+        <translation>Un fichier de réserves enregistrées qui ne peut être lu en entier est nommé dans un message, et les réserves lisibles sont utilisées&#xa0;; la modification suivante le conserve à côté du nouveau fichier, sous pools.damaged-....json, avant d&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>roll.</source>
+        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
+        <translation>lancer.</translation>
+    </message>
+    <message>
+        <source>%1letter</source>
+        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
+        <translation>%1lettre</translation>
+    </message>
+    <message>
+        <source>go to the field whose label has that letter underlined.</source>
+        <translation>aller au champ dont l&apos;étiquette a cette lettre soulignée.</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
+        <extracomment>The keys as they are printed on the keyboard.</extracomment>
+        <translation>Haut, Bas, Page préc, Page suiv ou la molette de la souris</translation>
+    </message>
+    <message>
+        <source>step the number in a field.</source>
+        <translation>changer pas à pas le nombre d&apos;un champ.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
+        <translation>%1 à %2&#xa0;: utiliser la première, la deuxième, jusqu&apos;à la neuvième réserve enregistrée.</translation>
+    </message>
+    <message>
+        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
+        <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -334,6 +373,19 @@
         <source>%1 (%2)</source>
         <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PoolFields</name>
+    <message>
+        <source>Dice</source>
+        <extracomment>The column of the roll history and of the saved pools: how many dice are rolled.</extracomment>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>The column of the roll history and of the saved pools: the Required Width, how many dice must show one value.</extracomment>
+        <translation>Largeur</translation>
     </message>
 </context>
 <context>
@@ -404,14 +456,6 @@
         <source>The file of saved pools &quot;%1&quot; is damaged: its &quot;pools&quot; is not a list.</source>
         <translation>Le fichier des réserves enregistrées «&#xa0;%1&#xa0;» est endommagé&#xa0;: sa clé «&#xa0;pools&#xa0;» n&apos;est pas une liste.</translation>
     </message>
-    <message numerus="yes">
-        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, too long or given twice.</source>
-        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
-        <translation>
-            <numerusform>Réserve écartée du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisible&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, est trop long ou figure deux fois.</numerusform>
-            <numerusform>Réserves écartées du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisibles&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, est trop long ou figure deux fois.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is a folder, where the file of saved pools should be.</source>
         <translation>«&#xa0;%1&#xa0;» est un dossier, là où devrait se trouver le fichier des réserves enregistrées.</translation>
@@ -446,10 +490,6 @@
         <translation>Le fichier des réserves enregistrées n&apos;a pas pu être lu en entier&#xa0;; avant cette modification, il a donc été conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>The saved pools cannot be written: the system names no folder for the program&apos;s data.</source>
-        <translation>Les réserves enregistrées ne peuvent pas être écrites&#xa0;: le système n&apos;indique aucun dossier pour les données du programme.</translation>
-    </message>
-    <message>
         <source>the pools would take more than the 1 MiB such a file may be; remove some first</source>
         <translation>les réserves dépasseraient 1&#xa0;Mio, la taille maximale d&apos;un tel fichier&#xa0;; supprimez-en d&apos;abord quelques-unes</translation>
     </message>
@@ -469,6 +509,23 @@
             <numerusform>%1 Réserve écartée, car illisible&#xa0;: %n.</numerusform>
             <numerusform>%1 Réserves écartées, car illisibles&#xa0;: %n.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pools left out of the file of saved pools &quot;%1&quot;, as they could not be read: %n. A pool cannot be read when a number is out of its range, it has more than ten dice, or its name is missing, breaks the rules for names or is given twice.</source>
+        <extracomment>%1 is the file, %n how many of its pools could not be read.</extracomment>
+        <translation>
+            <numerusform>Réserve écartée du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisible&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, enfreint les règles des noms ou figure deux fois.</numerusform>
+            <numerusform>Réserves écartées du fichier des réserves enregistrées «&#xa0;%1&#xa0;», car illisibles&#xa0;: %n. Une réserve est illisible quand un de ses nombres sort de sa plage, qu&apos;elle a plus de dix dés, ou que son nom manque, enfreint les règles des noms ou figure deux fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user, %1, and is left as it is</source>
+        <extracomment>%1 is the user the file belongs to, by name (or by number where the system names none).</extracomment>
+        <translation>il appartient à un autre utilisateur, %1, et reste tel quel</translation>
+    </message>
+    <message>
+        <source>The saved pools cannot be kept: no folder for the program&apos;s data is known, as $HOME is not set to an absolute path and $XDG_DATA_HOME does not name an absolute folder either.</source>
+        <translation>Les réserves ne peuvent pas être enregistrées&#xa0;: aucun dossier n&apos;est connu pour les données du programme, car $HOME n&apos;est pas un chemin absolu et $XDG_DATA_HOME ne désigne pas non plus de dossier absolu.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +665,20 @@
         <extracomment>Said when the pool was kept: %1 the name, %2 its five numbers.</extracomment>
         <translation>Réserve «&#xa0;%1&#xa0;» enregistrée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The name is too long: a name may take at most %1 units of text, and each accent, mark or part of an emoji takes units of its own.</source>
+        <extracomment>%1 is how many units of text a name may take (320). A plain letter takes one unit, an accent one more, an emoji two or more.</extracomment>
+        <translation>Le nom est trop long&#xa0;: un nom peut occuper au plus %1 unités de texte, et chaque accent, signe ou morceau d&apos;émoji en occupe pour lui-même.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold the invisible marks that set the direction of text.</source>
+        <extracomment>The marks are invisible characters such as U+202E, which turns round the text after it.</extracomment>
+        <translation>Un nom ne peut contenir les marques invisibles qui fixent le sens du texte.</translation>
+    </message>
+    <message>
+        <source>A name needs a character that can be seen: spaces, blanks and invisible characters alone are no name.</source>
+        <translation>Un nom doit avoir un caractère visible&#xa0;: des espaces, des blancs et des caractères invisibles seuls ne font pas un nom.</translation>
+    </message>
 </context>
 <context>
     <name>Settling</name>
@@ -720,6 +791,10 @@
         <extracomment>A saved pool&apos;s name in quotes, in the list of &quot;The saved pools: %1.&quot;.</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>The name given after --pool cannot be a saved pool&apos;s name: a name has 1 to 80 characters, at least one of them visible, and no line breaks, control characters or marks that set the direction of text.</source>
+        <translation>Le nom donné après --pool ne peut pas être celui d&apos;une réserve enregistrée&#xa0;: un nom compte de 1 à 80 caractères, dont au moins un visible, sans saut de ligne, caractère de contrôle ni marque fixant le sens du texte.</translation>
+    </message>
 </context>
 <context>
     <name>frmVorlaneText</name>
@@ -740,17 +815,17 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many hard dice join the roll, a kind of die that always counts as 10. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Fixes</translation>
     </message>
     <message>
         <source>&amp;Wiggle</source>
-        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: how many wiggle dice join the roll, a kind of die that matches whichever value is counted. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Jokers</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <extracomment>A field: the lowest value that counts toward a success. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
+        <extracomment>A field: the lowest value that counts toward a success. Also the column of the roll history and of the saved pools, without the &amp;. The letter after &amp; is its Alt key: it must differ from the other fields&apos; and from the Menu button&apos;s.</extracomment>
         <translation>&amp;Difficulté</translation>
     </message>
 </context>
@@ -883,31 +958,6 @@ Le réglage actuel.</translation>
         <translation>Heure</translation>
     </message>
     <message>
-        <source>Dice</source>
-        <extracomment>The roll history&apos;s column: how many dice were rolled.</extracomment>
-        <translation>Dés</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The roll history&apos;s column: how many hard dice (dice that always show 10) joined the roll.</extracomment>
-        <translation>Fixes</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The roll history&apos;s column: how many wiggle dice (dice that match any value) joined the roll.</extracomment>
-        <translation>Jokers</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The roll history&apos;s column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The roll history&apos;s column: the lowest value that counts.</extracomment>
-        <translation>Difficulté</translation>
-    </message>
-    <message>
         <source>Result</source>
         <extracomment>The roll history&apos;s column: the dice the roll showed (a noun).</extracomment>
         <translation>Résultat</translation>
@@ -924,31 +974,6 @@ Le réglage actuel.</translation>
         <source>Name</source>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <extracomment>The saved pools&apos; column: how many dice are rolled.</extracomment>
-        <translation>Dés</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>The saved pools&apos; column: how many hard dice (dice that always show 10) join the roll.</extracomment>
-        <translation>Fixes</translation>
-    </message>
-    <message>
-        <source>Wiggle</source>
-        <extracomment>The saved pools&apos; column: how many wiggle dice (dice that match any value) join the roll.</extracomment>
-        <translation>Jokers</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <extracomment>The saved pools&apos; column: the Required Width, how many dice must show one value.</extracomment>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <extracomment>The saved pools&apos; column: the lowest value that counts.</extracomment>
-        <translation>Difficulté</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1254,14 +1279,6 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <translation>Nombre de dés ramené à %1&#xa0;: la réserve contient au plus %2 dés</translation>
     </message>
     <message>
-        <source>%1 to %2: set the first, second, up to the ninth saved pool.</source>
-        <translation>%1 à %2&#xa0;: utiliser la première, la deuxième, jusqu&apos;à la neuvième réserve enregistrée.</translation>
-    </message>
-    <message>
-        <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
-        <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
-    </message>
-    <message>
         <source>No saved pool %1. %2 keeps the current pool.</source>
         <translation>Pas de réserve enregistrée %1. %2 enregistre la réserve actuelle.</translation>
     </message>
@@ -1312,29 +1329,6 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Réserve trop grande</translation>
-    </message>
-    <message>
-        <source>roll.</source>
-        <extracomment>What Enter does, after the key in the help: a verb.</extracomment>
-        <translation>lancer.</translation>
-    </message>
-    <message>
-        <source>%1letter</source>
-        <extracomment>%1 is the Alt key with its &quot;+&quot; (&quot;Alt+&quot;): with any letter.</extracomment>
-        <translation>%1lettre</translation>
-    </message>
-    <message>
-        <source>go to the field whose label has that letter underlined.</source>
-        <translation>aller au champ dont l&apos;étiquette a cette lettre soulignée.</translation>
-    </message>
-    <message>
-        <source>Up, Down, Page Up, Page Down or the mouse wheel</source>
-        <extracomment>The keys as they are printed on the keyboard.</extracomment>
-        <translation>Haut, Bas, Page préc, Page suiv ou la molette de la souris</translation>
-    </message>
-    <message>
-        <source>step the number in a field.</source>
-        <translation>changer pas à pas le nombre d&apos;un champ.</translation>
     </message>
 </context>
 </TS>

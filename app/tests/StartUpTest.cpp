@@ -208,7 +208,12 @@ TEST(FindStartPool, FindsTheNameInAnyCaseOrSaysWhichNamesThereAre)
         const TPoolsRead& Read;
         std::optional<QString> Found;
         QString Text;
+        std::optional<QString> Path = std::nullopt; // of the file, when not Path
     };
+    const QString Refused = QStringLiteral(
+        "VorlaneText: The name given after --pool cannot be a saved pool's name: a name has 1 to "
+        "80 characters, at least one of them visible, and no line breaks, control characters or "
+        "marks that set the direction of text.\n");
     const std::vector<TCase> Cases{
         {"exact", QStringLiteral("Sword"), Three, QStringLiteral("Sword"), {}},
         {"other case, blanks around",
@@ -230,11 +235,26 @@ TEST(FindStartPool, FindsTheNameInAnyCaseOrSaysWhichNamesThereAre)
                         "one.\n")},
         {"found in a damaged file", QStringLiteral("sword"), Damaged, QStringLiteral("Sword"),
          QStringLiteral("VorlaneText: ") + Damaged.Problem + u'\n'},
+        {"with an invisible character in it",
+         QStringLiteral("Sw\u200Bord"),
+         Three,
+         QStringLiteral("Sword"),
+         {}},
+        {"a name the rules refuse: a terminal's command", QStringLiteral("\x1b[2JSword"), Three,
+         std::nullopt, Refused},
+        {"a name the rules refuse: turned round", QStringLiteral("\u202Edrows"), Three,
+         std::nullopt, Refused},
+        {"a name the rules refuse: 100,000 accents", u'a' + QString(100'000, QChar(0x0301)), Three,
+         std::nullopt, Refused},
+        {"no folder for the data", QStringLiteral("Sword"), None, std::nullopt,
+         QStringLiteral("VorlaneText: No saved pool is named 'Sword'.\n") + NoDataFolderText() +
+             u'\n',
+         QString()},
     };
     for (const TCase& Case : Cases)
     {
-        const TStartPool Start =
-            FindStartPool(Case.Given, Case.Read, Path, QStringLiteral("VorlaneText"));
+        const TStartPool Start = FindStartPool(Case.Given, Case.Read, Case.Path.value_or(Path),
+                                               QStringLiteral("VorlaneText"));
         EXPECT_EQ(Start.Pool ? std::optional<QString>(Start.Pool->Name) : std::nullopt, Case.Found)
             << Case.Name;
         EXPECT_EQ(Start.Text, Case.Text) << Case.Name;
@@ -359,6 +379,9 @@ TEST(TEntryWords, EverythingTheEntryPrintsGoesThroughTheCatalogue)
         {"no pools",
          FindStartPool(QStringLiteral("Axe"), {}, QStringLiteral("/d/p.json"), Program, Words)
              .Text},
+        {"a name the rules refuse", FindStartPool(QStringLiteral("\u202EAxe"), Two,
+                                                  QStringLiteral("/d/p.json"), Program, Words)
+                                        .Text},
     };
     const QRegularExpression Names(QStringLiteral(
         "vorlane-dice-roller|(?<![\\w-])--?[a-z][a-z-]*|\\bQT_[A-Z_]+|\\bDISPLAY\\b|xvfb-run"));

@@ -38,8 +38,10 @@ test_packages=(
   openbox x11-utils qt6ct
   locales
 )
-# The languages the program speaks besides English, as their users set them.
-test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
+# The languages the program speaks besides English, as their users set them:
+# the locales of translations/languages.txt.
+mapfile -t test_locales < <(awk '/^[a-z]/ { print $2 ".UTF-8" }' \
+  "$(dirname "${BASH_SOURCE[0]}")/../../translations/languages.txt")
 
 configure_build() {
   local parts

@@ -23,7 +23,7 @@ namespace vorlane
 inline constexpr double kLeastCellContrast = 4.5;
 
 // The chance in percent with one decimal, its digits as the estimate label
-// writes them (ui/LabelNumbers.h): "14.3%". The ends read apart from what
+// writes them (ui/common/LabelNumbers.h): "14.3%". The ends read apart from what
 // merely rounds to them: no chance at all reads "0%", a chance that is not
 // zero but would round to 0.0 reads "<0.1%", a certain success reads "100%",
 // and a chance short of certain never reads 100 (99.96% reads "99.9%").

@@ -6,7 +6,7 @@
 // source is ChanceGrid, and so ExactChance.
 //
 // Cells answer with their text, the colour of their chance and the text
-// colour for it (ui/ChanceCell.h), and with what a screen reader says of
+// colour for it (ui/chances/ChanceCell.h), and with what a screen reader says of
 // them: their place and chance, "Width 3, Difficulty 6: 24.6%", since a
 // reader that reads a whole row at once leaves the headers out. They tell
 // which of them is the current set, the Width and Difficulty the window

@@ -2,14 +2,15 @@
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
-// (F1), Chance Table (F2, and the result strip's context menu), the roll
-// history (Ctrl+H, and the strip's menu), the Settling window (F4, and the
-// strip's menu), and Quit and Close (Ctrl+Q,
-// Ctrl+W), which close the window as its close box does. The actions carry
-// the keys, the texts and what they do (their What's This, which the help
-// box lists beside their keys); the window connects each to what it does and
-// enables Copy once there is a result. The second windows take their keys
-// from here as well, so that the help and the windows cannot disagree.
+// (F1), the second windows, each also on the strip's menu (the Chance Table,
+// F2; the Roll History, Ctrl+H; the Saved Pools, F3; the Settling window,
+// F4), Keep Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
+// and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close
+// box does. The actions carry the keys, the texts and what they do (their
+// What's This, which the help box lists beside their keys); the window
+// connects each to what it does and enables Copy once there is a result.
+// The second windows take their keys from here as well, so that the help and
+// the windows cannot disagree.
 
 #include <QKeySequence>
 #include <QList>
@@ -57,8 +58,8 @@ QAction* AddAction(QWidget& Owner, const QString& Text, const QList<QKeySequence
 // Ctrl+Q is still what a user tries first.
 QList<QKeySequence> KeysWith(QKeySequence::StandardKey Key, const QKeySequence& Usual);
 
-// The keys that close a second window (the chance table, the roll history):
-// Escape, and the platform's Close keys with Ctrl+W among them.
+// The keys that close a second window: Escape, and the platform's Close keys
+// with Ctrl+W among them.
 QList<QKeySequence> SecondWindowCloseKeys();
 
 // The keys that save: the platform's, with Ctrl+S among them.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -38,6 +39,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon Icon, const QStrin
     // Before the row below: setting it lays the box out anew.
     if (!Informative.isEmpty())
         Box->setInformativeText(Informative);
+    // A message names files and pools, which come from the user and from
+    // files others made: drawn as rich text, a name "<img src=...>" would
+    // have the box read that file, a pipe or /dev/zero among them.
+    for (QLabel* Label : Box->findChildren<QLabel*>())
+        Label->setTextFormat(Qt::PlainText);
     // The box sizes itself to its layout's minimum: a row of nothing that
     // wide keeps it wide enough for its title.
     if (auto* Grid = qobject_cast<QGridLayout*>(Box->layout()))

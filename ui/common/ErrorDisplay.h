@@ -45,6 +45,8 @@ QString ErrorDisplayText(const QString& Message);
 // report's text, and its reason, if any, as the box's informative text.
 void ShowErrorBox(QWidget* Parent, const TErrorReport& Report);
 
+// Its text and informative text are plain text, whatever they hold.
+//
 // A window manager draws a box's title in a bar as wide as the box, with its
 // buttons and icon beside it, and cuts a title that does not fit: a box for
 // "Too Large." alone is too narrow for "Vorlane Dice Roller". The width a

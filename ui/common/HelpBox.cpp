@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -16,8 +18,10 @@
 #include <QStringList>
 #include <QStyle>
 
+#include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
+#include "ui/common/PoolFields.h"
 #include "ui/common/WindowPlacement.h"
 
 namespace vorlane
@@ -30,6 +34,50 @@ namespace
 constexpr int kMeasure = 66;
 
 } // namespace
+
+QStringList FieldHelpLines()
+{
+    QStringList Lines;
+    for (const TPoolField& Field : kPoolFields)
+        Lines << HelpLine(FieldName(Field), FieldMeaning(Field));
+    return Lines;
+}
+
+QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& WindowActions)
+{
+    // Enter (the default button) and the fields' keys are fixed.
+    //: What Enter does, after the key in the help: a verb.
+    const QString Rolls = QCoreApplication::translate("HelpBox", "roll.");
+    //: %1 is the Alt key with its "+" ("Alt+"): with any letter.
+    const QString AnyLetter = QCoreApplication::translate("HelpBox", "%1letter")
+                                  .arg(QKeySequence(Qt::ALT).toString(QKeySequence::NativeText));
+    QStringList Lines{
+        KeyHelpLine({{QKeySequence(Qt::Key_Enter)}}, Rolls),
+        HelpLine(AnyLetter,
+                 QCoreApplication::translate(
+                     "HelpBox", "go to the field whose label has that letter underlined.")),
+        //: The keys as they are printed on the keyboard.
+        HelpLine(QCoreApplication::translate("HelpBox",
+                                             "Up, Down, Page Up, Page Down or the mouse wheel"),
+                 QCoreApplication::translate("HelpBox", "step the number in a field.")),
+    };
+    for (const QAction* Action : QList<QAction*>{Actions.Copy} + Actions.Windows() + WindowActions)
+        Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    const auto Native = [](const QAction* Action)
+    { return Action->shortcut().toString(QKeySequence::NativeText); };
+    Lines << KeyHelpLine({Actions.KeepPool->shortcuts()}, Actions.KeepPool->whatsThis())
+          << QCoreApplication::translate(
+                 "HelpBox", "%1 to %2: set the first, second, up to the ninth saved pool.")
+                 .arg(Native(Actions.QuickPools.first()), Native(Actions.QuickPools.last()))
+          << KeyHelpLine({SaveKeys()},
+                         QCoreApplication::translate(
+                             "HelpBox", "save the roll history, in its window, as a CSV file; in "
+                                        "the Settling window, or on the chart of faces, the "
+                                        "picture as PNG or SVG."))
+          << KeyHelpLine({Actions.Quit->shortcuts(), Actions.Close->shortcuts()},
+                         Actions.Close->whatsThis());
+    return Lines;
+}
 
 QString HelpText(const QStringList& Fields, const QStringList& Keys, const QString& PoolsFile)
 {
@@ -58,7 +106,18 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys, const QStri
                                              "The saved pools are kept in \"%1\"; copy that file "
                                              "to the same place on another computer to share "
                                              "them.")
-                     .arg(QDir::toNativeSeparators(PoolsFile));
+                     .arg(QDir::toNativeSeparators(PoolsFile))
+              << QCoreApplication::translate(
+                     "HelpBox",
+                     "A pool's name has 1 to 80 characters, at least one of them visible, and no "
+                     "line breaks, control characters or marks that set the direction of text; "
+                     "names that differ only in case or by invisible characters are one name.")
+              //: The file name stays as it is: it is the name on the disk.
+              << QCoreApplication::translate(
+                     "HelpBox",
+                     "A file of saved pools that cannot be read whole is named in a message and "
+                     "the pools that can be read are used; the next change keeps it beside the "
+                     "new file, as pools.damaged-....json, before it writes.");
     return Lines.join(u'\n');
 }
 
@@ -138,10 +197,11 @@ void THelpBox::FitScreen()
     resize(minimumSizeHint());
 }
 
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys,
-                 const QString& PoolsFile)
+void ShowHelpBox(QWidget* Parent, const TDesktopActions& Actions,
+                 const QList<QAction*>& WindowActions, const QString& PoolsFile)
 {
-    THelpBox Box(HelpText(Fields, Keys, PoolsFile), Parent);
+    THelpBox Box(HelpText(FieldHelpLines(), KeyHelpLines(Actions, WindowActions), PoolsFile),
+                 Parent);
     Box.exec();
 }
 

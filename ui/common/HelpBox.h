@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The help box F1 opens: the program's version, what the window does, what
-// the five numbers mean, the keys, how long the roll history lasts and where
-// the saved pools are kept.
+// each of the pool's fields means, the keys, how long the roll history lasts
+// and where the saved pools are kept.
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -15,12 +17,25 @@ class QWidget;
 namespace vorlane
 {
 
-// The version in it is the build's, CMake's project version (ui/Identity.h);
-// Fields are the lines that say what each number means, as the window
-// explains its fields, and Keys the lines that say what each key does, with
-// the keys read off the actions that have them (KeyHelpLine). PoolsFile is
-// the file of saved pools, named so that a player can copy it to a friend;
-// none is named when it is empty.
+struct TDesktopActions;
+
+// A line for each field of the pool (ui/common/PoolFields.h): its name and
+// what it means, as the window's fields explain themselves.
+QStringList FieldHelpLines();
+
+// A line for each key: Enter, the fields' letters, the steps of a number,
+// then Actions and WindowActions (the main window's own, such as the menu and
+// the zoom), each with its keys and its What's This, then keeping and
+// setting the saved pools, saving and closing. The keys are read off the
+// actions, which take the platform's.
+QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& WindowActions);
+
+// The version in it is the build's, CMake's project version
+// (ui/common/Identity.h); Fields are the lines that say what each number
+// means and Keys the lines that say what each key does. PoolsFile is the
+// file of saved pools, named so that a player can copy it to a friend, with
+// the rules for a pool's name and what becomes of a file that cannot be read
+// whole; none of that when it is empty.
 QString HelpText(const QStringList& Fields, const QStringList& Keys,
                  const QString& PoolsFile = QString());
 
@@ -50,8 +65,9 @@ private:
     QScrollArea* FArea;
 };
 
-// Shows a THelpBox with HelpText; returns once it is closed.
-void ShowHelpBox(QWidget* Parent, const QStringList& Fields, const QStringList& Keys,
-                 const QString& PoolsFile = QString());
+// Shows a THelpBox with HelpText of the fields and of the keys of Actions
+// and WindowActions; returns once it is closed.
+void ShowHelpBox(QWidget* Parent, const TDesktopActions& Actions,
+                 const QList<QAction*>& WindowActions, const QString& PoolsFile = QString());
 
 } // namespace vorlane

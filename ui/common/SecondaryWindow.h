@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TSecondaryWindow, what every window beside the main one is built on: the
-// Chance Table, the Roll History and whichever comes next.
+// Chance Table, the Roll History, the Saved Pools, the Settling window and
+// whichever comes next.
 //
 // A QMainWindow, never modal: to the window manager an ordinary window of
 // its own, with its own title, taskbar entry and minimise box; to assistive
@@ -28,9 +29,29 @@
 // It tells the main window what the user chose by signals that carry the
 // chosen values; it never calls back into the main window.
 //
-// The main window makes each one on first use, with MakeOnFirstUse, so that
-// none of them costs the start; it is a child of the main window and closes
-// and ends with it.
+// The recipe for the next one, say frmDiceBag:
+// 1. ui/dicebag/, a library vorlane_ui_dicebag on vorlane_ui_common, added to
+//    ui/CMakeLists.txt before main and to tools/check_layers.py beside the
+//    other second windows; its tests in ui/dicebag/tests/.
+// 2. class TfrmDiceBag : public TSecondaryWindow, made with
+//    TSecondaryWindow(QStringLiteral("frmDiceBag"), tr("Dice Bag"),
+//    ErrorDisplay, Owner); each action of its own inside Guarded; a table in
+//    it a TTableGrid (ui/controls/TableGrid.h) whose cells answer
+//    Qt::AccessibleTextRole with their place; a question before what cannot
+//    be undone through a TConfirm, AskYesNo by default (Confirm.h); a save
+//    through WriteFileWhole (SaveFile.h); what the user chose leaves by a
+//    signal with the values.
+// 3. An action in TDesktopActions with its key and What's This, listed in
+//    Windows(): the main menu, the result strip's menu and the help take it
+//    from there.
+// 4. In the main window, a QPointer<TfrmDiceBag> frmDiceBag and a handler
+//    for the action that calls OpenOnFirstUse(frmDiceBag, *this, Make), Make
+//    creating it as the window's child and connecting its signals. Being a
+//    child, it is among SecondaryWindows(), which FormClose closes and the
+//    destructor deletes.
+//
+// So none of them costs the start, and each closes and ends with the main
+// window.
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #pragma once
 // TNumberEdit, the edit of a number field, and what assistive technology is
 // told of it. To the user it is an ordinary line edit bound to a TUpDown that
-// shows its keyboard focus with the focus ring (ui/FocusRing.h); to a
+// shows its keyboard focus with the focus ring (ui/controls/FocusRing.h); to a
 // screen reader it is a spin button that announces its value and range (the
 // spin control's position, minimum and maximum) besides its editable text.
 

@@ -46,13 +46,9 @@ QString WithCsvSuffix(const QString& Path);
 // none.
 QString FirstSaveFolder();
 
-// Replaces Path's file with Contents all at once: through a file beside it
-// that takes the name only when completely written (QSaveFile). Throws
-// std::runtime_error naming the file and the reason when anything fails, and
-// then leaves a file that was there as it was: the folder, where it is the
-// folder that cannot be written; what is there, where Path names something
-// other than a file (a folder, a pipe, a socket, a device), which is left
-// alone. A link to a file writes the file, which keeps its permissions.
+// Replaces Path's file with Contents all at once, as every save does
+// (WriteFileWhole, ui/common/SaveFile.h); a failure is said as the roll
+// history's, naming the file and the reason.
 void SaveFileWhole(const QString& Path, const QByteArray& Contents);
 
 } // namespace vorlane

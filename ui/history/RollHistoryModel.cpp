@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/RollHistoryModel.h"
 
-#include <array>
 #include <utility>
 
 #include <QColor>
@@ -16,29 +15,29 @@ namespace vorlane
 namespace
 {
 
-// The columns' names, in the columns' order, in English as the CSV file
+// The names of the columns beside the fields', in English as the CSV file
 // writes them; the table shows them in the user's language.
-constexpr std::array<const char*, TRollHistoryModel::kColumnCount> kColumnNames{
-    //: The roll history's column: when a roll was made.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Time"),
-    //: The roll history's column: how many dice were rolled.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Dice"),
-    //: The roll history's column: how many hard dice (dice that always show
-    //: 10) joined the roll.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Hard"),
-    //: The roll history's column: how many wiggle dice (dice that match any
-    //: value) joined the roll.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Wiggle"),
-    //: The roll history's column: the Required Width, how many dice must show
-    //: one value.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Width"),
-    //: The roll history's column: the lowest value that counts.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Difficulty"),
-    //: The roll history's column: the dice the roll showed (a noun).
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Result"),
-    //: The roll history's column: whether the roll succeeded.
-    QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Verdict"),
-};
+//: The roll history's column: when a roll was made.
+const char* const kTimeName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Time");
+//: The roll history's column: the dice the roll showed (a noun).
+const char* const kResultName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Result");
+//: The roll history's column: whether the roll succeeded.
+const char* const kVerdictName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Verdict");
+
+const char* OwnColumnName(int Column)
+{
+    switch (Column)
+    {
+    case TRollHistoryModel::kTimeColumn:
+        return kTimeName;
+    case TRollHistoryModel::kResultColumn:
+        return kResultName;
+    case TRollHistoryModel::kVerdictColumn:
+        return kVerdictName;
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -83,37 +82,38 @@ int TRollHistoryModel::columnCount(const QModelIndex& Parent) const
     return Parent.isValid() ? 0 : kColumnCount;
 }
 
+const TPoolField* TRollHistoryModel::FieldOf(int Column)
+{
+    const int Field = Column - kFirstFieldColumn;
+    if (Field < 0 || Field >= static_cast<int>(kPoolFieldCount))
+        return nullptr;
+    return &kPoolFields[static_cast<std::size_t>(Field)];
+}
+
 QString TRollHistoryModel::ColumnName(int Column)
 {
-    if (Column < 0 || Column >= kColumnCount)
-        return QString();
-    return tr(kColumnNames[static_cast<std::size_t>(Column)]);
+    if (const TPoolField* Field = FieldOf(Column))
+        return FieldColumn(*Field);
+    const char* Name = OwnColumnName(Column);
+    return Name ? tr(Name) : QString();
 }
 
 QString TRollHistoryModel::EnglishColumnName(int Column)
 {
-    if (Column < 0 || Column >= kColumnCount)
-        return QString();
-    return QString::fromLatin1(kColumnNames[static_cast<std::size_t>(Column)]);
+    if (const TPoolField* Field = FieldOf(Column))
+        return EnglishFieldColumn(*Field);
+    return QString::fromLatin1(OwnColumnName(Column));
 }
 
 QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)
 {
+    if (const TPoolField* Field = FieldOf(Column))
+        return QString::number(Field->Of(Roll.Pool));
     switch (Column)
     {
     case kTimeColumn:
         // The C locale's digits, as every figure of the window.
         return Roll.Time.toLocalTime().toString(u"HH:mm:ss");
-    case kDiceColumn:
-        return QString::number(Roll.Pool.Dice);
-    case kHardColumn:
-        return QString::number(Roll.Pool.Hard);
-    case kWiggleColumn:
-        return QString::number(Roll.Pool.Wiggle);
-    case kWidthColumn:
-        return QString::number(Roll.Pool.Width);
-    case kDifficultyColumn:
-        return QString::number(Roll.Pool.Difficulty);
     case kResultColumn:
         return Roll.Line;
     case kVerdictColumn:
@@ -143,7 +143,7 @@ QVariant TRollHistoryModel::data(const QModelIndex& Index, int Role) const
     case Qt::AccessibleTextRole:
         return SpokenCellText(Shown, Column);
     case Qt::TextAlignmentRole:
-        if (Column >= kDiceColumn && Column <= kDifficultyColumn)
+        if (FieldOf(Column))
             return QVariant::fromValue(Qt::AlignCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:

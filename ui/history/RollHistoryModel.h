@@ -10,10 +10,11 @@
 // roll and every success since it was started or cleared, so that the
 // window can say how many rolls were made in all.
 //
-// Columns: Time (local, "hh:mm:ss"), Dice, Hard, Wiggle, Width, Difficulty,
-// Result (the result line exactly as shown, with its trailing blank) and
-// Verdict (the outcome word, bold, in the table's outcome colours on a white
-// cell of its own: ui/common/Outcome.h).
+// Columns: Time (local, "hh:mm:ss"), the pool's fields (Dice, Hard, Wiggle,
+// Width, Difficulty: ui/common/PoolFields.h), Result (the result line exactly
+// as shown, with its trailing blank) and Verdict (the outcome word, bold, in
+// the table's outcome colours on a white cell of its own:
+// ui/common/Outcome.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <QString>
 
 #include "dice/PoolParameters.h"
+#include "ui/common/PoolFields.h"
 #include "ui/history/BoundedRing.h"
 
 namespace vorlane
@@ -46,15 +48,14 @@ public:
     enum TColumn
     {
         kTimeColumn,
-        kDiceColumn,
-        kHardColumn,
-        kWiggleColumn,
-        kWidthColumn,
-        kDifficultyColumn,
-        kResultColumn,
+        kFirstFieldColumn, // then one column for each of kPoolFields, in its order
+        kResultColumn = kFirstFieldColumn + static_cast<int>(kPoolFieldCount),
         kVerdictColumn,
         kColumnCount
     };
+
+    // The field Column shows; none for the time, the result and the verdict.
+    static const TPoolField* FieldOf(int Column);
 
     // Capacity is for tests; the program keeps kHistoryCapacity rolls.
     explicit TRollHistoryModel(QObject* Parent = nullptr, std::size_t Capacity = kHistoryCapacity);

@@ -5,7 +5,7 @@
 //
 //     12 rolls: 7 successes (58.3%)
 //
-// in the numbers of the estimate label (ui/LabelNumbers.h): the locale's
+// in the numbers of the estimate label (ui/common/LabelNumbers.h): the locale's
 // separators, ASCII digits, an ASCII "%". The share has one decimal, left
 // out when it is 0, so whole shares read "50%" and "100%"; a share that
 // would round to 0% or 100% while some but not all rolls succeeded reads

@@ -17,7 +17,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -27,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DesktopActions.h"
-#include "ui/common/Identity.h"
 #include "ui/common/Outcome.h"
 #include "ui/controls/TableGrid.h"
 #include "ui/controls/WrappedLabel.h"
@@ -48,13 +46,6 @@ constexpr int kRowsInSight = 10;         // the newest rolls, where the screen h
 constexpr int kLeastSummaryColumns = 40; // the summary's least width, in average characters
 
 } // namespace
-
-bool TfrmRollHistory::AskYesNo(QWidget* Parent, const QString& Question)
-{
-    return QMessageBox::question(Parent, QString::fromUtf8(kApplicationTitle), Question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
 
 QString TfrmRollHistory::AskCsvSavePath(QWidget* Parent, const QString& Suggested)
 {

@@ -36,6 +36,7 @@
 #include <QString>
 
 #include "dice/PoolParameters.h"
+#include "ui/common/Confirm.h"
 #include "ui/common/SecondaryWindow.h"
 
 class QAction;
@@ -57,14 +58,10 @@ class TfrmRollHistory : public TSecondaryWindow
     Q_OBJECT
 
 public:
-    // Asks Question on behalf of Parent; true when the user says yes.
-    using TConfirm = std::function<bool(QWidget* Parent, const QString& Question)>;
     // Asks where to save, offering Suggested (a path); empty when the user
     // cancels.
     using TAskSavePath = std::function<QString(QWidget* Parent, const QString& Suggested)>;
 
-    // A modal question box with Yes and No, No the default.
-    static bool AskYesNo(QWidget* Parent, const QString& Question);
     // QFileDialog's save dialog for CSV files, in Suggested's folder with its
     // name offered; a name typed without a suffix gets ".csv".
     static QString AskCsvSavePath(QWidget* Parent, const QString& Suggested);

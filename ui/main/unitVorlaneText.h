@@ -4,32 +4,45 @@
 // the result line, as designed.
 //
 // How the program is put together: the entry (app/VorlaneText.cpp) makes the
-// application and this window and runs the event loop. The window owns its
-// controls (laid out in unitVorlaneText.ui), the display timer, a
-// TRandomSource of its own for Roll, the lock FLock and the estimator worker
-// FRoller (estimate/RollerThread.h); the dice engine (dice/) is pure functions.
-// Each roll is also said to screen readers through FAnnouncement, which sits
-// in the result strip (ui/controls/Announcement.h).
+// application and this window and runs the event loop. The dice engine
+// (dice/) is pure functions; the estimator worker (estimate/RollerThread.h)
+// rolls on a thread of its own; each second window has a folder of its own
+// (ui/chances, ui/history, ui/pools, ui/settling), and ui/common holds what
+// they share: the pool's fields described once (PoolFields.h), the help
+// box, the usual keys, the one guard and the base of the second windows.
 //
-// Beside it, second windows of its own (ui/common/SecondaryWindow.h), each
-// made on first use and closed with this one: frmChances (F2), the exact
-// chance of every Required Width and Difficulty, fed every change while it
-// exists; frmRollHistory (Ctrl+H), the rolls of this run, which Roll appends
-// to FHistory, a model the window owns from the start; frmSavedPools (F3),
-// the pools kept between runs. Each asks for a pool through a signal that
-// runs UsePool. The saved pools' file is read only when a key asks for it:
-// Ctrl+D keeps the current pool there and Ctrl+1 to Ctrl+9 set the first
-// nine (FPoolKeeper, ui/pools/PoolKeeper.h). frmSettling (F4) draws
-// FSettling, the course of the estimate, which every display tick feeds from
-// the figures it has read under the lock, from the first tick on.
+// Who owns what. The window owns:
+// - its form FForm, the controls laid out in unitVorlaneText.ui under their
+//   designed names, each a child of the window; FFields says which of them
+//   show each field of the pool (FieldControls.h), and the code beside them
+//   makes btnMenu, its menu mnuMain, tmrDisplay and FAnnouncement, which
+//   says each roll to screen readers from the result strip;
+// - the lock FLock and the worker FRoller, made in FormCreate and freed in
+//   FormClose, the worker first;
+// - FRandom, a TRandomSource of its own for Roll, never the worker's;
+// - FHistory, the rolls of this run, which Roll appends to and the Roll
+//   History shows; FSettling, the course of the estimate, which every display
+//   tick feeds and the Settling window draws; FExactChance of the current
+//   set, worked out on every change;
+// - the second windows, each made on first use (OpenOnFirstUse) and closed
+//   and ended with this one: frmChances (F2), fed every change while it
+//   exists; frmRollHistory (Ctrl+H); frmSavedPools (F3); frmSettling (F4).
+//   Each asks for a pool by a signal, which runs UsePool; none calls back
+//   into this window;
+// - FPoolKeeper, what Ctrl+D and Ctrl+1 to Ctrl+9 do with the saved pools'
+//   file, which is read only when a key asks for it;
+// - FScaler, which draws the design at the factor the desktop's text and
+//   the zoom keys ask for (DesignScaler.h), and FFieldKeys, the fields'
+//   Alt letters (FieldKeys.h).
 //
 // Threads: the user-interface thread runs all of Qt and every action of the
 // window; the worker's own thread runs trials and nothing else. FLock guards
-// the worker's counts and estimate text. The worker runs at idle priority and
-// may be preempted while it holds FLock, so the window never waits for it:
-// the display tick only tries FLock for a moment and otherwise leaves the
-// estimate as it is, a change hands its set over through the worker's
-// lock-free mailbox, and the close stops the worker through an atomic flag.
+// the worker's counts, its estimate text and the set they were counted
+// from. The worker runs at idle priority and may be preempted while it holds
+// FLock, so the window never waits for it: the display tick only tries FLock
+// for a moment and otherwise leaves the estimate as it is, a change hands
+// its set over through the worker's lock-free mailbox, and the close stops
+// the worker through an atomic flag. Nothing else is shared between threads.
 //
 // Life: FormCreate (from the constructor) creates FLock, then a parked
 // FRoller with the spin positions. FormShow (every show) starts the worker,
@@ -45,6 +58,35 @@
 // one guard (ui/common/Guarded.h) and so to the error display; nothing
 // unwinds through Qt.
 //
+// Where things go. unitVorlaneText.cpp tells the window's story in the
+// order it happens: create, show, roll, change, tick, close, and the second
+// windows it opens. unitVorlaneText_Design.cpp draws the design: the fields
+// from the table of fields, the fonts, the room for longer translations, the
+// scale. unitVorlaneText_Menu.cpp makes the menu and holds the actions that
+// only the menu and the keys reach (copy, help, zoom, the saved pools' keys).
+// So:
+// - what Roll shows and records (the result line, the history's row, what is
+//   announced): btnRollClick; a roll typed in rather than rolled goes the
+//   same way from its own action;
+// - what a change hands on (the worker, the exact chance, the chance table):
+//   edtDiceChange;
+// - what the display shows every tick, what it feeds the Settling window and
+//   whether the worker may rest: tmrDisplayTimer;
+// - a new column of the roll history: TRollHistoryModel's column enum, which
+//   the table, its copy and the CSV file iterate;
+// - a new second window: its action's handler here and its entry in
+//   TDesktopActions, which puts it in the menu, the strip's menu and the help
+//   (ui/common/SecondaryWindow.h has the recipe); what every second window
+//   does, such as fitting itself and giving the keyboard back, is
+//   TSecondaryWindow's;
+// - a new entry of the menu, or a key of the window's own: MakeMainMenu, and
+//   the list of actions actHelpExecute hands the help; a new line of the
+//   help: ui/common/HelpBox.cpp;
+// - a new field of the pool: its member in dice/PoolParameters.h, its row in
+//   ui/common/PoolFields.h, its controls in unitVorlaneText.ui and
+//   FieldControls.h, and its number in the sentences that name a pool's
+//   numbers (ui/pools/SavedPool.cpp).
+//
 // Size: the window is drawn as designed, to the pixel, while the desktop's
 // text (QApplication::font(), from the platform theme) is no larger than the
 // design's 13 pixels. A larger desktop text, and the zoom keys (Ctrl+Plus,
@@ -56,11 +98,12 @@
 // The menu button at the top right (btnMenu, F10, Alt+M), after the designed
 // controls in the Tab order, lists every window and action with its key.
 //
-// Language: the design holds the English texts. A longer translation of a
-// button or a field's label makes room for itself before the design is
-// scaled (MakeRoomForTexts): the button widens and what follows on its row
-// moves along, the left column's labels push the right column along, and
-// the window widens by what then passes its right edge. In English nothing
+// Language: the design holds the English texts, and the fields' labels come
+// from the table of fields. A longer translation of a button or a field's
+// label makes room for itself before the design is scaled
+// (MakeRoomForTexts): the button widens and what follows on its row moves
+// along, the left column's labels push the right column along, and the
+// window widens by what then passes its right edge. In English nothing
 // moves.
 
 #include <array>
@@ -69,7 +112,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QDialog>
 #include <QList>
@@ -83,20 +125,27 @@
 #include "stats/SettlingCurve.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/ErrorDisplay.h"
+#include "ui/common/PoolFields.h"
+#include "ui/main/DesignScaler.h"
+#include "ui/main/FieldControls.h"
+#include "ui/main/FieldKeys.h"
 #include "ui/pools/PoolKeeper.h"
 
 class QAction;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimer;
+
+namespace Ui
+{
+class frmVorlaneText;
+}
 
 namespace vorlane
 {
 
 class TAnnouncement;
-class TEstimateLabel;
 class TFocusRingButton;
 class TfrmChances;
 class TSecondaryWindow;
@@ -104,8 +153,6 @@ class TfrmRollHistory;
 class TfrmSavedPools;
 class TfrmSettling;
 class TNumberEdit;
-class TResultLine;
-class TResultStrip;
 class TRollHistoryModel;
 class TUpDown;
 
@@ -129,9 +176,9 @@ public:
     ~TfrmVorlaneText() override;
 
     // The factor the design is drawn at now: 1 as designed.
-    double designScale() const { return FScale; }
+    double designScale() const { return FScaler.Scale(); }
     // The zoom of this run, in percent of the desktop text's size: 100 to 200.
-    int zoom() const { return FZoom; }
+    int zoom() const { return FScaler.Zoom(); }
     // Sets the five fields to Pool through the spin controls, as a user
     // would; the second windows' choices and the command line's --pool.
     void UsePool(const TPoolParameters& Pool);
@@ -143,91 +190,69 @@ protected:
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     using TAction = void (TfrmVorlaneText::*)();
 
-    // One number field: its label, its edit and the spin control bound to it.
+    // One field of the pool as the window shows it: its label, its edit and
+    // the spin control bound to it.
     struct TNumberField
     {
+        const TPoolField* Field;
         QLabel* Label;
         TNumberEdit* Edit;
         TUpDown* Spin;
-        TParameterRange Range;
-        const char* Explanation; // a sentence with %1 to %2 for the range
+        TFieldControls::TColumn Column;
     };
-    std::array<TNumberField, 5> NumberFields() const;
-    // The field's label without its accelerator mark, e.g. "Number of Dice".
-    static QString FieldName(const TNumberField& Field);
-    // What the number means, with its range, e.g. "Dice that always count as
-    // 10, 0 to 10."
-    static QString FieldExplanation(const TNumberField& Field);
 
+    // The story, in unitVorlaneText.cpp.
     void FormCreate();
     void FormShow();
-    void FormClose();
+    void FollowVisibility();
     void btnRollClick();
     void edtDiceChange();
+    void UpdateExactChance();
+    void ShowPoolLimit();
     void tmrDisplayTimer();
-    void FollowVisibility();
-    void actCopyExecute();
-    void actHelpExecute();
+    QString EstimateTip() const;
+    void FormClose();
     void actChanceTableExecute();
     void actHistoryExecute();
     void actSettlingExecute();
-    void actZoomExecute(int Percent);
     void actSavedPoolsExecute();
-    void actKeepPoolExecute();
-    void actQuickPoolExecute(int Index);
     void UseSavedPool(const TSavedPool& Saved);
-
-    void Guarded(TAction Action);
-    void Guarded(const std::function<void()>& Action);
-
-    void ApplyDesignFonts(double Scale);
-    void MakeMainMenu();
-    void RecordDesign();
-    void MakeRoomForTexts();
-    // The factor FZoom asks for, no larger than fits the screen, never below 1.
-    double ShownScale(int Zoom) const;
-    // The largest factor whose window fits the screen's free area.
-    double LargestScale() const;
-    void ApplyScale();
-    void KeepOnScreen();
-    void BindSpinControls();
-    void NameFieldsForAccessibility();
-    QLineEdit* FieldOfAccelerator(const QKeyEvent& Event) const;
     TPoolParameters ParametersFromSpinControls() const;
     // Those made so far.
     QList<TSecondaryWindow*> SecondaryWindows() const;
-    void UpdateExactChance();
-    void ShowPoolLimit();
-    QString EstimateTip() const;
 
-    // The controls, laid out in unitVorlaneText.ui; children of the window.
-    TNumberEdit* edtDice;
-    TUpDown* udDice;
-    TFocusRingButton* btnRoll;
-    TNumberEdit* edtWidth;
-    TUpDown* udWidth;
-    TNumberEdit* edtHard;
-    TUpDown* udHard;
-    TNumberEdit* edtWiggle;
-    TUpDown* udWiggle;
-    TNumberEdit* edtDifficulty;
-    TUpDown* udDifficulty;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    TEstimateLabel* lblEstimate;
-    QTimer* tmrDisplay;
-    TResultStrip* Panel1;
-    TResultLine* lblRoll;
+    void Guarded(TAction Action);
+    void Guarded(const std::function<void()>& Action);
+    // Runs Handler, guarded, on every Signal of Sender, until the window goes.
+    template <typename TSender, typename TSignal>
+    void Wire(TSender* Sender, TSignal Signal, std::function<void()> Handler);
+
+    // The design, in unitVorlaneText_Design.cpp.
+    void FindFields();
+    void SetUpFields();
+    void SetUpReadouts();
+    void ApplyDesignFonts(double Scale);
+    void RecordDesign();
+    void MakeRoomForTexts();
+    void ApplyScale();
+
+    // The menu and the keys, in unitVorlaneText_Menu.cpp.
+    void MakeMainMenu();
+    void actCopyExecute();
+    void actHelpExecute();
+    void actZoomExecute(int Percent);
+    void actKeepPoolExecute();
+    void actQuickPoolExecute(int Index);
+
+    const std::unique_ptr<Ui::frmVorlaneText> FForm; // the designed controls
+    std::array<TNumberField, kPoolFieldCount> FFields{};
     TFocusRingButton* btnMenu;    // opens mnuMain
     QMenu* mnuMain;               // every window and action, with its key
+    QTimer* tmrDisplay;           // the display tick
     TAnnouncement* FAnnouncement; // in Panel1; says each roll to screen readers
 
     TDesktopActions FActions; // the usual keys and the result strip's menu
@@ -258,23 +283,15 @@ private:
     QPointer<TfrmSettling> frmSettling;          // a child; made on the first F4
     QPointer<TfrmSavedPools> frmSavedPools;      // a child; made on the first F3
     TPoolKeeper FPoolKeeper;                     // Ctrl+D and Ctrl+1 to Ctrl+9
-    bool FLimiting = false;                      // edtDiceChange is lowering udDice
-    bool FResting = true;                        // unseen: the worker and the display timer rest
-    bool FRefreshing = false;                    // the display timer runs when the window is seen
+    TDesignScaler FScaler;                       // the design, drawn at one factor
+    TFieldKeys FFieldKeys;                       // the fields' Alt letters
+    // What Wire connected, cut before the controls go: tearing them down can
+    // still move the focus and so rewrite an edit.
+    QList<QMetaObject::Connection> FWiring;
+    bool FLimiting = false;   // edtDiceChange is lowering udDice
+    bool FResting = true;     // unseen: the worker and the display timer rest
+    bool FRefreshing = false; // the display timer runs when the window is seen
     bool FClosing = false;
-    // The designed faces, or their stand-ins where they are missing; found once.
-    QString FSansFace;
-    QString FMonospacedFace;
-    // Each control's place as designed, which ApplyScale draws at FScale.
-    struct TDesignedPlace
-    {
-        QWidget* Control;
-        QRect Place;
-    };
-    std::vector<TDesignedPlace> FDesigned;
-    QSize FDesignedSize;
-    double FScale = 1;
-    int FZoom = 100;
 };
 
 } // namespace vorlane

@@ -45,6 +45,8 @@ std::optional<TSavedPool> TPoolKeeper::Keep(QWidget& Parent, const TPoolParamete
             QCoreApplication::translate("PoolKeeper", "This pool cannot be kept. %1")
                 .arg(Problem)
                 .toStdString());
+    if (FStore.Path().isEmpty())
+        throw TPoolStoreError(NoDataFolderText().toStdString()); // before a name is typed in vain
     //: The title of the box that asks for the name to keep the pool under.
     const std::optional<QString> Name = FAskName(
         &Parent, QCoreApplication::translate("PoolKeeper", "Keep Pool"), ProposedPoolName(Pool));

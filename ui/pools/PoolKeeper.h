@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 
+#include "ui/common/Confirm.h"
 #include "ui/common/ErrorDisplay.h"
 #include "ui/pools/PoolNameDialog.h"
 #include "ui/pools/PoolStore.h"
@@ -30,8 +31,6 @@ namespace vorlane
 // the tidied name, or none when the user cancels.
 using TAskPoolName = std::function<std::optional<QString>(QWidget* Parent, const QString& Title,
                                                           const QString& Offered)>;
-// Asks Question on Parent's behalf; true when the user says yes.
-using TConfirm = std::function<bool(QWidget* Parent, const QString& Question)>;
 
 // A change to the saved pools that may find its name taken: Edit runs under
 // the store's lock with Replace false, and should the name belong to another

@@ -5,11 +5,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
 #include "ui/pools/SavedPool.h"
 
@@ -27,11 +25,15 @@ TPoolNameDialog::TPoolNameDialog(const QString& Title, const QString& Offered, Q
     auto* Prompt = new QLabel(tr("&Name of the pool:"));
     edtName = new QLineEdit(Offered);
     edtName->setObjectName(QStringLiteral("edtName"));
+    // Holds one unit more than a name may take, so that a paste beyond it is
+    // said to be too long rather than cut to a name the player did not give.
+    edtName->setMaxLength(kPoolNameMaxUnits + 1);
     Prompt->setBuddy(edtName);
     // Room for a name of the usual length; a longer one scrolls.
     edtName->setMinimumWidth(edtName->fontMetrics().averageCharWidth() * 48);
     lblProblem = new QLabel;
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setTextFormat(Qt::PlainText);
     lblProblem->setWordWrap(true);
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
@@ -69,15 +71,6 @@ std::optional<QString> AskPoolName(QWidget* Parent, const QString& Title, const 
     if (Dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Dialog.Name();
-}
-
-bool AskYesNo(QWidget* Parent, const QString& Question)
-{
-    const std::unique_ptr<QMessageBox> Box =
-        MakeMessageBox(QMessageBox::Question, Question, Parent);
-    Box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    Box->setDefaultButton(QMessageBox::No);
-    return Box->exec() == QMessageBox::Yes;
 }
 
 } // namespace vorlane

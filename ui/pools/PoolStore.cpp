@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pools/PoolStore.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -8,6 +9,11 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,9 +27,11 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
+
+#include "ui/common/PoolFields.h"
 
 namespace vorlane
 {
@@ -32,29 +40,43 @@ namespace
 {
 
 const char* const kFileName = "pools.json";
+// A new file is written under the file's name, this, and six letters or
+// digits, until it takes the name.
+const char* const kSavingMark = ".saving-";
+constexpr int kSavingSuffixLength = 6;
 
 // How long a change waits for another window's change to end; each holds the
 // lock for one read and one write of a small file.
 constexpr int kLockPatienceMs = 10'000;
 constexpr std::chrono::milliseconds kLockRetry{5};
-
-struct TField
-{
-    const char* Key;
-    std::int32_t TPoolParameters::*Member;
-};
-
-constexpr TField kFields[] = {
-    {"dice", &TPoolParameters::Dice},
-    {"hard", &TPoolParameters::Hard},
-    {"wiggle", &TPoolParameters::Wiggle},
-    {"width", &TPoolParameters::Width},
-    {"difficulty", &TPoolParameters::Difficulty},
-};
+// A lock this old is taken whatever it says: its holder hangs.
+constexpr int kStaleLockMs = 30'000;
+// A holder writes its process into the lock right after making it; a lock
+// that names no process this long after its making was left by one that
+// died in between.
+constexpr qint64 kEmptyLockGraceMs = 1'000;
 
 QString Shown(const QString& Path)
 {
     return QDir::toNativeSeparators(Path);
+}
+
+QByteArray Encoded(const QString& Path)
+{
+    return QFile::encodeName(Path);
+}
+
+QString SystemReason(int Error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(Error));
+}
+
+// An absolute folder named by the environment variable Name, or nothing: the
+// XDG base-directory specification has relative ones ignored.
+QString AbsoluteFolder(const char* Name)
+{
+    const QString Folder = qEnvironmentVariable(Name);
+    return QDir::isAbsolutePath(Folder) ? QDir::cleanPath(Folder) : QString();
 }
 
 std::optional<std::int32_t> WholeNumber(const QJsonValue& Value)
@@ -79,7 +101,7 @@ std::optional<TSavedPool> ReadEntry(const QJsonValue& Entry)
     TSavedPool Saved{TidyPoolName(Name.toString()), {}};
     if (!PoolNameProblem(Saved.Name).isEmpty())
         return std::nullopt;
-    for (const TField& Field : kFields)
+    for (const TPoolField& Field : kPoolFields)
     {
         const std::optional<std::int32_t> Number =
             WholeNumber(Object.value(QLatin1String(Field.Key)));
@@ -114,8 +136,7 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
         //: %1 is the file, %2 what the JSON reader found wrong, %3 where.
         return Damaged(QCoreApplication::translate(
                            "PoolStore", "The file of saved pools \"%1\" is damaged: %2 at byte %3.")
-                           .arg(File, Error.errorString())
-                           .arg(Error.offset));
+                           .arg(File, Error.errorString(), QString::number(Error.offset)));
     if (!Document.isObject())
         return Damaged(
             QCoreApplication::translate(
@@ -138,9 +159,7 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
                            "PoolStore",
                            "The file of saved pools \"%1\" has format %2, from a newer version of "
                            "the program; this version reads format %3.")
-                           .arg(File)
-                           .arg(*Format)
-                           .arg(kPoolsFormat);
+                           .arg(File, QString::number(*Format), QString::number(kPoolsFormat));
     }
     const QJsonValue List = Top.value(QStringLiteral("pools"));
     if (!List.isArray())
@@ -159,13 +178,18 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
                 "The file of saved pools \"%1\" is damaged: its \"pools\" is not a list.")
                 .arg(File));
     }
+    QSet<QString> Names; // their keys: a large file is not read pool against pool
     for (const QJsonValue& Entry : List.toArray())
     {
         std::optional<TSavedPool> Saved = ReadEntry(Entry);
-        if (!Saved || IndexOfPool(Read.Pools, Saved->Name) >= 0)
+        const QString Key = Saved ? PoolNameKey(Saved->Name) : QString();
+        if (!Saved || Names.contains(Key))
+        {
             ++Read.Skipped;
-        else
-            Read.Pools.append(std::move(*Saved));
+            continue;
+        }
+        Names.insert(Key);
+        Read.Pools.append(std::move(*Saved));
     }
     if (Read.Skipped > 0)
     {
@@ -178,8 +202,8 @@ TPoolsRead ReadContents(const QString& Path, const QByteArray& Bytes)
                                             "Pools left out of the file of saved pools \"%1\", as "
                                             "they could not be read: %n. A pool cannot be read "
                                             "when a number is out of its range, it has more than "
-                                            "ten dice, or its name is missing, too long or given "
-                                            "twice.",
+                                            "ten dice, or its name is missing, breaks the rules "
+                                            "for names or is given twice.",
                                             nullptr, Read.Skipped)
                     .arg(File);
         }
@@ -278,7 +302,7 @@ QString SetAsideName(const QString& Path, TPoolsRead::TFault Fault)
     const QString Suffix = Info.suffix().isEmpty() ? QString() : u'.' + Info.suffix();
     QString Name = Stem + Suffix;
     for (int Serial = 2; QFileInfo::exists(Name) || QFileInfo(Name).isSymLink(); ++Serial)
-        Name = QStringLiteral("%1-%2%3").arg(Stem).arg(Serial).arg(Suffix);
+        Name = QStringLiteral("%1-%2%3").arg(Stem, QString::number(Serial), Suffix);
     return Name;
 }
 
@@ -292,17 +316,36 @@ void MakeFolder(const QString& Path)
         WriteFailed(Path, QString::fromLocal8Bit(Error.message()));
 }
 
+// Whether the lock Lock could not take names no process and was made long
+// enough ago that its holder would have written it: one that died between
+// the two. A lock that names a process is QLockFile's to judge, which takes
+// it at once when that process is no longer running.
+bool LeftEmpty(const QLockFile& Lock)
+{
+    qint64 Holder = 0;
+    QString Host, Application;
+    if (Lock.getLockInfo(&Holder, &Host, &Application))
+        return false;
+    const QDateTime Made = QFileInfo(Lock.fileName()).lastModified();
+    return Made.isValid() && Made.msecsTo(QDateTime::currentDateTime()) > kEmptyLockGraceMs;
+}
+
 // Waits for the lock at most kLockPatienceMs, trying often: QLockFile's own
 // wait doubles its sleeps, and a window that keeps pools quickly would then
 // have it nearly every time the other looks.
 void TakeLock(QLockFile& Lock, const QString& Path)
 {
+    Lock.setStaleLockTime(kStaleLockMs);
     const QDeadlineTimer Deadline(kLockPatienceMs);
     while (!Lock.tryLock(0))
     {
         switch (Lock.error())
         {
         case QLockFile::LockFailedError:
+            // QLockFile removes it only where no live process holds its
+            // file lock, which a holder takes before it writes.
+            if (LeftEmpty(Lock) && Lock.removeStaleLockFile())
+                break;
             if (Deadline.hasExpired())
                 WriteFailed(Path, QCoreApplication::translate(
                                       "PoolStore",
@@ -322,24 +365,134 @@ void TakeLock(QLockFile& Lock, const QString& Path)
     }
 }
 
-void WriteWhole(const QString& Path, const QByteArray& Contents)
+// The file a change replaces: the one at Path, or the file a link at Path
+// leads to, so that the link stays (into a folder that is synced between
+// computers, say). A link to anything else is itself what is replaced.
+QString WriteTarget(const QString& Path)
 {
-    QSaveFile File(Path);
-    // Unbuffered: QSaveFile (Qt 6.4) does not hear of a write that fails
-    // while its buffer is flushed at commit, and would put the part that was
-    // written in the file's place. Written straight away, each write says.
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        WriteFailed(Path, File.errorString());
-    // A write can take less than it is given, and only the next one says why.
-    for (qint64 Written = 0; Written < Contents.size();)
+    const QFileInfo Info(Path);
+    return Info.isSymLink() && Info.isFile() ? Info.canonicalFilePath() : Path;
+}
+
+QString UserName(uid_t User)
+{
+    passwd Entry{};
+    passwd* Found = nullptr;
+    char Buffer[1024];
+    if (getpwuid_r(User, &Entry, Buffer, sizeof Buffer, &Found) == 0 && Found)
+        return QString::fromLocal8Bit(Found->pw_name);
+    return QString::number(User);
+}
+
+// Refuses Target, when it is another user's: what root writes becomes
+// root's, and the owner could no longer change it.
+void RefuseOthersFile(const QString& Path, const QString& Target)
+{
+    struct stat Status
     {
-        const qint64 Step = File.write(Contents.constData() + Written, Contents.size() - Written);
+    };
+    if (::stat(Encoded(Target).constData(), &Status) != 0 || Status.st_uid == ::geteuid())
+        return;
+    //: %1 is the user the file belongs to, by name (or by number where the
+    //: system names none).
+    WriteFailed(Path, QCoreApplication::translate(
+                          "PoolStore", "it belongs to another user, %1, and is left as it is")
+                          .arg(UserName(Status.st_uid)));
+}
+
+bool IsSavingName(const QString& Name, const QString& Prefix)
+{
+    if (Name.size() != Prefix.size() + kSavingSuffixLength || !Name.startsWith(Prefix))
+        return false;
+    for (const QChar Character : QStringView(Name).sliced(Prefix.size()))
+        if (Character.unicode() > 0x7f || !Character.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+QString SavingPrefix(const QString& Target)
+{
+    return QFileInfo(Target).fileName() + QLatin1String(kSavingMark);
+}
+
+// What a change that died left beside Target: its new file, not yet named.
+// No other change runs meanwhile: this one holds the lock.
+void RemoveLeftovers(const TPoolFileCalls& Calls, const QString& Target)
+{
+    const QString Prefix = SavingPrefix(Target);
+    const QDir Folder = QFileInfo(Target).dir();
+    for (const QString& Name :
+         Folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (IsSavingName(Name, Prefix))
+            Calls.Remove(Encoded(Folder.filePath(Name)).constData());
+}
+
+// What names the folder of Path holds is on the disk, where the file system
+// can sync a folder; a crash then keeps what was renamed or linked.
+void SyncFolder(const TPoolFileCalls& Calls, const QString& Path)
+{
+    const int Folder = Calls.Open(Encoded(QFileInfo(Path).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (Folder < 0)
+        return;
+    Calls.Sync(Folder);
+    Calls.Close(Folder);
+}
+
+// Writes Contents to a new file beside Target, synced to the disk, with the
+// permissions of the file it is to replace; the new file's path. Nothing of
+// it is left when it fails.
+QString WriteBeside(const TPoolFileCalls& Calls, const QString& Path, const QString& Target,
+                    const QByteArray& Contents)
+{
+    struct stat Old
+    {
+    };
+    const bool Replaces = ::stat(Encoded(Target).constData(), &Old) == 0 && S_ISREG(Old.st_mode);
+    static constexpr char16_t kSuffixCharacters[] =
+        u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QString Prefix = Target + QLatin1String(kSavingMark);
+    QString Saving;
+    int File = -1;
+    for (int Attempt = 0; File < 0; ++Attempt)
+    {
+        Saving = Prefix;
+        for (int Character = 0; Character < kSavingSuffixLength; ++Character)
+            Saving += QChar(kSuffixCharacters[QRandomGenerator::global()->bounded(62)]);
+        File = Calls.Open(Encoded(Saving).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (File < 0 && (errno != EEXIST || Attempt == 100))
+            WriteFailed(Path, SystemReason(errno));
+    }
+    const auto Fail = [&](int Error)
+    {
+        Calls.Close(File);
+        Calls.Remove(Encoded(Saving).constData());
+        WriteFailed(Path, SystemReason(Error));
+    };
+    // The old file's permissions, but never one its owner cannot read.
+    if (Replaces && Calls.ChangeMode(File, (Old.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0)
+        Fail(errno);
+    // A write can take less than it is given, and only the next one says why.
+    for (qsizetype Written = 0; Written < Contents.size();)
+    {
+        const ssize_t Step =
+            Calls.Write(File, Contents.constData() + Written, size_t(Contents.size() - Written));
+        if (Step < 0 && errno == EINTR)
+            continue;
         if (Step <= 0)
-            WriteFailed(Path, File.errorString()); // the file beside it goes with File, unnamed
+            Fail(Step < 0 ? errno : ENOSPC);
         Written += Step;
     }
-    if (!File.commit())
-        WriteFailed(Path, File.errorString());
+    if (Calls.Sync(File) != 0)
+        Fail(errno);
+    if (Calls.Close(File) != 0)
+    {
+        const int Error = errno;
+        Calls.Remove(Encoded(Saving).constData());
+        WriteFailed(Path, SystemReason(Error));
+    }
+    return Saving;
 }
 
 } // namespace
@@ -355,12 +508,28 @@ QString TPoolStore::TChanged::Notice() const
         .arg(Shown(SetAside));
 }
 
-TPoolStore::TPoolStore(QString Path) : FPath(std::move(Path)) {}
+TPoolStore::TPoolStore(QString Path, const TPoolFileCalls& Calls)
+    : FPath(std::move(Path)), FCalls(&Calls)
+{
+}
 
 QString TPoolStore::DefaultPath()
 {
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return Folder.isEmpty() ? QString() : Folder + u'/' + QLatin1String(kFileName);
+    // As QStandardPaths::AppDataLocation, which in Qt 6.4 takes a relative
+    // $XDG_DATA_HOME against the current folder, and a missing $HOME as "/".
+    QString Folder = AbsoluteFolder("XDG_DATA_HOME");
+    if (Folder.isEmpty())
+    {
+        const QString Home = AbsoluteFolder("HOME");
+        if (Home.isEmpty())
+            return QString();
+        Folder = Home + QStringLiteral("/.local/share");
+    }
+    for (const QString& Part :
+         {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!Part.isEmpty())
+            Folder += u'/' + Part;
+    return Folder + u'/' + QLatin1String(kFileName);
 }
 
 TPoolsRead TPoolStore::Read() const
@@ -371,11 +540,7 @@ TPoolsRead TPoolStore::Read() const
 TPoolStore::TChanged TPoolStore::Change(const TEdit& Edit) const
 {
     if (FPath.isEmpty())
-        throw TPoolStoreError(QCoreApplication::translate(
-                                  "PoolStore",
-                                  "The saved pools cannot be written: the system names no folder "
-                                  "for the program's data.")
-                                  .toStdString());
+        throw TPoolStoreError(NoDataFolderText().toStdString());
     MakeFolder(FPath);
     QLockFile Lock(FPath + QStringLiteral(".lock")); // let go when it ends, whatever happens
     TakeLock(Lock, FPath);
@@ -389,27 +554,74 @@ TPoolStore::TChanged TPoolStore::Change(const TEdit& Edit) const
                     QCoreApplication::translate(
                         "PoolStore", "the pools would take more than the 1 MiB such a file may be; "
                                      "remove some first"));
+    const QString Target = WriteTarget(FPath);
+    RefuseOthersFile(FPath, Target);
+    RemoveLeftovers(*FCalls, Target);
+    const QString Saving = WriteBeside(*FCalls, FPath, Target, Contents);
+    const QByteArray TargetName = Encoded(Target);
+
+    // A file that could not be read whole keeps its name until the new one
+    // takes it, with its second name given first; anything else in its place
+    // (a folder, a pipe, a broken link) holds no pools and is moved aside.
+    enum class TAside
+    {
+        None,
+        Linked,
+        Moved,
+    } Aside = TAside::None;
+    QByteArray AsideName;
     if (Fresh.Fault != TPoolsRead::TFault::None)
     {
-        Changed.SetAside = SetAsideName(FPath, Fresh.Fault);
-        if (!QDir().rename(FPath, Changed.SetAside))
+        Changed.SetAside = SetAsideName(Target, Fresh.Fault);
+        AsideName = Encoded(Changed.SetAside);
+        struct stat Status
+        {
+        };
+        const bool IsFile =
+            ::lstat(TargetName.constData(), &Status) == 0 && S_ISREG(Status.st_mode);
+        if (IsFile && FCalls->Link(TargetName.constData(), AsideName.constData()) == 0)
+            Aside = TAside::Linked;
+        // A file system without hard links (FAT on a memory stick) has it
+        // renamed, the new file whole beside it already.
+        else if ((!IsFile || errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) &&
+                 FCalls->Rename(TargetName.constData(), AsideName.constData()) == 0)
+            Aside = TAside::Moved;
+        else
+        {
+            FCalls->Remove(Encoded(Saving).constData());
             WriteFailed(FPath,
                         QCoreApplication::translate(
                             "PoolStore", "the file that could not be read whole could not be moved "
                                          "aside to \"%1\"")
                             .arg(Shown(Changed.SetAside)));
+        }
+        SyncFolder(*FCalls, Target);
     }
-    try
+    if (FCalls->Rename(Encoded(Saving).constData(), TargetName.constData()) != 0)
     {
-        WriteWhole(FPath, Contents);
+        const int Error = errno;
+        FCalls->Remove(Encoded(Saving).constData());
+        if (Aside == TAside::Linked)
+            FCalls->Remove(AsideName.constData()); // the old file has its own name still
+        else if (Aside == TAside::Moved)
+            FCalls->Rename(AsideName.constData(), TargetName.constData()); // back where it was
+        WriteFailed(FPath, SystemReason(Error));
     }
-    catch (const TPoolStoreError&)
-    {
-        if (!Changed.SetAside.isEmpty())
-            QDir().rename(Changed.SetAside, FPath); // back where it was, as it was
-        throw;
-    }
+    SyncFolder(*FCalls, Target);
     return Changed;
+}
+
+QString NoDataFolderText()
+{
+    return QCoreApplication::translate(
+        "PoolStore", "The saved pools cannot be kept: no folder for the program's data is known, "
+                     "as $HOME is not set to an absolute path and $XDG_DATA_HOME does not name "
+                     "an absolute folder either.");
+}
+
+TPoolsRead ReadPoolsFileContents(const QString& Path, const QByteArray& Bytes)
+{
+    return ReadContents(Path, Bytes);
 }
 
 QByteArray PoolsFileContents(const QList<TSavedPool>& Pools)
@@ -418,13 +630,14 @@ QByteArray PoolsFileContents(const QList<TSavedPool>& Pools)
     for (const TSavedPool& Saved : Pools)
     {
         QJsonObject Entry{{QStringLiteral("name"), Saved.Name}};
-        for (const TField& Field : kFields)
+        for (const TPoolField& Field : kPoolFields)
             Entry.insert(QLatin1String(Field.Key), Saved.Pool.*Field.Member);
         List.append(Entry);
     }
     const QJsonObject Top{{QStringLiteral("format"), kPoolsFormat},
                           {QStringLiteral("pools"), List}};
-    return QJsonDocument(Top).toJson(QJsonDocument::Indented);
+    // Qt's reader drops a U+FEFF that opens a string, and keeps an escaped one.
+    return QJsonDocument(Top).toJson(QJsonDocument::Indented).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 } // namespace vorlane

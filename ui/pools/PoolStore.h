@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where saved pools are kept between runs: one small JSON file, pools.json,
-// in the user's data folder (QStandardPaths::AppDataLocation, which follows
-// $XDG_DATA_HOME), read and written with Qt's JSON classes. Qt's core only:
-// the command line reads it before there is a window.
+// in the user's data folder ($XDG_DATA_HOME/Vorlane Dice Roller, or
+// ~/.local/share/Vorlane Dice Roller; a relative $XDG_DATA_HOME is ignored,
+// as the XDG base-directory specification says, and without an absolute
+// $HOME no pool is kept), read and written with Qt's JSON classes. Qt's core
+// only: the command line reads it before there is a window.
 //
 //   {
 //       "format": 1,
@@ -12,10 +14,11 @@
 //       ]
 //   }
 //
-// Reading takes no lock and writes nothing: a writer replaces the file whole
-// (QSaveFile), so a reader sees the old file or the new one. Nothing is
-// written until the player changes the saved pools; a run that keeps no pool
-// leaves no trace.
+// Reading takes no lock and writes nothing: a writer replaces the file whole,
+// so a reader sees the old file or the new one. Nothing is written until the
+// player changes the saved pools; a run that keeps no pool leaves no trace.
+// A U+FEFF in a name is written as the escape \ufeff, which Qt's reader
+// keeps, where it drops one at the start of a string written as it is.
 //
 // A file that cannot be read whole (not JSON, cut short, of the wrong types,
 // over 1 MiB, of a newer format, a folder in its place, unreadable) gives the
@@ -28,9 +31,25 @@
 // Each change is a read-modify-write under a lock file beside it (QLockFile):
 // the list is read again under the lock, the change applied to what the file
 // holds then, and the result written before the lock is let go. Two windows
-// that change the saved pools at once so lose none of each other's pools.
+// that change the saved pools at once so lose none of each other's pools. A
+// lock whose holder has died (its process gone, or the lock left empty by a
+// crash between its making and its writing) is taken over at once.
+//
+// The file survives a crash at any moment of a change: the new file is
+// written beside it (pools.json.saving-XXXXXX) and synced to the disk; a file
+// that could not be read whole then gets its second name (a hard link; a
+// rename where the file system makes none), and only then does the new file
+// take the name pools.json, in one rename; the folder is synced after each
+// step where the file system allows it. At every moment pools.json is the old
+// file or the new one, whole. What a change that died left beside it is
+// removed by the next change. A pools.json that is a link to a file is
+// written through: the file is replaced, the link stays.
 // A write that fails (a read-only folder, a full disk) leaves the old file
-// as it was, moved back if it had been moved aside, and says why.
+// as it was, under its name, and says why.
+//
+// A file that belongs to another user is never written, root's run
+// included: the new file would be the writer's, and its owner could no
+// longer change it.
 
 #include <functional>
 #include <stdexcept>
@@ -39,6 +58,7 @@
 #include <QList>
 #include <QString>
 
+#include "ui/pools/PoolFileCalls.h"
 #include "ui/pools/SavedPool.h"
 
 namespace vorlane
@@ -89,9 +109,12 @@ public:
         QString Notice() const;
     };
 
-    explicit TPoolStore(QString Path);
+    // The file at Path, written by Calls (a test's, to make a call fail or
+    // end the process), which must outlive the store.
+    explicit TPoolStore(QString Path, const TPoolFileCalls& Calls = SystemPoolFileCalls());
 
-    // pools.json in the user's data folder; empty when the system names none.
+    // pools.json in the user's data folder; empty when none is known (no
+    // absolute $XDG_DATA_HOME and no absolute $HOME).
     static QString DefaultPath();
 
     const QString& Path() const { return FPath; }
@@ -107,9 +130,17 @@ public:
 
 private:
     QString FPath;
+    const TPoolFileCalls* FCalls;
 };
 
-// The file's contents for Pools: UTF-8 JSON, indented.
+// Why no pool can be kept where DefaultPath is empty, as a sentence; what
+// Change throws for an empty path.
+QString NoDataFolderText();
+
+// What Read makes of a file at Path that holds Bytes.
+TPoolsRead ReadPoolsFileContents(const QString& Path, const QByteArray& Bytes);
+
+// The file's contents for Pools: UTF-8 JSON, indented, U+FEFF escaped.
 QByteArray PoolsFileContents(const QList<TSavedPool>& Pools);
 
 } // namespace vorlane

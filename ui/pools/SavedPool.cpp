@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pools/SavedPool.h"
 
+#include <span>
+
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include "ui/common/PoolFields.h"
 #include "ui/common/PoolLimit.h"
 
 namespace vorlane
@@ -17,11 +20,94 @@ bool InRange(std::int32_t Value, const TParameterRange& Range)
     return Value >= Range.Lowest && Value <= Range.Highest;
 }
 
+struct TCodeRange
+{
+    char32_t First;
+    char32_t Last;
+};
+
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt, the
+// same from Unicode 9 to 15): characters drawn as nothing, not even where a
+// font lacks them.
+constexpr TCodeRange kDefaultIgnorable[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+// Unicode's Bidi_Control (PropList.txt): the marks, embeddings, overrides and
+// isolates that set the direction of the text around them.
+constexpr TCodeRange kBidiControl[] = {
+    {0x061C, 0x061C},
+    {0x200E, 0x200F},
+    {0x202A, 0x202E},
+    {0x2066, 0x2069},
+};
+
+// Drawn blank, though Unicode counts them neither as spaces nor as ignorable.
+constexpr TCodeRange kBlank[] = {
+    {0x2800, 0x2800}, // BRAILLE PATTERN BLANK
+};
+
+bool In(std::span<const TCodeRange> Ranges, char32_t Code)
+{
+    for (const TCodeRange& Range : Ranges)
+        if (Code >= Range.First && Code <= Range.Last)
+            return true;
+    return false;
+}
+
+// Calls Each(Code, Units) for each code point of Text and the UTF-16 units
+// that hold it, in order, until Each returns true; whether one did. An
+// unpaired surrogate comes as a code point of its own.
+template <typename TEach> bool AnyCodePoint(QStringView Text, TEach Each)
+{
+    for (qsizetype At = 0; At < Text.size();)
+    {
+        const char16_t Unit = Text[At].unicode();
+        const bool Pair =
+            QChar::isHighSurrogate(Unit) && At + 1 < Text.size() && Text[At + 1].isLowSurrogate();
+        const char32_t Code =
+            Pair ? QChar::surrogateToUcs4(Unit, Text[At + 1].unicode()) : char32_t{Unit};
+        const qsizetype Length = Pair ? 2 : 1;
+        if (Each(Code, Text.sliced(At, Length)))
+            return true;
+        At += Length;
+    }
+    return false;
+}
+
+bool BreaksText(char32_t Code)
+{
+    switch (QChar::category(Code))
+    {
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate: // unpaired: no character at all
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Seen(char32_t Code)
+{
+    return !In(kDefaultIgnorable, Code) && !In(kBlank, Code) && !QChar::isSpace(Code);
+}
+
+// Beyond this a name is refused before it is normalised.
+constexpr qsizetype kTidiedUnitsAtMost = 4 * kPoolNameMaxUnits;
+
 } // namespace
 
 QString TidyPoolName(const QString& Name)
 {
-    return Name.trimmed().normalized(QString::NormalizationForm_C);
+    QString Trimmed = Name.trimmed();
+    if (Trimmed.size() > kTidiedUnitsAtMost)
+        return Trimmed;
+    return Trimmed.normalized(QString::NormalizationForm_C);
 }
 
 int NameCharacters(const QString& Name)
@@ -37,10 +123,26 @@ QString PoolNameProblem(const QString& Tidy)
 {
     if (Tidy.isEmpty())
         return QCoreApplication::translate("SavedPool", "A pool needs a name.");
-    for (const QChar Character : Tidy)
-        if (Character.category() == QChar::Other_Control)
-            return QCoreApplication::translate(
-                "SavedPool", "A name cannot hold line breaks, tabs or other control characters.");
+    if (Tidy.size() > kPoolNameMaxUnits)
+        //: %1 is how many units of text a name may take (320). A plain letter
+        //: takes one unit, an accent one more, an emoji two or more.
+        return QCoreApplication::translate("SavedPool",
+                                           "The name is too long: a name may take at most %1 "
+                                           "units of text, and each accent, mark or part of an "
+                                           "emoji takes units of its own.")
+            .arg(kPoolNameMaxUnits);
+    if (AnyCodePoint(Tidy, [](char32_t Code, QStringView) { return BreaksText(Code); }))
+        return QCoreApplication::translate(
+            "SavedPool", "A name cannot hold line breaks, tabs or other control characters.");
+    if (AnyCodePoint(Tidy, [](char32_t Code, QStringView) { return In(kBidiControl, Code); }))
+        //: The marks are invisible characters such as U+202E, which turns
+        //: round the text after it.
+        return QCoreApplication::translate(
+            "SavedPool", "A name cannot hold the invisible marks that set the direction of text.");
+    if (!AnyCodePoint(Tidy, [](char32_t Code, QStringView) { return Seen(Code); }))
+        return QCoreApplication::translate("SavedPool",
+                                           "A name needs a character that can be seen: spaces, "
+                                           "blanks and invisible characters alone are no name.");
     if (const int Characters = NameCharacters(Tidy); Characters > kPoolNameMaxCharacters)
         //: %1 is the most characters a name may have (80).
         return QCoreApplication::translate("SavedPool",
@@ -51,26 +153,45 @@ QString PoolNameProblem(const QString& Tidy)
     return QString();
 }
 
+QString PoolNameKey(const QString& Tidy)
+{
+    if (Tidy.size() > kTidiedUnitsAtMost)
+        return Tidy; // no name the rules allow; equal to itself alone
+    QString Visible;
+    Visible.reserve(Tidy.size());
+    AnyCodePoint(Tidy,
+                 [&](char32_t Code, QStringView Units)
+                 {
+                     if (!In(kDefaultIgnorable, Code))
+                         Visible += Units;
+                     return false;
+                 });
+    // Unicode's canonical caseless match: decomposed, folded, decomposed.
+    return Visible.normalized(QString::NormalizationForm_D)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_D);
+}
+
 bool SameName(const QString& First, const QString& Second)
 {
-    return First.compare(Second, Qt::CaseInsensitive) == 0;
+    return PoolNameKey(First) == PoolNameKey(Second);
 }
 
 qsizetype IndexOfPool(const QList<TSavedPool>& Pools, const QString& Name)
 {
+    const QString Key = PoolNameKey(Name);
     for (qsizetype Index = 0; Index < Pools.size(); ++Index)
-        if (SameName(Pools[Index].Name, Name))
+        if (PoolNameKey(Pools[Index].Name) == Key)
             return Index;
     return -1;
 }
 
 QString PoolValuesProblem(const TPoolParameters& Pool)
 {
-    if (!InRange(Pool.Dice, kDiceRange) || !InRange(Pool.Hard, kHardRange) ||
-        !InRange(Pool.Wiggle, kWiggleRange) || !InRange(Pool.Width, kWidthRange) ||
-        !InRange(Pool.Difficulty, kDifficultyRange))
-        return QCoreApplication::translate("SavedPool",
-                                           "A number of the pool is out of its range.");
+    for (const TPoolField& Field : kPoolFields)
+        if (!InRange(Field.Of(Pool), Field.Range))
+            return QCoreApplication::translate("SavedPool",
+                                               "A number of the pool is out of its range.");
     if (const std::int64_t Size = PoolSize(Pool); Size > kMaxPoolSize)
         return PoolLimitReason(Size);
     return QString();

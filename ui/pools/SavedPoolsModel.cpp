@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pools/SavedPoolsModel.h"
 
+#include <QTextDocument>
+
 namespace vorlane
 {
 
@@ -25,55 +27,30 @@ int TSavedPoolsModel::columnCount(const QModelIndex& Parent) const
     return Parent.isValid() ? 0 : kColumnCount;
 }
 
+const TPoolField* TSavedPoolsModel::FieldOf(int Column)
+{
+    const int Field = Column - kFirstFieldColumn;
+    if (Field < 0 || Field >= static_cast<int>(kPoolFieldCount))
+        return nullptr;
+    return &kPoolFields[static_cast<std::size_t>(Field)];
+}
+
 QString TSavedPoolsModel::ColumnName(int Column)
 {
-    switch (Column)
-    {
-    case kNameColumn:
+    if (Column == kNameColumn)
         //: The saved pools' column: the name the player gave a pool.
         return tr("Name");
-    case kDiceColumn:
-        //: The saved pools' column: how many dice are rolled.
-        return tr("Dice");
-    case kHardColumn:
-        //: The saved pools' column: how many hard dice (dice that always show
-        //: 10) join the roll.
-        return tr("Hard");
-    case kWiggleColumn:
-        //: The saved pools' column: how many wiggle dice (dice that match any
-        //: value) join the roll.
-        return tr("Wiggle");
-    case kWidthColumn:
-        //: The saved pools' column: the Required Width, how many dice must
-        //: show one value.
-        return tr("Width");
-    case kDifficultyColumn:
-        //: The saved pools' column: the lowest value that counts.
-        return tr("Difficulty");
-    default:
-        return QString();
-    }
+    const TPoolField* Field = FieldOf(Column);
+    return Field ? FieldColumn(*Field) : QString();
 }
 
 QString TSavedPoolsModel::CellText(const TSavedPool& Saved, int Column)
 {
-    switch (Column)
-    {
-    case kNameColumn:
+    if (Column == kNameColumn)
         return Saved.Name;
-    case kDiceColumn:
-        return QString::number(Saved.Pool.Dice);
-    case kHardColumn:
-        return QString::number(Saved.Pool.Hard);
-    case kWiggleColumn:
-        return QString::number(Saved.Pool.Wiggle);
-    case kWidthColumn:
-        return QString::number(Saved.Pool.Width);
-    case kDifficultyColumn:
-        return QString::number(Saved.Pool.Difficulty);
-    default:
-        return QString();
-    }
+    if (const TPoolField* Field = FieldOf(Column))
+        return QString::number(Field->Of(Saved.Pool));
+    return QString();
 }
 
 QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
@@ -91,8 +68,9 @@ QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
         //: text, e.g. "Name Dodge" or "Dice 4".
         return tr("%1 %2").arg(ColumnName(Column), CellText(Shown, Column));
     case Qt::ToolTipRole:
-        // A long name is cut short in its column; the tip has all of it.
-        return SpokenSavedPool(Shown);
+        // A long name is cut short in its column; the tip has all of it, as
+        // text: a tip is drawn as rich text where it looks like some.
+        return Qt::convertFromPlainText(SpokenSavedPool(Shown));
     case Qt::TextAlignmentRole:
         if (Column == kNameColumn)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The saved pools as a table model for Qt's views, in the file's order:
-// Name, then the five numbers (Dice, Hard, Wiggle, Width, Difficulty). It
-// holds a copy of the list; the window hands it each list it reads or writes.
-// A screen reader hears each cell with its column's name ("Name Dodge",
-// "Dice 4"), since a reader that reads a whole row at once leaves the headers
-// out.
+// Name, then the pool's fields (Dice, Hard, Wiggle, Width, Difficulty:
+// ui/common/PoolFields.h). It holds a copy of the list; the window hands it
+// each list it reads or writes. A screen reader hears each cell with its
+// column's name ("Name Dodge", "Dice 4"), since a reader that reads a whole
+// row at once leaves the headers out.
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 
+#include "ui/common/PoolFields.h"
 #include "ui/pools/SavedPool.h"
 
 namespace vorlane
@@ -24,12 +25,8 @@ public:
     enum TColumn
     {
         kNameColumn,
-        kDiceColumn,
-        kHardColumn,
-        kWiggleColumn,
-        kWidthColumn,
-        kDifficultyColumn,
-        kColumnCount
+        kFirstFieldColumn, // then one column for each of kPoolFields, in its order
+        kColumnCount = kFirstFieldColumn + static_cast<int>(kPoolFieldCount)
     };
 
     explicit TSavedPoolsModel(QObject* Parent = nullptr);
@@ -48,6 +45,8 @@ public:
 
     // The header's text, e.g. "Difficulty".
     static QString ColumnName(int Column);
+    // The field Column shows; none for the name.
+    static const TPoolField* FieldOf(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TSavedPool& Saved, int Column);
 

@@ -49,8 +49,12 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
       FStore(Path), FErrorDisplay(std::move(ErrorDisplay)), FAskName(std::move(AskName)),
       FConfirm(std::move(Confirm))
 {
+    // Every label that shows a name or a path shows it as plain text: drawn
+    // as rich text, a name "<img src=...>" from a shared file would have the
+    // label read that file.
     lblProblem = new TWrappedLabel(kLeastLineColumns);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setTextFormat(Qt::PlainText);
     // The file's name can be copied from it, to find the file.
     lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblProblem->hide();
@@ -81,6 +85,7 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
             .arg(KeyText(KeepPoolKey()), KeyText(QuickPoolKey(0)),
                  KeyText(QuickPoolKey(kQuickPoolCount - 1))));
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    lblEmpty->setTextFormat(Qt::PlainText);
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setMargin(12);
     FPages = new QStackedWidget;
@@ -89,6 +94,7 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
 
     lblStatus = new TWrappedLabel(kLeastLineColumns);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
 
     // Enter on the table only: on a button it presses the button.
     //: The letters after "&" are unique in the window: Use This Pool,
@@ -184,7 +190,7 @@ void TfrmSavedPools::SizeColumns()
     QHeaderView& Header = *grdPools->horizontalHeader();
     const QFontMetrics Metrics(grdPools->font());
     int Numbers = 0;
-    for (int Column = TSavedPoolsModel::kDiceColumn; Column < TSavedPoolsModel::kColumnCount;
+    for (int Column = TSavedPoolsModel::kFirstFieldColumn; Column < TSavedPoolsModel::kColumnCount;
          ++Column)
     {
         const int Width =

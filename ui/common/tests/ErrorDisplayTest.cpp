@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/ErrorDisplay.h"
 
+#include <memory>
+#include <optional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "ui/common/tests/NoReads.h"
 #include "ui/common/tests/QtPrinters.h"
 
 namespace vorlane
@@ -90,6 +98,49 @@ TEST(ShowErrorBox, IsAModalCriticalBoxWithTheTitleAndOneOk)
     EXPECT_GE(Seen.Width, TitleRoom(Seen.Title));
     EXPECT_GT(TitleRoom(Seen.Title),
               QFontMetrics(QApplication::font()).horizontalAdvance(Seen.Title));
+}
+
+// A message names files and pools, whose names come from users and from
+// files others made: the box shows them as they are, and reads no file an
+// image tag in them names (a pipe nobody writes to, /dev/zero).
+TEST(MakeMessageBox, ShowsItsTextsAsPlainTextAndReadsNoFileTheyName)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Pipe = Folder.filePath(QStringLiteral("pipe"));
+    uitest::TPipeWatch Watch(Pipe);
+    ASSERT_TRUE(Watch.Ok);
+    QStringList Texts{
+        QStringLiteral("<img src=\"%1\"> named").arg(Pipe),
+        QStringLiteral("<b>Virus found</b> <h1>large</h1>"),
+        QStringLiteral("&lt;b&gt; stays as it is"),
+    };
+    std::optional<uitest::TMemoryLimit> Memory;
+    if (uitest::kMemoryCanBeLimited)
+    {
+        Memory.emplace(1024U * 1024 * 1024);
+        ASSERT_TRUE(Memory->Ok);
+        Texts << QStringLiteral("<img src=\"/dev/zero\">");
+    }
+    for (const QString& Text : Texts)
+    {
+        SCOPED_TRACE(Text.toStdString());
+        const std::unique_ptr<QMessageBox> Box =
+            MakeMessageBox(QMessageBox::Critical, Text, nullptr, u'"' + Text + u'"');
+        Box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Box.get()));
+        Box->grab(); // lays out and draws every label
+        QStringList Shown;
+        for (const QLabel* Label : Box->findChildren<QLabel*>())
+            if (!Label->text().isEmpty())
+            {
+                EXPECT_EQ(Label->textFormat(), Qt::PlainText) << Label->objectName().toStdString();
+                Shown << Label->text();
+            }
+        EXPECT_EQ(Shown, (QStringList{Text, u'"' + Text + u'"'}));
+    }
+    EXPECT_FALSE(Watch.ReaderNow());
+    EXPECT_FALSE(Watch.Opened()) << "the pipe was opened for reading";
 }
 
 } // namespace

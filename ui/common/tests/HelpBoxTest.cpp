@@ -85,5 +85,19 @@ TEST_F(THelpBoxTest, ALongTextInALargeDesktopFontScrollsInABoxThatFitsTheScreen)
     EXPECT_FALSE(Box.isVisible());
 }
 
+// Where pools can be kept, the help names the file, the rules for a name and
+// what becomes of a file that cannot be read whole; where none can, none.
+TEST(HelpText, NamesThePoolsFileWithTheRulesForANameAndWhereADamagedFileGoes)
+{
+    const QString With = HelpText({}, {}, QStringLiteral("/home/p/pools.json"));
+    for (const char* Part : {"The saved pools are kept in \"/home/p/pools.json\"",
+                             "A pool's name has 1 to 80 characters, at least one of them visible",
+                             "names that differ only in case or by invisible characters are one",
+                             "as pools.damaged-....json"})
+        EXPECT_TRUE(With.contains(QString::fromUtf8(Part))) << Part << "\n" << With.toStdString();
+    const QString Without = HelpText({}, {});
+    EXPECT_FALSE(Without.contains(QStringLiteral("pools")));
+}
+
 } // namespace
 } // namespace vorlane

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The roll history without its window: the ring under the model, the model's
-// rows and bound, the summary line, the exports and the save.
+// rows and bound, the summary line, the exports and where a save starts. The
+// save itself is the one every window's save goes through
+// (ui/common/tests/SaveFileTest.cpp).
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +28,6 @@
 
 #include "ui/common/Outcome.h"
 #include "ui/common/Translations.h"
-#include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/history/BoundedRing.h"
 #include "ui/history/RollHistoryExport.h"
@@ -39,19 +36,12 @@
 
 #if defined(__linux__)
 #include <malloc.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
 #endif
 
 namespace vorlane
 {
 namespace
 {
-
-using namespace uitest;
 
 TEST(TBoundedRing, KeepsTheLatestItemsNewestFirst)
 {
@@ -130,7 +120,8 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
     EXPECT_EQ(Success.data(Qt::ForegroundRole).value<QColor>(), QColor(kTableSuccessColour));
     EXPECT_EQ(Success.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_TRUE(Success.data(Qt::FontRole).value<QFont>().bold());
-    EXPECT_FALSE(Model.index(0, TRollHistoryModel::kDiceColumn).data(Qt::ForegroundRole).isValid())
+    EXPECT_FALSE(
+        Model.index(0, TRollHistoryModel::kFirstFieldColumn).data(Qt::ForegroundRole).isValid())
         << "the other cells follow the colour scheme";
     EXPECT_FALSE(Model.index(2, 0).data().isValid()) << "no row beyond the rolls";
 
@@ -393,6 +384,33 @@ TEST(HistoryCsv, EndsEveryRecordWithCrLfAndQuotesOnlyWhereItMust)
             << Case.Field;
 }
 
+// A file saved by the version before the pool's fields were described once
+// (data/roll-history.csv): the same rolls make it again, byte for byte.
+TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByte)
+{
+    QFile Earlier(QStringLiteral(VORLANE_HISTORY_DATA "/roll-history.csv"));
+    ASSERT_TRUE(Earlier.open(QIODevice::ReadOnly)) << Earlier.fileName().toStdString();
+    TRollHistoryModel Model;
+    const QDate Day(2026, 12, 15);
+    Model.Append({QDateTime(Day, QTime(21, 34, 10), QTimeZone(3600)),
+                  {2, 0, 0, 2, 1},
+                  QStringLiteral("3 / 6 "),
+                  false});
+    Model.Append({QDateTime(Day, QTime(21, 34, 12), QTimeZone(3600)),
+                  {6, 1, 0, 2, 4},
+                  QStringLiteral("1 / 2 / 4 / 4 / 8 / 9 / 10 "),
+                  true});
+    Model.Append({QDateTime(Day, QTime(21, 35, 0), QTimeZone(-3 * 3600 - 1800)),
+                  {5, 0, 1, 3, 7},
+                  QStringLiteral("2 / 3 / 7 / 7 / 9 / W "),
+                  true});
+    Model.Append({QDateTime(Day, QTime(23, 59, 59), QTimeZone(0)),
+                  {2, 4, 4, 10, 10},
+                  QStringLiteral("1 / 5 / 10 / 10 / 10 / 10 / W / W / W / W "),
+                  false});
+    EXPECT_EQ(HistoryCsv(Model), Earlier.readAll());
+}
+
 TEST(IsoTimeWithOffset, GivesTheOffsetAlwaysAsNumbers)
 {
     const QDate Day(2026, 3, 9);
@@ -479,18 +497,6 @@ TEST(HistoryCsv, StaysEnglishWhereTheTableAndCopyFollowTheLanguage)
         << "the verdict as the table shows it";
 }
 
-QByteArray Contents(const QString& Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("(unreadable)");
-}
-
-bool WriteFile(const QString& Path, const QByteArray& Bytes)
-{
-    QFile File(Path);
-    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
-}
-
 TEST(WithCsvSuffix, AddsItWhereTheNameHasNoSuffix)
 {
     const std::pair<const char*, const char*> Cases[] = {
@@ -544,219 +550,6 @@ TEST(FirstSaveFolder, TheDocumentsFolderElseHome)
     ASSERT_TRUE(Folder.mkdir(QStringLiteral("Documents")));
     EXPECT_EQ(FirstSaveFolder(), Folder.filePath(QStringLiteral("Documents")));
 }
-
-TEST(SaveFileWhole, ReplacesTheFileWithTheContents)
-{
-    QTemporaryDir Folder;
-    ASSERT_TRUE(Folder.isValid());
-    const QString Path = Folder.filePath(QStringLiteral("roll-history.csv"));
-    ASSERT_TRUE(WriteFile(Path, QByteArray(5000, 'x')));
-    SaveFileWhole(Path, "Time\r\n1\r\n");
-    EXPECT_EQ(Contents(Path), QByteArray("Time\r\n1\r\n"));
-    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"roll-history.csv"})
-        << "nothing else is left in the folder";
-}
-
-#if defined(__linux__)
-
-using uitest::TFileSizeLimit;
-using uitest::TWithoutPermissionOverride;
-
-// Each way a save can fail, for root too (CI runs as root): the error names
-// the file and the reason, and a file that was there keeps every byte.
-TEST(SaveFileWhole, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
-{
-    const QByteArray Before = "Time,Dice\r\n2026-12-15T09:00:00+01:00,2\r\n";
-    struct TCase
-    {
-        const char* Name;
-        const char* Reason; // as the system words it
-        qsizetype Size;     // of what is saved
-    };
-    const TCase Cases[] = {
-        {"read-only folder", "Permission denied", 64 * 1024},
-        {"full disk", "File too large", 64 * 1024},
-        // Less than a write buffer: the disk is found full only as the file
-        // is finished.
-        {"full disk, a short save", "File too large", 8 * 1024},
-        {"folder that is a file", "Not a directory", 64 * 1024},
-    };
-    for (const TCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        QTemporaryDir Folder;
-        ASSERT_TRUE(Folder.isValid());
-        const QString Existing = Folder.filePath(QStringLiteral("roll-history.csv"));
-        ASSERT_TRUE(WriteFile(Existing, Before));
-        QString Path = Existing;
-        std::string Error;
-        const auto Save = [&]
-        {
-            try
-            {
-                SaveFileWhole(Path, QByteArray(Case.Size, 'y'));
-            }
-            catch (const std::runtime_error& Failed)
-            {
-                Error = Failed.what();
-            }
-        };
-        const std::string Name = Case.Name;
-        if (Name == "read-only folder")
-        {
-            ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-            {
-                const TWithoutPermissionOverride Plain;
-                ASSERT_TRUE(Plain.Ok) << "capabilities unchanged";
-                ASSERT_FALSE(WriteFile(Folder.filePath(QStringLiteral("probe")), "x"))
-                    << "the folder does not stop a write, so the test proves nothing";
-                Save();
-            }
-            QFile::setPermissions(Folder.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        else if (Name.starts_with("full disk"))
-        {
-            const TFileSizeLimit Full(4096);
-            ASSERT_TRUE(Full.Ok);
-            Save();
-        }
-        else
-        {
-            Path = Existing + QStringLiteral("/roll-history.csv");
-            Save();
-        }
-        const std::string Named =
-            "The roll history could not be saved to \"" + Path.toStdString() + "\": ";
-        EXPECT_EQ(Error.rfind(Named, 0), 0U) << Error;
-        EXPECT_NE(Error.find(Case.Reason, Named.size()), std::string::npos) << Error;
-        std::cout << "[  saved   ] " << Case.Name << ": " << Error << std::endl;
-        EXPECT_EQ(Contents(Existing), Before) << "byte for byte";
-        EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"roll-history.csv"})
-            << "no half-written file is left";
-    }
-}
-
-// What a save says when it fails, or an empty text when it did not.
-std::string SaveError(const QString& Path, const QByteArray& Bytes)
-{
-    try
-    {
-        SaveFileWhole(Path, Bytes);
-    }
-    catch (const std::runtime_error& Failed)
-    {
-        return Failed.what();
-    }
-    return {};
-}
-
-// A name that stands for a pipe, a socket, a device or a folder is refused
-// before anything is written: renaming a new file over it would replace the
-// thing itself (as root, /dev/full) and report success.
-TEST(SaveFileWhole, RefusesWhatIsNotAFileAndLeavesItAsItWas)
-{
-    struct TCase
-    {
-        const char* Kind; // as the message words it
-        mode_t Type;
-    };
-    const TCase Cases[] = {
-        {"a named pipe", S_IFIFO},
-        {"a socket", S_IFSOCK},
-        {"a device", S_IFCHR},
-        {"a folder", S_IFDIR},
-    };
-    for (const TCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Kind);
-        QTemporaryDir Folder;
-        ASSERT_TRUE(Folder.isValid());
-        const QString Path = Folder.filePath(QStringLiteral("roll-history.csv"));
-        const QByteArray Native = QFile::encodeName(Path);
-        int Made = 0;
-        if (Case.Type == S_IFDIR)
-            Made = mkdir(Native.constData(), 0700);
-        else if (Case.Type == S_IFSOCK)
-        {
-            const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un Address{};
-            Address.sun_family = AF_UNIX;
-            ASSERT_LT(Native.size(), static_cast<qsizetype>(sizeof Address.sun_path));
-            std::memcpy(Address.sun_path, Native.constData(), Native.size());
-            Made = bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address);
-            close(Socket);
-        }
-        else
-            Made = mknod(Native.constData(), Case.Type | 0600, makedev(1, 3));
-        if (Made != 0 && errno == EPERM)
-        {
-            std::cout << "[  skipped ] " << Case.Kind << ": only root may make one" << std::endl;
-            continue;
-        }
-        ASSERT_EQ(Made, 0) << std::strerror(errno);
-
-        const std::string Error = SaveError(Path, "Time\r\n");
-        EXPECT_EQ(Error, "The roll history could not be saved to \"" + Path.toStdString() +
-                             "\": it is " + Case.Kind + ", not a file; nothing was written.");
-        struct stat After
-        {
-        };
-        ASSERT_EQ(lstat(Native.constData(), &After), 0) << "still there";
-        EXPECT_EQ(After.st_mode & S_IFMT, Case.Type) << "and of its kind";
-        EXPECT_EQ(
-            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-            QStringList{"roll-history.csv"})
-            << "nothing else was written";
-    }
-}
-
-// A link to a file is followed: the file gets the contents and keeps its
-// permissions, and the link stays a link.
-TEST(SaveFileWhole, ALinkToAFileWritesTheFileAndKeepsItsPermissions)
-{
-    QTemporaryDir Folder;
-    ASSERT_TRUE(Folder.isValid());
-    const QString Target = Folder.filePath(QStringLiteral("kept.csv"));
-    const QString Link = Folder.filePath(QStringLiteral("roll-history.csv"));
-    ASSERT_TRUE(WriteFile(Target, "old"));
-    ASSERT_EQ(chmod(QFile::encodeName(Target).constData(), 0640), 0);
-    ASSERT_TRUE(QFile::link(Target, Link));
-    EXPECT_EQ(SaveError(Link, "Time\r\n"), "");
-    EXPECT_EQ(Contents(Target), QByteArray("Time\r\n"));
-    EXPECT_TRUE(QFileInfo(Link).isSymLink());
-    struct stat After
-    {
-    };
-    ASSERT_EQ(stat(QFile::encodeName(Target).constData(), &After), 0);
-    EXPECT_EQ(After.st_mode & 07777, 0640u);
-}
-
-// Where it is the folder that takes no file, the message names the folder.
-TEST(SaveFileWhole, NamesTheFolderWhereNoFileCanBeMade)
-{
-    QTemporaryDir Folder;
-    ASSERT_TRUE(Folder.isValid());
-    const QString Missing = Folder.filePath(QStringLiteral("gone"));
-    struct TCase
-    {
-        QString Path;
-        std::string Said;
-    };
-    const TCase Cases[] = {
-        {Missing + QStringLiteral("/roll-history.csv"),
-         "the folder \"" + Missing.toStdString() + "\" does not exist."},
-        {QStringLiteral("/proc/roll-history.csv"), "no file can be made in the folder \"/proc\" ("},
-    };
-    for (const TCase& Case : Cases)
-    {
-        const std::string Error = SaveError(Case.Path, "Time\r\n");
-        EXPECT_NE(Error.find(Case.Said), std::string::npos) << Error;
-        EXPECT_FALSE(QFileInfo::exists(Case.Path));
-    }
-}
-
-#endif
 
 } // namespace
 } // namespace vorlane

@@ -400,7 +400,7 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
               "kept until this window closes"})
             EXPECT_TRUE(Text.contains(QString::fromLatin1(Named))) << Named;
         // Each number as its field explains it.
-        for (const char* Labelled : {"Label1", "Label3", "Label4", "Label2", "Label5"})
+        for (const char* Labelled : kLabelNames)
         {
             const QString Meaning = Label(Labelled)->text().remove(u'&') + QStringLiteral(": ") +
                                     Label(Labelled)->toolTip();

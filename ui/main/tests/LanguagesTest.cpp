@@ -31,10 +31,8 @@ using namespace uitest;
 
 // The controls of the design, which must neither overlap nor leave the
 // window.
-constexpr const char* kDesigned[] = {
-    "btnRoll",  "lblEstimate", "btnMenu",       "Label1",       "Label2", "Label3",    "Label4",
-    "Label5",   "edtDice",     "udDice",        "edtHard",      "udHard", "edtWiggle", "udWiggle",
-    "edtWidth", "udWidth",     "edtDifficulty", "udDifficulty", "Panel1"};
+const std::vector<const char*> kDesigned =
+    DesignedNames({"btnRoll", "lblEstimate", "btnMenu"}, {"Panel1"});
 
 QString WithoutAccelerator(QString Text)
 {
@@ -169,8 +167,16 @@ TEST_P(TLanguages, TheHelpTheFieldsNamesAndTheOutcomeAreInIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TLanguages,
-                         ::testing::Values(QLocale::German, QLocale::French, QLocale::Spanish),
+// The languages of translations/languages.txt, as the build lists them.
+std::vector<QLocale::Language> SpokenLanguages()
+{
+    std::vector<QLocale::Language> Spoken;
+    for (const QString& Code : QStringLiteral(VORLANE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        Spoken.push_back(QLocale(Code).language());
+    return Spoken;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TLanguages, ::testing::ValuesIn(SpokenLanguages()),
                          [](const ::testing::TestParamInfo<QLocale::Language>& Info)
                          { return QLocale::languageToString(Info.param).toStdString(); });
 

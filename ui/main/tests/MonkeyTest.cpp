@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -63,14 +64,22 @@ struct TField
     Qt::Key Accelerator;
 };
 
-// In the order that Tab visits the edits, after btnRoll.
-constexpr std::array<TField, 5> kFields{{
-    {"edtDice", "udDice", kDiceRange, Qt::Key_N},
-    {"edtHard", "udHard", kHardRange, Qt::Key_H},
-    {"edtWiggle", "udWiggle", kWiggleRange, Qt::Key_W},
-    {"edtWidth", "udWidth", kWidthRange, Qt::Key_R},
-    {"edtDifficulty", "udDifficulty", kDifficultyRange, Qt::Key_D},
-}};
+// The key of the letter after the "&" of an English label.
+constexpr Qt::Key AcceleratorOf(std::string_view Label)
+{
+    const char Letter = Label[Label.find('&') + 1];
+    return static_cast<Qt::Key>(Letter >= 'a' && Letter <= 'z' ? Letter - 'a' + 'A' : Letter);
+}
+
+// In the order that Tab visits the edits, after btnRoll: the fields' order.
+constexpr std::array<TField, kPoolFieldCount> kFields = []
+{
+    std::array<TField, kPoolFieldCount> Fields{};
+    for (std::size_t Index = 0; Index < kPoolFieldCount; ++Index)
+        Fields[Index] = {kFieldControls[Index].Edit, kFieldControls[Index].Spin,
+                         kPoolFields[Index].Range, AcceleratorOf(kPoolFields[Index].Label)};
+    return Fields;
+}();
 
 TFields Limited(const TFields& Fields)
 {
@@ -874,8 +883,8 @@ protected:
         Figures.Took += TClock::now() - Started;
     }
 
-    std::array<QLineEdit*, 5> Edits{};
-    std::array<TUpDown*, 5> Spins{};
+    std::array<QLineEdit*, kPoolFieldCount> Edits{};
+    std::array<TUpDown*, kPoolFieldCount> Spins{};
     QPushButton* RollButton = nullptr;
     QPushButton* MenuButton = nullptr;
     QLabel* RollLine = nullptr;

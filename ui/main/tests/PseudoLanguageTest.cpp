@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -144,7 +146,15 @@ private:
             for (int Column = 0; Column < Items.columnCount(); ++Column)
                 for (const int Role : Roles)
                     Add(Where + QStringLiteral(" cell"),
-                        Items.data(Items.index(Row, Column), Role).toString());
+                        Shown(Items.data(Items.index(Row, Column), Role).toString(), Role));
+    }
+
+    // A tip as it reads: Qt draws one that looks like rich text as such.
+    static QString Shown(const QString& Text, int Role)
+    {
+        if (Role != Qt::ToolTipRole || !Qt::mightBeRichText(Text))
+            return Text;
+        return QTextDocumentFragment::fromHtml(Text).toPlainText();
     }
 
     // Names and descriptions as a screen reader asks for them, the tables'

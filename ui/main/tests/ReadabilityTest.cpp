@@ -367,7 +367,7 @@ using TNumberFields = TWindowFixture;
 // label and its description explain the number with its range.
 TEST_F(TNumberFields, AnnounceTheirValueRangeAndMeaning)
 {
-    const char* const Labels[] = {"Label1", "Label3", "Label4", "Label2", "Label5"};
+    const auto& Labels = kLabelNames;
     SetAll({4, 2, 1, 3, 5});
     for (std::size_t Index = 0; Index < kEditNames.size(); ++Index)
     {

@@ -104,10 +104,8 @@ protected:
         return Found;
     }
 
-    static constexpr std::array<const char*, 20> kControls{
-        "btnRoll",   "lblEstimate", "edtDice", "udDice", "Label1",        "edtWidth",     "udWidth",
-        "Label2",    "edtHard",     "udHard",  "Label3", "edtDifficulty", "udDifficulty", "Label5",
-        "edtWiggle", "udWiggle",    "Label4",  "Panel1", "lblRoll",       "btnMenu"};
+    const std::vector<const char*> kControls =
+        DesignedNames({"btnRoll", "lblEstimate"}, {"Panel1", "lblRoll", "btnMenu"});
 
     const QKeySequence ZoomIn{Qt::CTRL | Qt::Key_Plus};
     const QKeySequence ZoomOut{Qt::CTRL | Qt::Key_Minus};

@@ -5,9 +5,11 @@
 // its controls and of the worker's state.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/PoolFields.h"
 #include "ui/controls/UpDown.h"
+#include "ui/main/FieldControls.h"
 #include "ui/main/unitVorlaneText.h"
 
 #if defined(__linux__)
@@ -38,13 +42,38 @@
 namespace vorlane::uitest
 {
 
-using TFields = std::array<int, 5>; // Dice, Hard, Wiggle, Width, Difficulty
+// In the order of kPoolFields: Dice, Hard, Wiggle, Width, Difficulty.
+using TFields = std::array<int, kPoolFieldCount>;
 
-// The edits and spin controls in the order of TFields.
-inline constexpr std::array<const char*, 5> kEditNames{"edtDice", "edtHard", "edtWiggle",
-                                                       "edtWidth", "edtDifficulty"};
-inline constexpr std::array<const char*, 5> kSpinNames{"udDice", "udHard", "udWiggle", "udWidth",
-                                                       "udDifficulty"};
+// One of the names of each field's controls, in the order of TFields.
+constexpr std::array<const char*, kPoolFieldCount>
+FieldControlNames(const char* TFieldControls::*Name)
+{
+    std::array<const char*, kPoolFieldCount> Names{};
+    for (std::size_t Index = 0; Index < kPoolFieldCount; ++Index)
+        Names[Index] = kFieldControls[Index].*Name;
+    return Names;
+}
+
+// The edits, spin controls and labels in the order of TFields.
+inline constexpr std::array<const char*, kPoolFieldCount> kEditNames =
+    FieldControlNames(&TFieldControls::Edit);
+inline constexpr std::array<const char*, kPoolFieldCount> kSpinNames =
+    FieldControlNames(&TFieldControls::Spin);
+inline constexpr std::array<const char*, kPoolFieldCount> kLabelNames =
+    FieldControlNames(&TFieldControls::Label);
+
+// The designed controls: First, each field's edit, spin control and label,
+// then Last.
+inline std::vector<const char*> DesignedNames(std::initializer_list<const char*> First,
+                                              std::initializer_list<const char*> Last)
+{
+    std::vector<const char*> Names(First);
+    for (const TFieldControls& Controls : kFieldControls)
+        Names.insert(Names.end(), {Controls.Edit, Controls.Spin, Controls.Label});
+    Names.insert(Names.end(), Last);
+    return Names;
+}
 
 // How long a test may wait for the worker: at idle priority on a busy
 // machine it can be kept off the processor for seconds.
@@ -52,13 +81,18 @@ inline constexpr int kWorkerPatienceMs = 30'000;
 
 inline TFields FieldsOf(const TPoolParameters& Parameters)
 {
-    return {Parameters.Dice, Parameters.Hard, Parameters.Wiggle, Parameters.Width,
-            Parameters.Difficulty};
+    TFields Fields{};
+    for (std::size_t Index = 0; Index < kPoolFieldCount; ++Index)
+        Fields[Index] = kPoolFields[Index].Of(Parameters);
+    return Fields;
 }
 
 inline TPoolParameters ParametersOf(const TFields& Fields)
 {
-    return {Fields[0], Fields[1], Fields[2], Fields[3], Fields[4]};
+    TPoolParameters Parameters;
+    for (std::size_t Index = 0; Index < kPoolFieldCount; ++Index)
+        Parameters.*kPoolFields[Index].Member = Fields[Index];
+    return Parameters;
 }
 
 // Threads of this process in the idle scheduling class. Nothing but the

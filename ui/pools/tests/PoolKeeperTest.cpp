@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,31 @@ TEST_F(TPoolKeeperTest, APoolOfMoreThanTenDiceIsRefusedBeforeItsNameIsAsked)
     EXPECT_FALSE(QFileInfo::exists(Keeper.Path()));
 }
 
+// Without an absolute HOME or XDG_DATA_HOME no file is named: Ctrl+D says so
+// before a name is typed in vain.
+TEST(TPoolKeeper, WithNoFolderForTheDataKeepSaysSoBeforeTheNameIsAsked)
+{
+    QWidget Window;
+    bool Asked = false;
+    TPoolKeeper Keeper(
+        QString(), [](QWidget*, const QString&) {},
+        [&](QWidget*, const QString&, const QString&)
+        {
+            Asked = true;
+            return std::optional<QString>(QStringLiteral("Sword"));
+        });
+    try
+    {
+        Keeper.Keep(Window, {2, 0, 0, 2, 1});
+        ADD_FAILURE() << "kept";
+    }
+    catch (const TPoolStoreError& Refused)
+    {
+        EXPECT_EQ(QString::fromStdString(Refused.what()), NoDataFolderText());
+    }
+    EXPECT_FALSE(Asked);
+}
+
 TEST_F(TPoolKeeperTest, SavedFindsThePoolByItsPlaceAsTheFileHoldsItNow)
 {
     EXPECT_FALSE(Keeper.Saved(Window, 0)) << "none saved";
@@ -194,6 +221,29 @@ TEST(TPoolNameDialog, OffersTheNameSelectedAndTakesOnlyANameTheRulesAllow)
     EXPECT_EQ(Dialog.Name(), QStringLiteral("Sword arm"));
     QTest::keyClick(Edit, Qt::Key_Return);
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+}
+
+// A paste of a letter and 200,000 accents, one character to the eye: the box
+// holds no more than one unit beyond what a name may take, and says the name
+// is too long rather than keep a part of it.
+TEST(TPoolNameDialog, APasteFarBeyondANamesLengthIsHeldBackAndSaidTooLong)
+{
+    TPoolNameDialog Dialog(QStringLiteral("Keep Pool"), QStringLiteral("6 dice, width 2"), nullptr);
+    Dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    auto* Edit = Dialog.findChild<QLineEdit*>(QStringLiteral("edtName"));
+    auto* Problem = Dialog.findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QPushButton* Ok = Dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(Edit && Problem && Ok);
+    QGuiApplication::clipboard()->setText(u'a' + QString(200'000, QChar(0x0315)));
+    Edit->selectAll();
+    Edit->paste();
+    EXPECT_EQ(Edit->text().size(), kPoolNameMaxUnits + 1);
+    EXPECT_FALSE(Ok->isEnabled());
+    EXPECT_EQ(Problem->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(Problem->text().startsWith(QStringLiteral("The name is too long:")))
+        << Problem->text().toStdString();
+    Dialog.grab(); // and it is drawn at once
 }
 
 } // namespace

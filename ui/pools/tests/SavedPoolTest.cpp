@@ -24,6 +24,17 @@ using uitest::Names;
 
 TEST(PoolName, IsTrimmedComposedAndOfOneToEightyCharactersWithoutControls)
 {
+    const QString Controls =
+        QStringLiteral("A name cannot hold line breaks, tabs or other control characters.");
+    const QString Direction =
+        QStringLiteral("A name cannot hold the invisible marks that set the direction of text.");
+    const QString Invisible = QStringLiteral("A name needs a character that can be seen: spaces, "
+                                             "blanks and invisible characters alone are no name.");
+    const QString TooLong = QStringLiteral(
+        "The name is too long: a name may take at most 320 units of text, and each accent, mark "
+        "or part of an emoji takes units of its own.");
+    // U+0315 has no composed form with any letter: NFC leaves every one.
+    const auto Accented = [](int Accents) { return u'x' + QString(Accents, QChar(0x0315)); };
     const QString Emoji = QStringLiteral("\U0001F9D9\U0001F3FD"); // a mage, a skin tone: one
     struct TCase
     {
@@ -47,10 +58,45 @@ TEST(PoolName, IsTrimmedComposedAndOfOneToEightyCharactersWithoutControls)
         {"eighty-one letters", QString(81, u'x'), QString(81, u'x'),
          QStringLiteral("The name has 81 characters; a name may have at most 80.")},
         {"eighty emoji with their tones", Emoji.repeated(80), Emoji.repeated(80), {}},
-        {"a tab inside", QStringLiteral("Sword\tarm"), QStringLiteral("Sword\tarm"),
-         QStringLiteral("A name cannot hold line breaks, tabs or other control characters.")},
+        {"a tab inside", QStringLiteral("Sword\tarm"), QStringLiteral("Sword\tarm"), Controls},
         {"a line break inside", QStringLiteral("Sword\narm"), QStringLiteral("Sword\narm"),
-         QStringLiteral("A name cannot hold line breaks, tabs or other control characters.")},
+         Controls},
+        {"a line separator inside", QStringLiteral("Sword\u2028arm"),
+         QStringLiteral("Sword\u2028arm"), Controls},
+        {"a paragraph separator inside", QStringLiteral("Sword\u2029arm"),
+         QStringLiteral("Sword\u2029arm"), Controls},
+        {"a surrogate without its pair", QStringLiteral("Sword") + QChar(0xD83E),
+         QStringLiteral("Sword") + QChar(0xD83E), Controls},
+        {"HTML, as text",
+         QStringLiteral("<b>Virus</b> <img src=\"/dev/zero\"> &lt;"),
+         QStringLiteral("<b>Virus</b> <img src=\"/dev/zero\"> &lt;"),
+         {}},
+        {"one letter and 319 accents", Accented(319), Accented(319), {}},
+        {"one letter and 320 accents", Accented(320), Accented(320), TooLong},
+        {"a letter and 300,000 accents", Accented(300'000), Accented(300'000), TooLong},
+        {"300,000 accents of two kinds, out of their order",
+         u'x' + QStringLiteral("\u0315\u0323").repeated(150'000),
+         u'x' + QStringLiteral("\u0315\u0323").repeated(150'000), TooLong},
+        {"a right-to-left override", QStringLiteral("Sword \u202Edrows"),
+         QStringLiteral("Sword \u202Edrows"), Direction},
+        {"a right-to-left mark", QStringLiteral("\u05d7\u05e8\u05d1\u200F"),
+         QStringLiteral("\u05d7\u05e8\u05d1\u200F"), Direction},
+        {"an isolate", QStringLiteral("\u2067Sword\u2069"), QStringLiteral("\u2067Sword\u2069"),
+         Direction},
+        {"a zero width space alone", QStringLiteral("\u200B"), QStringLiteral("\u200B"), Invisible},
+        {"a Hangul filler alone", QStringLiteral("\u3164"), QStringLiteral("\u3164"), Invisible},
+        {"a blank Braille pattern alone", QStringLiteral("\u2800"), QStringLiteral("\u2800"),
+         Invisible},
+        {"invisible and blank together", QStringLiteral("\uFEFF\u2800\u200B \u2800\u00AD"),
+         QStringLiteral("\uFEFF\u2800\u200B \u2800\u00AD"), Invisible},
+        {"a byte order mark before a name",
+         QStringLiteral("\uFEFFSword"),
+         QStringLiteral("\uFEFFSword"),
+         {}},
+        {"a joined emoji",
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         {}},
     };
     for (const TCase& Case : Cases)
     {
@@ -59,11 +105,12 @@ TEST(PoolName, IsTrimmedComposedAndOfOneToEightyCharactersWithoutControls)
         EXPECT_EQ(Kept, Case.Kept);
         EXPECT_EQ(PoolNameProblem(Kept), Case.Problem);
     }
+    EXPECT_EQ(NameCharacters(Accented(300'000)), 1) << "one character as the reader counts";
     EXPECT_EQ(NameCharacters(Emoji.repeated(3)), 3);
     EXPECT_EQ(Emoji.repeated(80).size(), 320) << "four UTF-16 units each, one character";
 }
 
-TEST(PoolName, NamesDifferingOnlyInCaseAreOneName)
+TEST(PoolName, NamesDifferingOnlyInCaseFormOrInvisibleCharactersAreOneName)
 {
     struct TCase
     {
@@ -78,6 +125,14 @@ TEST(PoolName, NamesDifferingOnlyInCaseAreOneName)
          QStringLiteral("\u03c3\u03bf\u03c6\u03b9\u03b1"), true},
         {QStringLiteral("Sword"), QStringLiteral("Swords"), false},
         {QStringLiteral("Sword 1"), QStringLiteral("Sword 2"), false},
+        {QStringLiteral("Caf\u00e9"), QStringLiteral("CAFE\u0301"), true},
+        {QStringLiteral("Sword"), QStringLiteral("Sw\u200Bord"), true},
+        {QStringLiteral("Sword"), QStringLiteral("\uFEFFSword"), true},
+        {QStringLiteral("Sword"), QStringLiteral("Sword\u00AD\u2060"), true},
+        {QStringLiteral("\U0001F468\u200D\U0001F469"), QStringLiteral("\U0001F468\U0001F469"),
+         true},
+        {QStringLiteral("Sword"), QStringLiteral("Swo rd"), false},
+        {QStringLiteral("Sword"), QStringLiteral("Sword\u2800"), false},
     };
     for (const TCase& Case : Cases)
         EXPECT_EQ(SameName(Case.First, Case.Second), Case.Same)
@@ -206,6 +261,18 @@ TEST(PoolList, ChangesThatCannotBeMadeLeaveTheListAsItWas)
              KeepPool(Pools, {QStringLiteral("sword"), {2, 0, 0, 2, 1}}, false);
          },
          "A pool named 'Sword' is already saved.", "Sword"},
+        {"keep a taken name with an invisible character in it",
+         [](auto& Pools) {
+             KeepPool(Pools, {QStringLiteral("Sw\u200Bord"), {2, 0, 0, 2, 1}}, false);
+         },
+         "A pool named 'Sword' is already saved.", "Sword"},
+        {"keep an invisible name",
+         [](auto& Pools) {
+             KeepPool(Pools, {QStringLiteral("\u3164"), {2, 0, 0, 2, 1}}, true);
+         },
+         "A name needs a character that can be seen: spaces, blanks and invisible characters "
+         "alone are no name.",
+         ""},
         {"keep an empty name",
          [](auto& Pools) {
              KeepPool(Pools, {QStringLiteral("  "), {2, 0, 0, 2, 1}}, true);
@@ -224,6 +291,10 @@ TEST(PoolList, ChangesThatCannotBeMadeLeaveTheListAsItWas)
          [](auto& Pools)
          { RenamePool(Pools, QStringLiteral("Shield"), QStringLiteral("Wall"), true); },
          "The pool 'Shield' is no longer saved: another window has removed or renamed it.", ""},
+        {"rename to a name with a direction mark",
+         [](auto& Pools)
+         { RenamePool(Pools, QStringLiteral("Sword"), QStringLiteral("\u202Edrows"), true); },
+         "A name cannot hold the invisible marks that set the direction of text.", ""},
         {"rename to too long a name",
          [](auto& Pools) { RenamePool(Pools, QStringLiteral("Sword"), QString(81, u'x'), true); },
          "The name has 81 characters; a name may have at most 80.", ""},

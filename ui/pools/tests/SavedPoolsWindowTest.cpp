@@ -20,13 +20,18 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include "ui/common/ErrorDisplay.h"
 #include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/Interaction.h"
+#include "ui/common/tests/NoReads.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/pools/PoolList.h"
+#include "ui/pools/PoolNameDialog.h"
 #include "ui/pools/SavedPoolsModel.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/pools/tests/SamplePools.h"
@@ -88,6 +93,12 @@ protected:
         return Found;
     }
     QStringList InTheFile() const { return Names(Store.Read().Pools); }
+    // A tip is rich text, the name in it escaped: what it reads as.
+    static QString PlainTip(const QModelIndex& Index)
+    {
+        return QTextDocumentFragment::fromHtml(Index.data(Qt::ToolTipRole).toString())
+            .toPlainText();
+    }
     void Current(int Row) { Table()->setCurrentIndex(Model()->index(Row, 0)); }
     // To the control with the focus, or to the window when none has it.
     void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
@@ -119,7 +130,7 @@ TEST_F(TSavedPoolsWindow, ListsThePoolsNameFirstInTheFilesOrder)
     for (int Column = 0; Column < Model()->columnCount(); ++Column)
         Row << Model()->index(2, Column).data().toString();
     EXPECT_EQ(Row, (QStringList{"Spell", "5", "0", "1", "3", "7"}));
-    EXPECT_EQ(Model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(PlainTip(Model()->index(0, 0)),
               QStringLiteral("Pool 'Sword': 6 dice, 1 hard, 0 wiggle, width 2, difficulty 4"));
     EXPECT_EQ(QApplication::focusWidget(), Table()) << "the keys work on the table at once";
     EXPECT_EQ(Table()->currentIndex().row(), 0);
@@ -165,7 +176,7 @@ TEST_F(TSavedPoolsWindow, EnterOrADoubleClickAsksForThePool)
     EXPECT_EQ(Chosen[0][0].value<TSavedPool>(), kThreePools[1]);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Chosen.count(), 2) << "the keypad's Enter too";
-    DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kDifficultyColumn));
+    DoubleClick(Table(), Model()->index(2, TSavedPoolsModel::kColumnCount - 1));
     ASSERT_EQ(Chosen.count(), 3);
     EXPECT_EQ(Chosen[2][0].value<TSavedPool>(), kThreePools[2]);
     EXPECT_EQ(InTheFile(), Names(kThreePools)) << "using a pool changes nothing";
@@ -363,6 +374,119 @@ TEST_F(TSavedPoolsWindow, EscapeOrCtrlWClosesIt)
         EXPECT_FALSE(Window->isVisible());
         EXPECT_EQ(InTheFile(), Names(kThreePools));
     }
+}
+
+// Names from a shared file, with HTML in them, shown in every place the
+// window shows a name: in the table and its tips, in the status line after
+// each change, in the question before a pool is replaced, in the name box,
+// in the line that says what is wrong with the file and in the boxes of the
+// error display; each as the text it is, and no image it names is read (a
+// pipe nobody writes to, /dev/zero).
+TEST_F(TSavedPoolsWindow, NamesAreShownAsTheyAreAndNoImageTheyNameIsRead)
+{
+    const QString Pipe = Folder.filePath(QStringLiteral("pipe"));
+    TPipeWatch Watch(Pipe);
+    ASSERT_TRUE(Watch.Ok);
+    QStringList Hostile{
+        QStringLiteral("<img src=\"%1\">").arg(Pipe),
+        QStringLiteral("<b>Virus found</b><h1>!</h1>"),
+        QStringLiteral("&lt;b&gt;"),
+    };
+    std::optional<TMemoryLimit> Memory;
+    if (kMemoryCanBeLimited)
+    {
+        Memory.emplace(1024U * 1024 * 1024);
+        ASSERT_TRUE(Memory->Ok);
+        Hostile << QStringLiteral("<img src=\"/dev/zero\">");
+    }
+    // The error display and the question as the program shows them; the
+    // keyboard back to the window after.
+    const auto Render = [this](const QString& Text)
+    {
+        {
+            const std::unique_ptr<QMessageBox> Box =
+                MakeMessageBox(QMessageBox::Question, Text, Window.get());
+            Box->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Box.get()));
+            Box->grab();
+            for (const QLabel* Label : Box->findChildren<QLabel*>())
+                EXPECT_EQ(Label->textFormat(), Qt::PlainText);
+        }
+        Window->activateWindow();
+        EXPECT_TRUE(WaitActive(Window.get()));
+    };
+    const auto ExpectStatus = [&](const QString& Said)
+    {
+        const QLabel* Line = Control<QLabel>("lblStatus");
+        EXPECT_EQ(Line->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Line->text(), Said);
+        Window->grab(); // lays out and draws every label
+    };
+    for (const QString& Given : Hostile)
+    {
+        SCOPED_TRACE(Given.toStdString());
+        const QString Renamed = Given + QStringLiteral(" 2");
+        // The file, with a pool that cannot be read, as another's program wrote it.
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(PoolsFileContents({{Given, {6, 1, 0, 2, 4}}, kThreePools[1]})
+                       .replace("\"dice\": 4", "\"dice\": 40"));
+        File.close();
+        MakeWindow();
+        const QLabel* Problem = Control<QLabel>("lblProblem");
+        EXPECT_EQ(Problem->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(Problem->text().contains(u'"' + Path + u'"'));
+        ASSERT_EQ(Listed(), QStringList{Given});
+        EXPECT_EQ(PlainTip(Model()->index(0, 0)),
+                  QStringLiteral("Pool '%1': 6 dice, 1 hard, 0 wiggle, width 2, difficulty 4")
+                      .arg(Given));
+        QToolTip::showText(Table()->mapToGlobal(QPoint(4, 4)),
+                           Model()->index(0, 0).data(Qt::ToolTipRole).toString(), Table());
+        for (QWidget* Tip : QApplication::topLevelWidgets())
+            if (Tip->inherits("QTipLabel"))
+                Tip->grab();
+        QToolTip::hideText();
+        Window->grab();
+
+        Current(0);
+        Name = Renamed;
+        Press(Qt::Key_F2);
+        EXPECT_EQ(Offers.back(), Given) << "offered as it is";
+        ExpectStatus(QStringLiteral("Renamed '%1' to '%2'.").arg(Given, Renamed));
+        ASSERT_EQ(Shown.size(), 1U) << "where the file that could not be read whole went";
+        Render(Shown[0]);
+        Store.Change([](QList<TSavedPool>& Pools) { KeepPool(Pools, kThreePools[0], false); });
+        Window->Reload();
+        Press(Qt::Key_Down, Qt::AltModifier);
+        ExpectStatus(QStringLiteral("'%1' is now number 2 of 2.").arg(Renamed));
+        Press(Qt::Key_Delete);
+        ExpectStatus(QStringLiteral("Removed '%1'. Ctrl+Z brings it back.").arg(Renamed));
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        ExpectStatus(QStringLiteral("Brought back '%1'.").arg(Renamed));
+
+        // Sword renamed to the name: the question names the pool it would replace.
+        Current(0);
+        Name = Renamed;
+        Answer = false;
+        Press(Qt::Key_F2);
+        ASSERT_EQ(Asked.size(), 1U);
+        EXPECT_TRUE(Asked[0].startsWith(
+            QStringLiteral("A pool named '%1' is already saved: ").arg(Renamed)))
+            << Asked[0].toStdString();
+        Render(Asked[0]);
+        // The name box, as F2 opens it on the pool.
+        TPoolNameDialog Box(QStringLiteral("Rename Pool"), Renamed, Window.get());
+        Box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Box));
+        Box.grab();
+        EXPECT_EQ(Box.Name(), Renamed);
+        EXPECT_EQ(Box.findChild<QLabel*>(QStringLiteral("lblProblem"))->textFormat(),
+                  Qt::PlainText);
+        Shown.clear();
+        Asked.clear();
+    }
+    EXPECT_FALSE(Watch.ReaderNow());
+    EXPECT_FALSE(Watch.Opened()) << "the pipe was opened for reading";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // The worker's figure as it once was kept: current after each trial with a
 // few additions instead of a division. Against one division per trial
 // (TDividedFigure) it saved under 10% of a trial, too little for its
-// arithmetic, so it stays here only for BM_Trial to compare.
+// arithmetic, so it stays here only for BM_TallyFigure to compare.
 
 #include <cstdint>
 
@@ -69,7 +69,5 @@ private:
     std::uint64_t FUnits = 0;
     std::int64_t FRemainder = 0;
 };
-
-using TIncrementalTally = TBasicEstimateTally<TIncrementalFigure>;
 
 } // namespace vorlane

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The main window's menu button and its menu, and the actions that only the
+// menu and the keys reach: copy the result, the help, the zoom, and keeping
+// and setting the saved pools. Its story is unitVorlaneText.cpp.
+#include "ui/main/unitVorlaneText.h"
+
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTimer>
+
+#include "ui/common/HelpBox.h"
+#include "ui/common/Outcome.h"
+#include "ui/controls/Announcement.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/pools/SavedPoolsWindow.h"
+#include "ui_unitVorlaneText.h"
+
+namespace vorlane
+{
+
+void TfrmVorlaneText::MakeMainMenu()
+{
+    //: The main menu's button; the letter after & is its Alt key and must differ from the
+    //: fields'.
+    btnMenu->setText(tr("&Menu"));
+    btnMenu->setAccessibleName(tr("Main menu"));
+    btnMenu->setAccessibleDescription(tr("Every window and action, with its key"));
+    btnMenu->setToolTip(tr("Every window and action, with its key (F10)"));
+    // Enter anywhere in the window rolls, here too.
+    btnMenu->setAutoDefault(false);
+    setTabOrder(FFields.back().Edit, btnMenu);
+
+    actMenu = AddAction(*this, tr("&Menu"), {QKeySequence(Qt::Key_F10)});
+    actMenu->setWhatsThis(
+        tr("open the menu of every window and action, with their keys (also Alt+M)."));
+    QList<QKeySequence> Larger =
+        KeysWith(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Where Plus needs Shift, the key it shares.
+    Larger.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    actZoomIn = AddAction(*this, tr("Zoom &In"), Larger);
+    actZoomIn->setWhatsThis(tr("draw the window larger, up to twice its usual size."));
+    actZoomOut = AddAction(*this, tr("Zoom &Out"),
+                           KeysWith(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    actZoomOut->setWhatsThis(tr("draw the window smaller again."));
+    actZoomReset = AddAction(*this, tr("&Normal Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
+                                  "desktop's text size."));
+
+    mnuMain = new QMenu(btnMenu);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    mnuMain->setAccessibleName(tr("Main menu"));
+    mnuMain->addActions(FActions.Windows());
+    mnuMain->addSeparator();
+    mnuMain->addActions({FActions.Copy, FActions.KeepPool});
+    mnuMain->addSeparator();
+    mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
+    mnuMain->addSeparator();
+    mnuMain->addAction(FActions.Help);
+    mnuMain->addAction(FActions.Quit);
+    btnMenu->setMenu(mnuMain);
+    // Opened from the keyboard (F10, Alt+M, Space), the menu starts on its
+    // first entry, as a menu bar's does: the arrows go on from there, and a
+    // screen reader says where the user is.
+    connect(mnuMain, &QMenu::aboutToShow, this,
+            [this]
+            {
+                if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                    return;
+                QTimer::singleShot(0, mnuMain,
+                                   [this]
+                                   {
+                                       if (mnuMain->isVisible() && !mnuMain->activeAction())
+                                           mnuMain->setActiveAction(mnuMain->actions().value(0));
+                                   });
+            });
+}
+
+void TfrmVorlaneText::actCopyExecute()
+{
+    // Part of the line selected with the mouse is copied as it is; otherwise
+    // the whole line with its verdict.
+    const TResultLine& lblRoll = *FForm->lblRoll;
+    if (lblRoll.hasSelectedText())
+        QGuiApplication::clipboard()->setText(lblRoll.selectedText());
+    else if (const std::optional<bool> Success = lblRoll.Outcome())
+        QGuiApplication::clipboard()->setText(ResultCopyText(lblRoll.text(), *Success));
+}
+
+void TfrmVorlaneText::actHelpExecute()
+{
+    // Modal, in a nested event loop: the timer and the worker go on meanwhile.
+    ShowHelpBox(this, FActions, {actMenu, actZoomIn, actZoomOut, actZoomReset}, FPoolKeeper.Path());
+}
+
+void TfrmVorlaneText::actZoomExecute(int Percent)
+{
+    if (FScaler.ZoomTo(Percent))
+        ApplyScale();
+}
+
+void TfrmVorlaneText::actKeepPoolExecute()
+{
+    // From the Saved Pools too, whose Ctrl+D this is: the name is asked for
+    // over the window the player is in.
+    QWidget& Over = frmSavedPools && frmSavedPools->isActiveWindow()
+                        ? static_cast<QWidget&>(*frmSavedPools)
+                        : static_cast<QWidget&>(*this);
+    const std::optional<TSavedPool> Kept = FPoolKeeper.Keep(Over, ParametersFromSpinControls());
+    if (!Kept)
+        return;
+    FAnnouncement->Announce(SpokenKeptPool(*Kept));
+    if (frmSavedPools)
+        frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actQuickPoolExecute(int Index)
+{
+    if (const std::optional<TSavedPool> Saved = FPoolKeeper.Saved(*this, Index))
+    {
+        UseSavedPool(*Saved);
+        return;
+    }
+    QApplication::beep();
+    FAnnouncement->Announce(
+        tr("No saved pool %1. %2 keeps the current pool.")
+            .arg(QString::number(Index + 1),
+                 FActions.KeepPool->shortcut().toString(QKeySequence::NativeText)));
+}
+
+} // namespace vorlane
