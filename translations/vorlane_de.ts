@@ -353,6 +353,10 @@
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
     </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>in der Chancentabelle, im Wurfverlauf oder in den gespeicherten Pools: die Zelle, den Wurf oder den Pool einstellen und dort bleiben. Enter oder ein Doppelklick stellt ihn ein und gibt die Tastatur an das Hauptfenster zurück, sodass das nächste Enter würfelt; die Tasten des Hauptfensters wirken in jedem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1114,7 +1118,7 @@ Die aktuelle Einstellung.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
@@ -1135,7 +1139,7 @@ Die aktuelle Einstellung.</translation>
         <translation>Den Wurfverlauf leeren? Das lässt sich nicht rückgängig machen; Speichern bewahrt die Würfe in einer Datei auf.</translation>
     </message>
     <message>
-        <source>Save C&amp;hart...</source>
+        <source>Save Ch&amp;art...</source>
         <extracomment>Saves the chart of faces as a picture.</extracomment>
         <translation>Dia&amp;gramm speichern …</translation>
     </message>
@@ -1162,25 +1166,13 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Diesen Pool &amp;verwenden</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Umbenennen …</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Zurückholen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach un&amp;ten</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1213,6 +1205,18 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     <message>
         <source>Move U&amp;p</source>
         <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach un&amp;ten</translation>
     </message>
 </context>
 <context>

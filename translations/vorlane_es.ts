@@ -353,6 +353,10 @@
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
     </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>en la tabla de probabilidades, el historial de tiradas o las reservas guardadas: fijar la casilla, la tirada o la reserva y quedarse ahí. Intro o un doble clic la fija y devuelve el teclado a la ventana principal, para que el siguiente Intro tire; las teclas de la ventana principal funcionan en todas las ventanas.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1114,7 +1118,7 @@ La combinación actual.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
@@ -1135,7 +1139,7 @@ La combinación actual.</translation>
         <translation>¿Vaciar el historial de tiradas? No se puede deshacer; Guardar conserva las tiradas en un archivo.</translation>
     </message>
     <message>
-        <source>Save C&amp;hart...</source>
+        <source>Save Ch&amp;art...</source>
         <extracomment>Saves the chart of faces as a picture.</extracomment>
         <translation>Guardar g&amp;ráfico…</translation>
     </message>
@@ -1162,25 +1166,13 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Usar esta reserva</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>Cambiar &amp;nombre…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Recuperar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1213,6 +1205,18 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>Cambiar n&amp;ombre…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,10 @@
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
     </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>dans la table des chances, l&apos;historique des jets ou les réserves enregistrées : régler la case, le jet ou la réserve et y rester. Entrée ou un double-clic la règle et rend le clavier à la fenêtre principale, pour que l&apos;Entrée suivante lance ; les touches de la fenêtre principale agissent dans chaque fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1114,7 +1118,7 @@ Le réglage actuel.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Enregistrer en CSV…</translation>
     </message>
     <message>
@@ -1135,7 +1139,7 @@ Le réglage actuel.</translation>
         <translation>Vider l&apos;historique des jets&#xa0;? Cela ne peut pas être annulé&#xa0;; «&#xa0;Enregistrer en CSV&#xa0;» garde les jets dans un fichier.</translation>
     </message>
     <message>
-        <source>Save C&amp;hart...</source>
+        <source>Save Ch&amp;art...</source>
         <extracomment>Saves the chart of faces as a picture.</extracomment>
         <translation>Enregistrer le &amp;graphique…</translation>
     </message>
@@ -1162,25 +1166,13 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Utiliser cette réserve</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Renommer…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>Res&amp;taurer</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1213,6 +1205,18 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>D&amp;escendre</translation>
     </message>
 </context>
 <context>

@@ -406,10 +406,10 @@ def main():
                        "Verdict"]:
             fail("the history's columns are %r" % columns)
         # Each cell named with its column, as a reader that reads a whole
-        # row leaves the headers out; the verdict by its word.
+        # row leaves the headers out; the verdict too.
         newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
         if newest[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                          "Result " + last_line.rstrip(), "Failure"] \
+                          "Result " + last_line.rstrip(), "Verdict Failure"] \
                 or not newest[0].startswith("Time "):
             fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
         oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name

@@ -13,7 +13,8 @@ its keys, as a user does:
   main    the main window, the help box (F1), the "Too Large." box, the main
           menu (F10) and the main window zoomed in as far as it goes;
   second  the chance table (F2) and the roll history (Ctrl+H), each off the
-          main window wherever the screen has room for it at its least size.
+          main window wherever the screen has room for it at the size it
+          opens at, the size its content needs.
 Each window's frame, the window manager's borders and title bar included,
 must lie within the free area (at a fractional factor, within a pixel of
 it: Qt rounds places and sizes apart). With a catalogue and a locale, the
@@ -83,17 +84,6 @@ def frame(window):
     left, right, top, bottom = numbers(extents) if "=" in extents else (0, 0, 0, 0)
     return (x - left, y - top, width + left + right, height + top + bottom), \
         (left + right, top + bottom)
-
-
-def least_frame(window, extra):
-    """The least frame the window can have: the least size it tells the
-    window manager, with the extents."""
-    hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
-    for line in hints.splitlines():
-        if "minimum size" in line:
-            width, height = (int(part) for part in line.split(":")[1].split("by"))
-            return width + extra[0], height + extra[1]
-    return extra
 
 
 def inside(rect, area, slack=0):
@@ -213,9 +203,12 @@ class Session:
             self.key(key)
             window = self.new_window(before, what)
             rect, extra = self.check(window, what)
-            least = least_frame(window, extra)
+            # It opens at the size its content needs, as far as the screen
+            # holds it, over the main window where no room beside it holds
+            # that size.
+            opened = (rect[2], rect[3])
             for other, name in zip(taken, ("the main window", "the chance table")):
-                if overlaps(rect, other) and room_for(least, self.area, taken):
+                if overlaps(rect, other) and room_for(opened, self.area, taken):
                     print("%s: %s over %s, with room beside it" % (self.label, what, name))
                     self.failures.append("%s: %s over %s" % (self.label, what, name))
             taken.append(rect)

@@ -211,9 +211,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
-    connect(grdChances, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& Index)
-            { Guarded([this, Index] { grdChancesActivated(Index); }); });
+    AddUseKeys(*grdChances,
+               [this] { Guarded([this] { grdChancesActivated(grdChances->currentIndex()); }); });
 
     // The whole grid and the whole legend under it where the screen has
     // room; the window is placed and fitted to the screen when it opens.

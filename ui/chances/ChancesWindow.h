@@ -22,9 +22,10 @@
 // as well as along a row, with its place and chance (TTableGrid's
 // TellCellsBy).
 //
-// Choosing a cell (double-click or Enter) asks for the pool with that cell's
-// Width and Difficulty (PoolChosen); Copy (the Copy keys or the grid's
-// context menu) puts cells on the clipboard.
+// Choosing a cell (Enter or a double click, which give the keyboard back to
+// the main window, or Shift+Enter, which keeps it here) asks for the pool
+// with that cell's Width and Difficulty (PoolChosen); Copy (the Copy keys
+// or the grid's context menu) puts cells on the clipboard.
 
 #include <QLocale>
 

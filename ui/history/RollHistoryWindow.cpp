@@ -98,11 +98,13 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
                                 [this](const std::function<void()>& Action) { Guarded(Action); });
 
     //: The letters after "&" are unique in the window: Save as CSV, Clear,
-    //: Save Chart, Copy, Use This Pool.
+    //: Save Chart, Copy, Use This Pool; and the buttons' are none of the
+    //: main window's fields' letters (N, H, W, R, D in English), which the
+    //: player types there.
     btnSave = new QPushButton(tr("&Save as CSV..."));
     btnSave->setObjectName(QStringLiteral("btnSave"));
     //: Saves the chart of faces as a picture.
-    btnSaveChart = new QPushButton(tr("Save C&hart..."));
+    btnSaveChart = new QPushButton(tr("Save Ch&art..."));
     btnSaveChart->setObjectName(QStringLiteral("btnSaveChart"));
     //: Empties the roll history.
     btnClear = new QPushButton(tr("C&lear"));
@@ -137,19 +139,15 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     Outer->addLayout(Foot);
     setCentralWidget(Contents);
 
-    // Enter on the table only: on a button it presses the button.
-    actUsePool =
-        AddAction(*grdRolls, tr("&Use This Pool"),
-                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
+    actUsePool = new QAction(tr("&Use This Pool"), this);
+    grdRolls->addAction(actUsePool);
+    AddUseKeys(
+        *grdRolls, [this] { Guarded([this] { actUsePoolExecute(); }); }, actUsePool);
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     actSave = AddAction(*this, tr("&Save as CSV..."), SaveKeys());
     grdRolls->addAction(actCopy);
     grdRolls->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(actUsePool, &QAction::triggered, this,
-            [this] { Guarded([this] { actUsePoolExecute(); }); });
-    connect(grdRolls, &QAbstractItemView::doubleClicked, this,
-            [this] { Guarded([this] { actUsePoolExecute(); }); });
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
     connect(actSave, &QAction::triggered, this, [this] { Guarded([this] { actSaveExecute(); }); });
     connect(btnSave, &QPushButton::clicked, actSave, &QAction::trigger);

@@ -12,8 +12,9 @@
 //   Verdict Failure"). It opens as large as every column, the ten newest
 //   rows and the whole chart take, where the screen has the room; in a
 //   smaller window the table scrolls and the chart leaves labels out.
-// - Enter or a double click on a roll asks for that roll's pool (PoolChosen);
-//   the main window sets its fields to it and does not roll.
+// - Enter or a double click on a roll asks for that roll's pool (PoolChosen)
+//   and gives the keyboard back to the main window, Shift+Enter asks and
+//   stays; the main window sets its fields to it and does not roll.
 // - Ctrl+C copies the selected rolls, or the current one when none is
 //   selected, tab-separated with a header line (RollHistoryExport.h).
 // - Ctrl+S or Save asks for a file and saves the whole history as CSV; a

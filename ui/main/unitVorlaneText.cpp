@@ -369,6 +369,7 @@ void TfrmVorlaneText::actChanceTableExecute()
                    [this]
                    {
                        auto* Made = new TfrmChances(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
                        Made->ShowPool(ParametersFromSpinControls());
                        connect(Made, &TfrmChances::PoolChosen, this, &TfrmVorlaneText::UsePool);
                        return Made;
@@ -381,6 +382,7 @@ void TfrmVorlaneText::actHistoryExecute()
                    [this]
                    {
                        auto* Made = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
                        connect(Made, &TfrmRollHistory::PoolChosen, this, &TfrmVorlaneText::UsePool);
                        return Made;
                    });
@@ -389,7 +391,12 @@ void TfrmVorlaneText::actHistoryExecute()
 void TfrmVorlaneText::actSettlingExecute()
 {
     OpenOnFirstUse(frmSettling, *this,
-                   [this] { return new TfrmSettling(FSettling, FLocale, FErrorDisplay, this); });
+                   [this]
+                   {
+                       auto* Made = new TfrmSettling(FSettling, FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
+                       return Made;
+                   });
 }
 
 void TfrmVorlaneText::actSavedPoolsExecute()
@@ -399,7 +406,7 @@ void TfrmVorlaneText::actSavedPoolsExecute()
                    {
                        auto* Made = new TfrmSavedPools(FPoolKeeper.Path(), FErrorDisplay, this);
                        // Ctrl+D there too, for the pool this window holds.
-                       Made->addAction(FActions.KeepPool);
+                       Made->ShareKeys(FActions.All());
                        connect(Made, &TfrmSavedPools::PoolChosen, this,
                                &TfrmVorlaneText::UseSavedPool);
                        return Made;

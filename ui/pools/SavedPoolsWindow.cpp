@@ -96,22 +96,42 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
 
-    // Enter on the table only: on a button it presses the button.
+    // Whatever fails, the list shows the file as it is afterwards.
+    const auto Act = [this](std::function<void()> Action)
+    {
+        return [this, Action = std::move(Action)]
+        {
+            Guarded(
+                [this, &Action]
+                {
+                    try
+                    {
+                        Action();
+                    }
+                    catch (...)
+                    {
+                        Reload();
+                        throw;
+                    }
+                });
+        };
+    };
     //: The letters after "&" are unique in the window: Use This Pool,
-    //: Rename, Remove, Bring Back, Move Up, Move Down (its "p").
-    actUse =
-        AddAction(*grdPools, tr("&Use This Pool"),
-                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
-    actRename = AddAction(*this, tr("Re&name..."), {QKeySequence(Qt::Key_F2)});
+    //: Rename, Remove, Bring Back, Move Up, Move Down (its "p"); and none is
+    //: a letter of the main window's fields (N, H, W, R, D in English),
+    //: which the player types there.
+    actUse = new QAction(tr("&Use This Pool"), this);
+    AddUseKeys(*grdPools, Act([this] { actUseExecute(); }), actUse);
+    actRename = AddAction(*this, tr("R&ename..."), {QKeySequence(Qt::Key_F2)});
     // The Delete key alone: on X11 Qt's Delete is Ctrl+D as well, which
     // keeps a pool.
-    actRemove = AddAction(*this, tr("&Remove"), {QKeySequence(Qt::Key_Delete)});
+    actRemove = AddAction(*this, tr("Remo&ve"), {QKeySequence(Qt::Key_Delete)});
     //: Brings back the pool removed last: undoes the removal.
     actBringBack =
         AddAction(*this, tr("&Bring Back"), QKeySequence::keyBindings(QKeySequence::Undo));
     // U is Use This Pool's.
     actMoveUp = AddAction(*this, tr("Move U&p"), {QKeySequence(Qt::ALT | Qt::Key_Up)});
-    actMoveDown = AddAction(*this, tr("Move &Down"), {QKeySequence(Qt::ALT | Qt::Key_Down)});
+    actMoveDown = AddAction(*this, tr("Move D&own"), {QKeySequence(Qt::ALT | Qt::Key_Down)});
     grdPools->addActions({actUse, actRename, actRemove, actMoveUp, actMoveDown});
     grdPools->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -150,28 +170,6 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     FAnnouncement = new TAnnouncement(Contents);
     setCentralWidget(Contents);
 
-    // Whatever fails, the list shows the file as it is afterwards.
-    const auto Act = [this](std::function<void()> Action)
-    {
-        return [this, Action = std::move(Action)]
-        {
-            Guarded(
-                [this, &Action]
-                {
-                    try
-                    {
-                        Action();
-                    }
-                    catch (...)
-                    {
-                        Reload();
-                        throw;
-                    }
-                });
-        };
-    };
-    connect(actUse, &QAction::triggered, this, Act([this] { actUseExecute(); }));
-    connect(grdPools, &QAbstractItemView::doubleClicked, this, Act([this] { actUseExecute(); }));
     connect(actRename, &QAction::triggered, this, Act([this] { actRenameExecute(); }));
     connect(actRemove, &QAction::triggered, this, Act([this] { actRemoveExecute(); }));
     connect(actBringBack, &QAction::triggered, this, Act([this] { actBringBackExecute(); }));

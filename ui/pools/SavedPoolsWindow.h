@@ -5,7 +5,8 @@
 // (ui/common/SecondaryWindow.h) that the main window makes on the first F3.
 //
 // What it does:
-// - Enter or a double click on a pool asks for it (PoolChosen); the main
+// - Enter or a double click on a pool asks for it (PoolChosen) and gives the
+//   keyboard back to the main window, Shift+Enter asks and stays; the main
 //   window sets its fields to it, as with any pool it is asked for.
 // - F2 asks for a new name; a name another pool has is replaced only once
 //   the player says so.
