@@ -159,6 +159,14 @@
         <source>close the window.</source>
         <translation>cerrar la ventana.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Leer la estimación</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>hacer que un lector de pantalla diga la estimación, las tiradas que la respaldan y la probabilidad exacta.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -868,6 +876,14 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1333,6 +1349,30 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Fijado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

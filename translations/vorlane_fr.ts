@@ -159,6 +159,14 @@
         <source>close the window.</source>
         <translation>fermer la fenêtre.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Dire l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>faire dire par un lecteur d&apos;écran l&apos;estimation, les jets qui la fondent et les chances exactes.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -868,6 +876,14 @@ Le réglage actuel.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1333,6 +1349,30 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Réserve trop grande</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Réglé : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

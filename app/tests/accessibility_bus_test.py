@@ -413,7 +413,7 @@ def main():
                 or not newest[0].startswith("Time "):
             fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
         oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
-        if oldest != "Success":
+        if oldest != "Verdict Success":
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         # Three rolls of two dice each, the hard dice's tens not counted.

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The tables of the second windows heard through the screen reader Orca.
+"""The tables of the second windows, and what the main window says of what
+they set, heard through the screen reader Orca.
 
     dbus-run-session -- orca_tables_test.py PROGRAM
 
@@ -18,7 +19,10 @@ and opens each second window with a table by its key:
                              Dodge", "Dice 2", ...), and Down and Up the
                              next one and back.
 In each, Down and Up are heard again after the window has stood open for
-10 s, as a player who reads the window before moving on.
+10 s, as a player who reads the window before moving on. Then the main
+window's own words: Enter on a cell of the chance table says what it set
+("Width 3 set"), Ctrl+C what it copied ("Copied: 3 / 7 (Failure)"), and
+F5 the estimate with its figure and the exact chance.
 
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
@@ -186,6 +190,43 @@ def pools(application, ear):
     close(application, "Saved Pools - " + TITLE, ear)
 
 
+def main_window(application, ear):
+    """What the main window says of what was set, copied and estimated."""
+    window = find(fresh(application), "dialog", TITLE)
+    width = find(fresh(window), "spin button", "Required Width")
+    before = fresh(width).queryValue().currentValue
+    xdotool("key", "F2")
+    wait_for(lambda: second_window(application, "Chances - " + TITLE), "chance table on the bus")
+    wanted = "Width %d set" % (before + 1)
+    mark = ear.mark()
+    xdotool("key", "Down", "Return")
+    try:
+        wait_for(lambda: wanted in ear.since(mark), "what Enter on a cell set")
+    except Failed as failure:
+        raise Failed("%s: %r; Orca said %r" % (failure, wanted, ear.since(mark)))
+    wait_for(lambda: fresh(width).queryValue().currentValue == before + 1, "the width set")
+    print("%-36s heard %r" % ("Enter on a cell:", ear.since(mark)))
+
+    line = find(fresh(window), "label", description=("Success", "Failure"))
+    copied = "Copied: %s (%s)" % (fresh(line).name.rstrip(), fresh(line).description)
+    mark = ear.mark()
+    xdotool("key", "ctrl+c")
+    try:
+        wait_for(lambda: copied in ear.since(mark), "what Ctrl+C copied")
+    except Failed as failure:
+        raise Failed("%s: %r; Orca said %r" % (failure, copied, ear.since(mark)))
+    print("%-36s heard %r" % ("Ctrl+C:", ear.since(mark)))
+
+    mark = ear.mark()
+    xdotool("key", "F5")
+    estimate = re.compile(r"^Estimated chance of success: \d+(?:\.\d+)?%\. .*Exact chance: ")
+    try:
+        wait_for(lambda: any(estimate.match(said) for said in ear.since(mark)), "the estimate")
+    except Failed as failure:
+        raise Failed("%s; Orca said %r" % (failure, ear.since(mark)))
+    print("%-36s heard %r" % ("F5:", ear.since(mark)))
+
+
 def close(application, title, ear):
     """Escape: the window leaves the bus and the keyboard is back on Roll,
     which Orca says; returns the mark before it."""
@@ -273,6 +314,7 @@ def main():
         history(application, ear)
         chances(application, ear)
         pools(application, ear)
+        main_window(application, ear)
         print("all checks passed in %.1f s" % (time.monotonic() - began))
         return 0
     except Skipped as skipped:

@@ -61,7 +61,8 @@ QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& 
                                              "Up, Down, Page Up, Page Down or the mouse wheel"),
                  QCoreApplication::translate("HelpBox", "step the number in a field.")),
     };
-    for (const QAction* Action : QList<QAction*>{Actions.Copy} + Actions.Windows() + WindowActions)
+    for (const QAction* Action :
+         QList<QAction*>{Actions.Copy, Actions.SayEstimate} + Actions.Windows() + WindowActions)
         Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     //: What Shift+Enter does, after the key in the help: one rule for the three
     //: second windows with a table.

@@ -241,6 +241,7 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
         {QStringLiteral("Saved &Pools"), QKeySequence(Qt::Key_F3)},
         {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
         {QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy)},
+        {QStringLiteral("Say &Estimate"), QKeySequence(Qt::Key_F5)},
         {QStringLiteral("&Keep Pool..."), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
