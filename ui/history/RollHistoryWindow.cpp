@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,8 +40,9 @@ namespace
 {
 
 const char* const kSuggestedFileName = "roll-history.csv";
-constexpr int kCellPadding = 8;          // each side of a cell's widest text
+constexpr int kCellPadding = 3;          // each side of a cell's widest text
 constexpr int kRowsInSight = 10;         // the newest rolls, where the screen has room
+constexpr int kMargin = 6;               // around the window's contents
 constexpr int kLeastSummaryColumns = 40; // the summary's least width, in average characters
 
 } // namespace
@@ -134,6 +134,8 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
         Foot->addWidget(Button);
     auto* Contents = new QWidget(this);
     auto* Outer = new QVBoxLayout(Contents);
+    // Narrow margins: every column has a use for the room.
+    Outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     Outer->addWidget(lblSummary);
     Outer->addWidget(FPanes, 1);
     Outer->addLayout(Foot);
@@ -189,7 +191,6 @@ void TfrmRollHistory::SizeColumns()
     // from the rows: the table never reads ten thousand rows to lay out.
     QHeaderView& Header = *grdRolls->horizontalHeader();
     const QFontMetrics Plain(grdRolls->font());
-    const QFontMetrics Faces(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFont BoldFont = grdRolls->font();
     BoldFont.setBold(true);
     const QFontMetrics Bold(BoldFont);
@@ -211,10 +212,13 @@ void TfrmRollHistory::SizeColumns()
             break;
         case TRollHistoryModel::kResultColumn:
             Width =
-                Widest(Faces, {QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ")});
+                Widest(Plain, {QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ")});
             break;
         case TRollHistoryModel::kVerdictColumn:
             Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
+            break;
+        case TRollHistoryModel::kSetsColumn:
+            Width = Widest(Plain, TRollHistoryModel::WidestSetsTexts());
             break;
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
@@ -224,7 +228,7 @@ void TfrmRollHistory::SizeColumns()
         Header.resizeSection(Column, Width);
         Total += Width;
     }
-    const int RowHeight = std::max(Plain.height(), Faces.height()) + 4;
+    const int RowHeight = Plain.height() + 4;
     grdRolls->verticalHeader()->setDefaultSectionSize(RowHeight);
     // In a smaller window the table scrolls, and shows three rows at the
     // least.

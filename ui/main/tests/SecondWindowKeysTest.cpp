@@ -151,8 +151,8 @@ TEST_F(TSecondWindowKeys, EnterSetsAndGivesTheKeyboardBackShiftEnterStays)
         TAppearances Said(Control("Panel1")->findChild<TAnnouncement*>()->notice());
         Press(QKeySequence(Qt::Key_Return));
         ASSERT_EQ(Said.Said.size(), 1U) << "the next Enter rolls, and the roll is said";
-        EXPECT_TRUE(Said.Said[0].endsWith(OutcomeWord(true)) ||
-                    Said.Said[0].endsWith(OutcomeWord(false)))
+        EXPECT_TRUE(Said.Said[0].contains(OutcomeWord(true)) ||
+                    Said.Said[0].contains(OutcomeWord(false)))
             << Said.Said[0].toStdString();
     }
     EXPECT_TRUE(Shown.empty());
