@@ -308,8 +308,8 @@ def main():
         for _ in range(3):
             mark = ear.mark()
             xdotool("key", "Return")
-            wait_for(lambda: any(said.endswith(("Success", "Failure")) for said in
-                                 ear.since(mark)), "a roll heard")
+            wait_for(lambda: any(", Success" in said or ", Failure" in said
+                                 for said in ear.since(mark)), "a roll heard")
 
         history(application, ear)
         chances(application, ear)
