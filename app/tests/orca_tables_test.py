@@ -21,7 +21,8 @@ and opens each second window with a table by its key:
 In each, Down and Up are heard again after the window has stood open for
 10 s, as a player who reads the window before moving on. Then the main
 window's own words: Enter on a cell of the chance table says what it set
-("Width 3 set"), Ctrl+C what it copied ("Copied: 3 / 7 (Failure)"), and
+("Width 3 set"), Ctrl+C what it copied ("Copied: 2 dice, width 2,
+difficulty 1: 3 / 7 — Failure, no set"), and
 F5 the estimate with its figure and the exact chance.
 
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
@@ -195,8 +196,12 @@ def main_window(application, ear):
     window = find(fresh(application), "dialog", TITLE)
     width = find(fresh(window), "spin button", "Required Width")
     before = fresh(width).queryValue().currentValue
+    mark = ear.mark()
     xdotool("key", "F2")
     wait_for(lambda: second_window(application, "Chances - " + TITLE), "chance table on the bus")
+    # The table has the keyboard once it has said the cell it stands on.
+    wait_for(lambda: any("Current set" in said for said in ear.since(mark)),
+             "the current set heard")
     wanted = "Width %d set" % (before + 1)
     mark = ear.mark()
     xdotool("key", "Down", "Return")
@@ -207,14 +212,20 @@ def main_window(application, ear):
     wait_for(lambda: fresh(width).queryValue().currentValue == before + 1, "the width set")
     print("%-36s heard %r" % ("Enter on a cell:", ear.since(mark)))
 
+    # What was copied: the roll with its pool and its outcome.
     line = find(fresh(window), "label", description=("Success", "Failure"))
-    copied = "Copied: %s (%s)" % (fresh(line).name.rstrip(), fresh(line).description)
+    shown, outcome = fresh(line).name.rstrip(), fresh(line).description
     mark = ear.mark()
     xdotool("key", "ctrl+c")
+    copied = []
+
+    def heard():
+        copied[:] = [said for said in ear.since(mark) if said.startswith("Copied: ")]
+        return copied and shown in copied[0] and outcome in copied[0]
     try:
-        wait_for(lambda: copied in ear.since(mark), "what Ctrl+C copied")
+        wait_for(heard, "what Ctrl+C copied")
     except Failed as failure:
-        raise Failed("%s: %r; Orca said %r" % (failure, copied, ear.since(mark)))
+        raise Failed("%s: %r, %s; Orca said %r" % (failure, shown, outcome, ear.since(mark)))
     print("%-36s heard %r" % ("Ctrl+C:", ear.since(mark)))
 
     mark = ear.mark()

@@ -39,7 +39,7 @@ namespace
 
 constexpr int kCellPadding = 10;  // each side of the widest cell text
 constexpr int kHeaderPadding = 6; // each side of the widest header word
-constexpr int kRowPadding = 9;    // above and below a cell's text: room for the marks
+constexpr int kRowPadding = 7;    // above and below a cell's text: room for the marks
 // The marks, all in the cell's text colour so that they stand out as its
 // text does, from the cell's edge inwards: the selection's dashed line and
 // the keyboard's corner brackets in the outermost pixels, one pixel free,

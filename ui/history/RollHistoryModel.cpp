@@ -172,14 +172,6 @@ QString TRollHistoryModel::NoSetsText()
     return tr("none");
 }
 
-QStringList TRollHistoryModel::WidestSetsTexts()
-{
-    TRollReading Pairs;
-    for (std::int32_t Height = kHighestFace; Height > kHighestFace - 5; --Height)
-        Pairs.Sets.push_back({2, Height, 0, 0});
-    return {SetsText(Pairs), NoSetsText()};
-}
-
 QString TRollHistoryModel::EnglishSetsText(const TRollRecord& Roll)
 {
     const std::optional<TRollReading> Reading = ReadingOf(Roll);

@@ -98,8 +98,6 @@ public:
     static QString EnglishColumnName(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
-    // The widest texts a Sets cell can hold: ten dice in five pairs, and no set.
-    static QStringList WidestSetsTexts();
     // The sets as the CSV file writes them, in English whatever the language:
     // "4×10, 2×4", nothing for a roll without a set.
     static QString EnglishSetsText(const TRollRecord& Roll);

@@ -40,8 +40,9 @@ namespace
 {
 
 const char* const kSuggestedFileName = "roll-history.csv";
-constexpr int kCellPadding = 3;          // each side of a cell's widest text
+constexpr int kCellPadding = 4;          // each side of a cell's widest text
 constexpr int kRowsInSight = 10;         // the newest rolls, where the screen has room
+constexpr int kRowsMeasured = 500;       // the newest rolls the widths are taken from
 constexpr int kMargin = 6;               // around the window's contents
 constexpr int kLeastSummaryColumns = 40; // the summary's least width, in average characters
 
@@ -134,8 +135,9 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
         Foot->addWidget(Button);
     auto* Contents = new QWidget(this);
     auto* Outer = new QVBoxLayout(Contents);
-    // Narrow margins: every column has a use for the room.
+    // Narrow margins: every column and row has a use for the room.
     Outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    Outer->setSpacing(kMargin / 2);
     Outer->addWidget(lblSummary);
     Outer->addWidget(FPanes, 1);
     Outer->addLayout(Foot);
@@ -159,7 +161,15 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
             [this] { Guarded([this] { btnClearClick(); }); });
     // A drop of the oldest row always comes with an insertion.
     connect(&FModel, &QAbstractItemModel::rowsInserted, this,
-            [this] { Guarded([this] { ModelChanged(); }); });
+            [this](const QModelIndex&, int First, int Last)
+            {
+                Guarded(
+                    [this, First, Last]
+                    {
+                        GrowColumns(First, Last);
+                        ModelChanged();
+                    });
+            });
     connect(&FModel, &QAbstractItemModel::modelReset, this,
             [this] { Guarded([this] { ModelChanged(); }); });
 
@@ -185,10 +195,32 @@ void TfrmRollHistory::SelectNewest()
     grdRolls->setFocus();
 }
 
+int TfrmRollHistory::GrownWidth(int Column, int First, int Last) const
+{
+    // The faces and the sets as wide as the widest of the rows given: a
+    // roll of ten dice takes twice the room of the few most pools roll.
+    const QFontMetrics Plain(grdRolls->font());
+    int Width = 0;
+    for (int Row = First; Row <= Last; ++Row)
+        Width = std::max(
+            Width, Plain.horizontalAdvance(TRollHistoryModel::CellText(FModel.Roll(Row), Column)));
+    return Width + 2 * kCellPadding;
+}
+
+void TfrmRollHistory::GrowColumns(int First, int Last)
+{
+    QHeaderView& Header = *grdRolls->horizontalHeader();
+    for (const int Column : {TRollHistoryModel::kResultColumn, TRollHistoryModel::kSetsColumn})
+        if (const int Width = GrownWidth(Column, First, Last); Width > Header.sectionSize(Column))
+            Header.resizeSection(Column, Width);
+}
+
 void TfrmRollHistory::SizeColumns()
 {
-    // Measured once, from the widest text each column can hold, rather than
-    // from the rows: the table never reads ten thousand rows to lay out.
+    // Measured from the widest text each column can hold, rather than from
+    // the rows: the table never reads ten thousand rows to lay out. The
+    // faces and the sets, whose widest texts are rare, from the newest rows
+    // only, and wider as a wider roll comes (GrowColumns).
     QHeaderView& Header = *grdRolls->horizontalHeader();
     const QFontMetrics Plain(grdRolls->font());
     QFont BoldFont = grdRolls->font();
@@ -211,14 +243,13 @@ void TfrmRollHistory::SizeColumns()
             Width = Widest(Plain, {QStringLiteral("00:00:00"), QStringLiteral("22:22:22")});
             break;
         case TRollHistoryModel::kResultColumn:
-            Width =
-                Widest(Plain, {QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ")});
+        case TRollHistoryModel::kSetsColumn:
+            Width = FModel.rowCount() == 0
+                        ? Widest(Plain, {QStringLiteral("10 / 10 / 10 ")})
+                        : GrownWidth(Column, 0, std::min(FModel.rowCount(), kRowsMeasured) - 1);
             break;
         case TRollHistoryModel::kVerdictColumn:
             Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
-            break;
-        case TRollHistoryModel::kSetsColumn:
-            Width = Widest(Plain, TRollHistoryModel::WidestSetsTexts());
             break;
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
@@ -228,7 +259,8 @@ void TfrmRollHistory::SizeColumns()
         Header.resizeSection(Column, Width);
         Total += Width;
     }
-    const int RowHeight = Plain.height() + 4;
+    const int RowHeight = Plain.height() + 2;
+    grdRolls->verticalHeader()->setMinimumSectionSize(RowHeight);
     grdRolls->verticalHeader()->setDefaultSectionSize(RowHeight);
     // In a smaller window the table scrolls, and shows three rows at the
     // least.

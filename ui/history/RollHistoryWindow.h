@@ -88,6 +88,10 @@ private:
     void ModelChanged();
 
     void SizeColumns();
+    // Of the rows First to Last, the widest text of Column, with its padding.
+    int GrownWidth(int Column, int First, int Last) const;
+    // The faces and the sets made as wide as rows First to Last need.
+    void GrowColumns(int First, int Last);
     // The window's size: every column, the newest rows, the whole chart.
     void FitContents();
 

@@ -132,6 +132,17 @@ TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
     EXPECT_EQ(Summary(), QStringLiteral("4 rolls: 2 successes (50%)")) << "follows each roll";
     EXPECT_EQ(Table()->model()->index(0, TRollHistoryModel::kResultColumn).data().toString(),
               QStringLiteral("2 / 5 "));
+    // A roll wider than any before widens its columns, the faces and the sets.
+    Model.Append({QDateTime(kDay, QTime(8, 3)),
+                  {10, 0, 0, 2, 1},
+                  "1 / 1 / 2 / 2 / 3 / 3 / 10 / 10 / 10 / 10 ",
+                  true});
+    for (const int Column : {TRollHistoryModel::kResultColumn, TRollHistoryModel::kSetsColumn})
+    {
+        EXPECT_GE(Header->sectionSize(Column),
+                  Table()->sizeHintForIndex(Model.index(0, Column)).width())
+            << Model.headerData(Column, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 // Copy gives the selected rows in the table's order, or the current row.
