@@ -364,9 +364,12 @@ class Session:
         except GLib.GError:
             return None
 
+    scroll_bars = []  # of the window read last: a cell under one is not in sight
+
     @staticmethod
     def parts(frame_on_bus):
         texts, buttons, tables = [], [], []
+        Session.scroll_bars = []
         for node, box in descendants(frame_on_bus):
             role = node.getRoleName()
             if not node.getState().contains(pyatspi.STATE_SHOWING):
@@ -379,6 +382,8 @@ class Session:
                 buttons.append((extents(node), node.name))
             if role == "table":
                 tables.append(node)
+            if role == "scroll bar":
+                Session.scroll_bars.append(box)
         return texts, buttons, tables
 
     def hold_apart(self, what, frame_on_bus, texts, buttons, tables, whole):
@@ -407,9 +412,12 @@ class Session:
         for row in range(rows):
             for column in range(cells.nColumns):
                 cell = cells.getAccessibleAt(row, column)
-                if not inside(extents(cell), box):
-                    self.failures.append("%s: %s: cell %d,%d at %r outside the table at %r" % (
-                        self.label, what, row, column, extents(cell), box))
+                place = extents(cell)
+                if not inside(place, box) or any(overlaps(place, bar)
+                                                 for bar in Session.scroll_bars):
+                    self.failures.append("%s: %s: cell %d,%d at %r not in sight in the "
+                                         "table at %r" % (self.label, what, row, column, place,
+                                                          box))
                     return
 
     def close(self):
