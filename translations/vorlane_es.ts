@@ -159,6 +159,14 @@
         <source>close the window.</source>
         <translation>cerrar la ventana.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Leer la estimación</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>hacer que un lector de pantalla diga la estimación, las tiradas que la respaldan y la probabilidad exacta.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -352,6 +360,10 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>en la tabla de probabilidades, el historial de tiradas o las reservas guardadas: fijar la casilla, la tirada o la reserva y quedarse ahí. Intro o un doble clic la fija y devuelve el teclado a la ventana principal, para que el siguiente Intro tire; las teclas de la ventana principal funcionan en todas las ventanas.</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1080,14 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1093,11 +1113,6 @@ La combinación actual.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>¿Están equilibrados los dados?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1209,11 @@ La combinación actual.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1228,6 +1248,14 @@ La combinación actual.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Tiradas contadas para esta reserva (escala logarítmica)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1319,11 @@ La combinación actual.</translation>
             <numerusform>Sin probabilidades: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Dificultad</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1315,7 +1348,7 @@ La combinación actual.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
@@ -1334,6 +1367,11 @@ La combinación actual.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>¿Vaciar el historial de tiradas? No se puede deshacer; Guardar conserva las tiradas en un archivo.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
@@ -1358,25 +1396,13 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Usar esta reserva</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>Cambiar &amp;nombre…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Recuperar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1409,6 +1435,18 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>Cambiar n&amp;ombre…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1563,30 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Fijado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>
