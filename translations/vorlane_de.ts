@@ -160,6 +160,14 @@
         <translation>das Fenster schließen.</translation>
     </message>
     <message>
+        <source>Say &amp;Estimate</source>
+        <translation>Schätzung &amp;ansagen</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>von einem Bildschirmleser die Schätzung, die Würfe dahinter und die genaue Chance sagen lassen.</translation>
+    </message>
+    <message>
         <source>T&amp;ype a Roll...</source>
         <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
         <translation>Wurf e&amp;intippen …</translation>
@@ -294,12 +302,7 @@
     <message>
         <source>Typed in</source>
         <extracomment>An entry of the roll history&apos;s chooser of dice: the rolls made with real dice at the table and typed in.</extracomment>
-        <translation>Eingetippt</translation>
-    </message>
-    <message>
-        <source>Rolled by the program</source>
-        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
-        <translation>Vom Programm geworfen</translation>
+        <translation>Eingetippte</translation>
     </message>
     <message>
         <source>Both</source>
@@ -352,6 +355,11 @@
             <numerusform>%1 Erfolg in %2 Würfen, erwartet waren %3: ein unglücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
             <numerusform>%1 Erfolge in %2 Würfen, erwartet waren %3: ein unglücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The program&apos;s</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
+        <translation>Des Programms</translation>
     </message>
 </context>
 <context>
@@ -423,6 +431,10 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>in der Chancentabelle, im Wurfverlauf oder in den gespeicherten Pools: die Zelle, den Wurf oder den Pool einstellen und dort bleiben. Enter oder ein Doppelklick stellt ihn ein und gibt die Tastatur an das Hauptfenster zurück, sodass das nächste Enter würfelt; die Tasten des Hauptfensters wirken in jedem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1155,14 @@ Die aktuelle Einstellung.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1170,14 +1190,9 @@ Die aktuelle Einstellung.</translation>
         <translation>Sind die Würfel fair?</translation>
     </message>
     <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>&amp;Diagramm speichern …</translation>
-    </message>
-    <message>
         <source>Dice &amp;tested:</source>
         <extracomment>Chooses the dice that the chart of faces and the luck look at; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window and none of the main window&apos;s fields&apos; letters.</extracomment>
-        <translation>&amp;Geprüfte Würfel:</translation>
+        <translation>Geprüf&amp;te Würfel:</translation>
     </message>
     <message>
         <source>How lucky was the evening?</source>
@@ -1293,6 +1308,11 @@ Die aktuelle Einstellung.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1330,6 +1350,14 @@ Die aktuelle Einstellung.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TTypedRollBox</name>
     <message numerus="yes">
         <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
@@ -1338,6 +1366,11 @@ Die aktuelle Einstellung.</translation>
             <numerusform>%n Augenzahl, 1 bis 10, 0 für 10, durch Leerzeichen oder Kommas getrennt.</numerusform>
             <numerusform>%n Augenzahlen, 1 bis 10, 0 für 10, durch Leerzeichen oder Kommas getrennt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
+        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
+        <translation>Harte Würfel und Joker-Würfel werden nicht eingetippt: Sie kommen zum Wurf hinzu wie bei den Würfen des Programms.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing typed: type the faces of the %n dice rolled.</source>
@@ -1397,11 +1430,6 @@ Die aktuelle Einstellung.</translation>
         <source>Faces rolled</source>
         <extracomment>The field of a typed roll as a screen reader names it.</extracomment>
         <translation>Geworfene Augenzahlen</translation>
-    </message>
-    <message>
-        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
-        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
-        <translation>Harte Würfel und Joker-Würfel werden nicht eingetippt: Sie kommen zum Wurf hinzu wie bei den Würfen des Programms.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1493,11 @@ Die aktuelle Einstellung.</translation>
             <numerusform>Keine Chancen: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Schwierigkeit</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1489,7 +1522,7 @@ Die aktuelle Einstellung.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
@@ -1508,6 +1541,11 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>Den Wurfverlauf leeren? Das lässt sich nicht rückgängig machen; Speichern bewahrt die Würfe in einer Datei auf.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Dia&amp;gramm speichern …</translation>
     </message>
 </context>
 <context>
@@ -1532,25 +1570,13 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Diesen Pool &amp;verwenden</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Umbenennen …</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Zurückholen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach un&amp;ten</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1583,6 +1609,18 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     <message>
         <source>Move U&amp;p</source>
         <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach un&amp;ten</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1737,30 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>%1 eingestellt</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

@@ -160,6 +160,14 @@
         <translation>cerrar la ventana.</translation>
     </message>
     <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Leer la estimación</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>hacer que un lector de pantalla diga la estimación, las tiradas que la respaldan y la probabilidad exacta.</translation>
+    </message>
+    <message>
         <source>T&amp;ype a Roll...</source>
         <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
         <translation>&amp;Introducir una tirada…</translation>
@@ -297,11 +305,6 @@
         <translation>Introducidos</translation>
     </message>
     <message>
-        <source>Rolled by the program</source>
-        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
-        <translation>Tirados por el programa</translation>
-    </message>
-    <message>
         <source>Both</source>
         <extracomment>An entry of the roll history&apos;s chooser of dice: every roll, typed in or the program&apos;s.</extracomment>
         <translation>Ambos</translation>
@@ -352,6 +355,11 @@
             <numerusform>%1 éxito en %2 tiradas, con %3 esperados: una noche con menos suerte que unas %4 de cada %5 (p %6)</numerusform>
             <numerusform>%1 éxitos en %2 tiradas, con %3 esperados: una noche con menos suerte que unas %4 de cada %5 (p %6)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The program&apos;s</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
+        <translation>Del programa</translation>
     </message>
 </context>
 <context>
@@ -423,6 +431,10 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>en la tabla de probabilidades, el historial de tiradas o las reservas guardadas: fijar la casilla, la tirada o la reserva y quedarse ahí. Intro o un doble clic la fija y devuelve el teclado a la ventana principal, para que el siguiente Intro tire; las teclas de la ventana principal funcionan en todas las ventanas.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1155,14 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1168,11 +1188,6 @@ La combinación actual.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>¿Están equilibrados los dados?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>Guardar g&amp;ráfico…</translation>
     </message>
     <message>
         <source>Dice &amp;tested:</source>
@@ -1293,6 +1308,11 @@ La combinación actual.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1330,6 +1350,14 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TTypedRollBox</name>
     <message numerus="yes">
         <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
@@ -1338,6 +1366,11 @@ La combinación actual.</translation>
             <numerusform>%n cara, de 1 a 10, 0 para 10, separadas por espacios o comas.</numerusform>
             <numerusform>%n caras, de 1 a 10, 0 para 10, separadas por espacios o comas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
+        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
+        <translation>Los dados fijos y los dados comodín no se introducen: se suman a la tirada como en las tiradas del programa.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing typed: type the faces of the %n dice rolled.</source>
@@ -1397,11 +1430,6 @@ La combinación actual.</translation>
         <source>Faces rolled</source>
         <extracomment>The field of a typed roll as a screen reader names it.</extracomment>
         <translation>Caras obtenidas</translation>
-    </message>
-    <message>
-        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
-        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
-        <translation>Los dados fijos y los dados comodín no se introducen: se suman a la tirada como en las tiradas del programa.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1493,11 @@ La combinación actual.</translation>
             <numerusform>Sin probabilidades: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Dificultad</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1489,7 +1522,7 @@ La combinación actual.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
@@ -1508,6 +1541,11 @@ La combinación actual.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>¿Vaciar el historial de tiradas? No se puede deshacer; Guardar conserva las tiradas en un archivo.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
@@ -1532,25 +1570,13 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Usar esta reserva</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>Cambiar &amp;nombre…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Recuperar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1583,6 +1609,18 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>Cambiar n&amp;ombre…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1737,30 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Fijado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

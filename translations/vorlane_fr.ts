@@ -160,6 +160,14 @@
         <translation>fermer la fenêtre.</translation>
     </message>
     <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Dire l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>faire dire par un lecteur d&apos;écran l&apos;estimation, les jets qui la fondent et les chances exactes.</translation>
+    </message>
+    <message>
         <source>T&amp;ype a Roll...</source>
         <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
         <translation>&amp;Saisir un jet…</translation>
@@ -297,11 +305,6 @@
         <translation>Saisis</translation>
     </message>
     <message>
-        <source>Rolled by the program</source>
-        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
-        <translation>Lancés par le programme</translation>
-    </message>
-    <message>
         <source>Both</source>
         <extracomment>An entry of the roll history&apos;s chooser of dice: every roll, typed in or the program&apos;s.</extracomment>
         <translation>Les deux</translation>
@@ -352,6 +355,11 @@
             <numerusform>%1 réussite en %2 jets pour %3 attendues&#xa0;: une soirée moins chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
             <numerusform>%1 réussites en %2 jets pour %3 attendues&#xa0;: une soirée moins chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The program&apos;s</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
+        <translation>Du programme</translation>
     </message>
 </context>
 <context>
@@ -423,6 +431,10 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>dans la table des chances, l&apos;historique des jets ou les réserves enregistrées : régler la case, le jet ou la réserve et y rester. Entrée ou un double-clic la règle et rend le clavier à la fenêtre principale, pour que l&apos;Entrée suivante lance ; les touches de la fenêtre principale agissent dans chaque fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1155,14 @@ Le réglage actuel.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1168,11 +1188,6 @@ Le réglage actuel.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>Les dés sont-ils équilibrés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>Enregistrer le &amp;graphique…</translation>
     </message>
     <message>
         <source>Dice &amp;tested:</source>
@@ -1293,6 +1308,11 @@ Le réglage actuel.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1330,6 +1350,14 @@ Le réglage actuel.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TTypedRollBox</name>
     <message numerus="yes">
         <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
@@ -1338,6 +1366,11 @@ Le réglage actuel.</translation>
             <numerusform>%n face, de 1 à 10, 0 pour 10, séparées par des espaces ou des virgules.</numerusform>
             <numerusform>%n faces, de 1 à 10, 0 pour 10, séparées par des espaces ou des virgules.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
+        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
+        <translation>Les dés fixes et les dés jokers ne se saisissent pas&#xa0;: ils rejoignent le jet comme ceux du programme.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing typed: type the faces of the %n dice rolled.</source>
@@ -1397,11 +1430,6 @@ Le réglage actuel.</translation>
         <source>Faces rolled</source>
         <extracomment>The field of a typed roll as a screen reader names it.</extracomment>
         <translation>Faces obtenues</translation>
-    </message>
-    <message>
-        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
-        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
-        <translation>Les dés fixes et les dés jokers ne se saisissent pas&#xa0;: ils rejoignent le jet comme ceux du programme.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1493,11 @@ Le réglage actuel.</translation>
             <numerusform>Pas de chances calculées&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Difficulté</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1489,7 +1522,7 @@ Le réglage actuel.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Enregistrer en CSV…</translation>
     </message>
     <message>
@@ -1508,6 +1541,11 @@ Le réglage actuel.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>Vider l&apos;historique des jets&#xa0;? Cela ne peut pas être annulé&#xa0;; «&#xa0;Enregistrer en CSV&#xa0;» garde les jets dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Enregistrer le &amp;graphique…</translation>
     </message>
 </context>
 <context>
@@ -1532,25 +1570,13 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Utiliser cette réserve</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Renommer…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>Res&amp;taurer</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1583,6 +1609,18 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>D&amp;escendre</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1737,30 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Réserve trop grande</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Réglé : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

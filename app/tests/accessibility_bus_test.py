@@ -348,7 +348,10 @@ def read_saved_pools(application):
         fail("the saved pools' columns are %r" % columns)
     rows = [tuple(table.getAccessibleAt(row, column).name for column in range(table.nColumns))
             for row in range(table.nRows)]
-    expected = [tuple(str(part) for part in pool) for pool in SAVED_POOLS]
+    # Each cell with its column's name, as a reader that reads a whole row
+    # leaves the headers out.
+    expected = [tuple("%s %s" % (column, part) for column, part in zip(columns, pool))
+                for pool in SAVED_POOLS]
     if rows != expected:
         fail("the saved pools read %r; expected %r" % (rows, expected))
     first = table.getAccessibleAt(0, 0)
@@ -460,24 +463,25 @@ def main():
             fail("the history's columns are %r" % columns)
 
         # Each cell named with its column, as a reader that reads a whole
-        # row leaves the headers out; the verdict by its word; the sets of
+        # row leaves the headers out; the verdict too; the sets of
         # two dice, a pair or none; the typed roll marked.
         def row(number):
             return [cells.getAccessibleAt(number, column).name
                     for column in range(cells.nColumns)]
         typed, rolled = row(0), row(1)
         if typed[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                         "Result " + typed_line.rstrip(), "Failure", "Sets none", "Typed yes"] \
+                         "Result " + typed_line.rstrip(), "Verdict Failure", "Sets none",
+                         "Typed yes"] \
                 or not typed[0].startswith("Time "):
             fail("the typed roll's row reads %r" % typed)
         faces = last_line.split()[::2]
         sets = "Sets 2\u00d7%s" % faces[0] if faces[0] == faces[1] else "Sets none"
         if rolled[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                          "Result " + last_line.rstrip(), "Failure", sets, "Typed no"] \
+                          "Result " + last_line.rstrip(), "Verdict Failure", sets, "Typed no"] \
                 or not rolled[0].startswith("Time "):
             fail("the roll before reads %r after the roll that showed %r" % (rolled, last_line))
         oldest = cells.getAccessibleAt(3, columns.index("Verdict")).name
-        if oldest != "Success":
+        if oldest != "Verdict Success":
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r; the one before %r" % (
             cells.nRows, typed, rolled))

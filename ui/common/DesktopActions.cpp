@@ -100,6 +100,12 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
                           "rolled, as numbers separated by spaces or commas (0 for a 10), then "
                           "Enter. It is read and judged as a roll of the program's and kept in "
                           "the roll history, marked as typed."));
+    Actions.SayEstimate =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Say &Estimate"),
+                  {QKeySequence(Qt::Key_F5)});
+    Actions.SayEstimate->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "have a screen reader say the estimate, the rolls behind it and the "
+                          "exact chance."));
     Actions.Help = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Help"),
                              QKeySequence::keyBindings(QKeySequence::HelpContents));
     Actions.Help->setWhatsThis(QCoreApplication::translate("DesktopActions", "this help."));

@@ -2,9 +2,11 @@
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Type
-// a Roll (Ctrl+T: the faces of a roll made with real dice), Help (F1), the second windows, each
-// also on the strip's menu (the Chance Table, F2; the Roll History, Ctrl+H; the Saved Pools, F3;
-// the Settling window, F4), Keep Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
+// a Roll (Ctrl+T: the faces of a roll made with real dice), Say Estimate
+// (F5), which has a screen reader say the estimate, Help (F1), the second
+// windows, each also on the strip's menu (the Chance Table, F2; the Roll
+// History, Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep Pool
+// (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
 // and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close
 // box does. The actions carry the keys, the texts and what they do (their
 // What's This, which the help box lists beside their keys); the window
@@ -24,8 +26,9 @@ namespace vorlane
 
 struct TDesktopActions
 {
-    QAction* Copy = nullptr;     // disabled until there is a result to copy
-    QAction* TypeRoll = nullptr; // asks for the faces of a roll made at the table
+    QAction* Copy = nullptr;        // disabled until there is a result to copy
+    QAction* TypeRoll = nullptr;    // asks for the faces of a roll made at the table
+    QAction* SayEstimate = nullptr; // says the estimate and the exact chance to a screen reader
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* History = nullptr;     // opens or raises the roll history
@@ -40,8 +43,8 @@ struct TDesktopActions
     QList<QAction*> Windows() const { return {ChanceTable, History, SavedPools, Settling}; }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, TypeRoll, Help, KeepPool} + Windows() + QuickPools +
-               QList<QAction*>{Quit, Close};
+        return QList<QAction*>{Copy, TypeRoll, SayEstimate, Help, KeepPool} + Windows() +
+               QuickPools + QList<QAction*>{Quit, Close};
     }
 };
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TFairDicePanel, "Are the dice fair?" and "How lucky was the evening?"
-// under the roll history's table: a chooser of the dice looked at (the rolls
-// typed in from real dice, the program's, or both: DiceChoice.h), the chart
-// of those dice's faces (FaceChart.h) over its verdict line, with Save Chart
-// beside it, and the evening's luck with those rolls (FairDiceText.h).
+// under the roll history's table: the chart of the faces rolled
+// (FaceChart.h), and beside it a chooser of the dice looked at (the rolls
+// typed in from real dice, the program's, or both: DiceChoice.h) over the
+// questions and their answers, the test's verdict, which names the dice
+// tested, and the evening's luck with the same rolls (FairDiceText.h). The
+// window's Save Chart saves the chart (SaveAction).
 //
 // The chooser starts on the typed-in dice when the history holds some, and
 // on the program's otherwise; until the player chooses, the first roll typed
@@ -29,9 +31,9 @@
 #include "ui/controls/PictureView.h"
 #include "ui/history/DiceChoice.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace vorlane
 {
@@ -55,6 +57,15 @@ public:
     const TFaceTally& Faces() const { return FShown; }
     // The luck of the rolls chosen, as the luck line says it.
     TEveningLuck Luck() const;
+    // Asks for a file and saves the chart; nothing without a chart.
+    QAction* SaveAction() const;
+    // The height it takes Width wide, with the whole chart, every label in
+    // it, and everything beside it whole.
+    int WholeHeight(int Width) const;
+
+signals:
+    // The chart was drawn anew; whether it has a picture to save.
+    void PictureChanged(bool HasPicture);
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -85,9 +96,9 @@ private:
     bool FChosen = false; // by the player
     QComboBox* cmbDice;
     TFaceChart* chtFaces;
+    QWidget* FBeside; // the chooser, the questions and their answers
     QLabel* lblFairness;
     QLabel* lblLuck;
-    QPushButton* btnSaveChart;
     const QLocale FLocale;
 };
 

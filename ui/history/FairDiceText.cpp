@@ -82,7 +82,7 @@ QString DiceChoiceText(TDiceChoice Choice)
         return QCoreApplication::translate("FairDice", "Typed in");
     case TDiceChoice::kProgram:
         //: An entry of the roll history's chooser of dice: the program's own rolls.
-        return QCoreApplication::translate("FairDice", "Rolled by the program");
+        return QCoreApplication::translate("FairDice", "The program's");
     case TDiceChoice::kBoth:
         //: An entry of the roll history's chooser of dice: every roll, typed in or the
         //: program's.
@@ -121,19 +121,19 @@ QString NamedFairnessVerdictText(TDiceChoice Choice, const TFaceTally& Faces, co
     return NamedText(Choice, FairnessVerdictText(Faces, Locale));
 }
 
-QString EveningLuckText(const TEveningLuck& Luck, TDiceChoice Choice, const QLocale& Locale)
+QString EveningLuckText(const TEveningLuck& Luck, const QLocale& Locale)
 {
     const auto Rolls = static_cast<std::int64_t>(Luck.Rolls);
     if (Luck.TooFew())
     {
         const auto Needed = static_cast<std::int64_t>(kLuckMinimumRolls) - Rolls;
         //: %1 is the count of rolls so far, %2 how many more the luck needs.
-        return NamedText(Choice, QCoreApplication::translate(
-                                     "FairDice",
-                                     "Too few rolls to say how lucky the evening was: %1 made, "
-                                     "%2 more needed.",
-                                     nullptr, PluralCount(Needed))
-                                     .arg(CountText(Rolls, Locale), CountText(Needed, Locale)));
+        return QCoreApplication::translate(
+                   "FairDice",
+                   "Too few rolls to say how lucky the evening was: %1 made, "
+                   "%2 more needed.",
+                   nullptr, PluralCount(Needed))
+            .arg(CountText(Rolls, Locale), CountText(Needed, Locale));
     }
     const QString Successes = CountText(Luck.Successes, Locale);
     const QString Expected = DecimalText(Luck.Expected, 1, Locale);
@@ -142,12 +142,11 @@ QString EveningLuckText(const TEveningLuck& Luck, TDiceChoice Choice, const QLoc
     if (Luck.Below == 0 && Luck.Above == 0)
         //: Every roll's chance was 0 or 1: %n and %1 the successes, %2 the rolls (10 or
         //: more), %3 the successes expected, as a decimal.
-        return NamedText(Choice, QCoreApplication::translate(
-                                     "FairDice",
-                                     "%1 successes in %2 rolls where %3 were expected: each "
-                                     "roll's outcome was certain, so luck had no part in it",
-                                     nullptr, Plural)
-                                     .arg(Successes, Made, Expected));
+        return QCoreApplication::translate("FairDice",
+                                           "%1 successes in %2 rolls where %3 were expected: each "
+                                           "roll's outcome was certain, so luck had no part in it",
+                                           nullptr, Plural)
+            .arg(Successes, Made, Expected);
     const double Luckier = Luck.Luckier();
     const double PValue = Luck.PValue();
     const QString P = PValue < 0.001 ? QString(QStringLiteral("< ") + DecimalText(0.001, 3, Locale))
@@ -157,23 +156,22 @@ QString EveningLuckText(const TEveningLuck& Luck, TDiceChoice Choice, const QLoc
         //: %n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as
         //: a decimal; %4 in %5 the share of evenings with the same chances that went worse,
         //: e.g. "9 in 10"; %6 the p-value with its sign, e.g. "= 0.21" or "< 0.001".
-        return NamedText(Choice, QCoreApplication::translate(
-                                     "FairDice",
-                                     "%1 successes in %2 rolls where %3 were expected: a "
-                                     "luckier evening than about %4 in %5 (p %6)",
-                                     nullptr, Plural)
-                                     .arg(Successes, Made, Expected, CountText(About.Count, Locale),
-                                          CountText(About.Of, Locale), P));
+        return QCoreApplication::translate("FairDice",
+                                           "%1 successes in %2 rolls where %3 were expected: a "
+                                           "luckier evening than about %4 in %5 (p %6)",
+                                           nullptr, Plural)
+            .arg(Successes, Made, Expected, CountText(About.Count, Locale),
+                 CountText(About.Of, Locale), P);
     //: %n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a
     //: decimal; %4 in %5 the share of evenings with the same chances that went better, e.g.
     //: "9 in 10"; %6 the p-value with its sign, e.g. "= 0.21" or "< 0.001".
-    return NamedText(Choice, QCoreApplication::translate(
-                                 "FairDice",
-                                 "%1 successes in %2 rolls where %3 were expected: an unluckier "
-                                 "evening than about %4 in %5 (p %6)",
-                                 nullptr, Plural)
-                                 .arg(Successes, Made, Expected, CountText(About.Count, Locale),
-                                      CountText(About.Of, Locale), P));
+    return QCoreApplication::translate(
+               "FairDice",
+               "%1 successes in %2 rolls where %3 were expected: an unluckier "
+               "evening than about %4 in %5 (p %6)",
+               nullptr, Plural)
+        .arg(Successes, Made, Expected, CountText(About.Count, Locale), CountText(About.Of, Locale),
+             P);
 }
 
 QString FaceChartSummaryText(const TFaceTally& Faces, TDiceChoice Choice, const QLocale& Locale)

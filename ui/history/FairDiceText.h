@@ -12,11 +12,11 @@
 // is written to two significant digits, "p < 0.001" below that.
 //
 // The panel says it of the dice chosen (DiceChoice.h), which it names:
-// "Typed-in dice: No sign of unfair dice (...)". Beside it, how lucky the
+// "Typed-in dice: No sign of unfair dice (...)". Under it, how lucky the
 // evening was with those dice (stats/EveningLuck.h):
 //
-//     Typed-in dice: 23 successes in 40 rolls where 17.4 were expected: a
-//     luckier evening than about 9 in 10 (p = 0.21)
+//     23 successes in 40 rolls where 17.4 were expected: a luckier evening
+//     than about 9 in 10 (p = 0.21)
 //
 // the share of evenings with the same chances that went worse, and the
 // two-sided p-value; below kLuckMinimumRolls rolls, that there are too few.
@@ -33,8 +33,8 @@ namespace vorlane
 
 QString FairnessVerdictText(const TFaceTally& Faces, const QLocale& Locale);
 
-// The choice as the chooser lists it: "Typed in", "Rolled by the program",
-// "Both".
+// The choice as the chooser lists it, after "Dice tested:": "Typed in",
+// "The program's", "Both".
 QString DiceChoiceText(TDiceChoice Choice);
 
 // The verdict on the dice of Choice, named: "Typed-in dice: No sign ...".
@@ -45,7 +45,8 @@ QString NamedFairnessVerdictText(TDiceChoice Choice, const TFaceTally& Faces,
 // came up, how often fair dice would show each, then the named verdict.
 QString FaceChartSummaryText(const TFaceTally& Faces, TDiceChoice Choice, const QLocale& Locale);
 
-// How lucky the rolls of Choice were, named as the verdict names them.
-QString EveningLuckText(const TEveningLuck& Luck, TDiceChoice Choice, const QLocale& Locale);
+// How lucky the rolls were: those of the dice whose verdict, named, is just
+// above it.
+QString EveningLuckText(const TEveningLuck& Luck, const QLocale& Locale);
 
 } // namespace vorlane

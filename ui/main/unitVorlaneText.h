@@ -227,6 +227,9 @@ private:
     void actSettlingExecute();
     void actSavedPoolsExecute();
     void UseSavedPool(const TSavedPool& Saved);
+    // A cell's or a roll's pool, and what it set said to screen readers.
+    void UsePoolAndSayIt(const TPoolParameters& Pool);
+    void SetPool(const TPoolParameters& Pool);
     TPoolParameters ParametersFromSpinControls() const;
     // Those made so far.
     QList<TSecondaryWindow*> SecondaryWindows() const;
@@ -251,6 +254,7 @@ private:
     void actCopyExecute();
     void actTypeRollExecute();
     void ShowTypedRoll();
+    void actSayEstimateExecute();
     void actHelpExecute();
     void actZoomExecute(int Percent);
     void actKeepPoolExecute();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include "ui/common/HelpBox.h"
@@ -68,7 +70,8 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->setAccessibleName(tr("Main menu"));
     mnuMain->addActions(FActions.Windows());
     mnuMain->addSeparator();
-    mnuMain->addActions({FActions.TypeRoll, FActions.Copy, FActions.KeepPool});
+    mnuMain->addActions(
+        {FActions.TypeRoll, FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
     mnuMain->addSeparator();
@@ -98,11 +101,18 @@ void TfrmVorlaneText::actCopyExecute()
     // the whole roll, its pool, its verdict and its reading, as one line for
     // a chat.
     const TResultLine& lblRoll = *FForm->lblRoll;
+    QString Copied;
     if (lblRoll.hasSelectedText())
-        QGuiApplication::clipboard()->setText(lblRoll.selectedText());
+        Copied = lblRoll.selectedText();
     else if (FShownRoll)
-        QGuiApplication::clipboard()->setText(ReadRollCopyText(
-            FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading, FShownRoll->Typed));
+        Copied = ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading,
+                                  FShownRoll->Typed);
+    if (Copied.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(Copied);
+    //: Said to a screen reader after Ctrl+C: %1 what was copied, e.g.
+    //: "4 / 4 / 6, Success".
+    FAnnouncement->Announce(tr("Copied: %1").arg(Copied.simplified()));
 }
 
 void TfrmVorlaneText::actTypeRollExecute()
@@ -135,6 +145,23 @@ void TfrmVorlaneText::ShowTypedRoll()
         return;
     const TTypedRoll Typed = *std::exchange(FTypedRoll, std::nullopt);
     ShowRoll(Typed.Pool, Typed.Roll, true);
+}
+
+void TfrmVorlaneText::actSayEstimateExecute()
+{
+    // The label's name with its figure, then what its tooltip says: the
+    // rolls behind the figure and the exact chance.
+    QAccessibleInterface* Estimate = QAccessible::queryAccessibleInterface(FForm->lblEstimate);
+    QStringList Said{Estimate ? Estimate->text(QAccessible::Name) : QString()};
+    for (QString Line : EstimateTip().split(u'\n', Qt::SkipEmptyParts))
+    {
+        while (Line.endsWith(u'.'))
+            Line.chop(1);
+        Said << Line;
+    }
+    //: Between the sentences the Say Estimate key says: the estimate with its
+    //: figure, then the lines of its tooltip.
+    FAnnouncement->Announce(Said.join(tr(". ")) + u'.');
 }
 
 void TfrmVorlaneText::actHelpExecute()

@@ -22,6 +22,7 @@
 #include "ui/common/Translations.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/tests/LabelsApart.h"
 #include "ui/controls/tests/PicturePixels.h"
 #include "ui/history/FaceChart.h"
 #include "ui/history/FaceCounts.h"
@@ -145,45 +146,42 @@ TEST(EveningLuckText, SaysInWordsHowLuckyTheRollsWere)
         std::size_t Rolls;
         double Chance; // of each roll
         std::int64_t Successes;
-        TDiceChoice Choice;
         QLocale Locale;
         const char* Text;
     };
     const QLocale German(QLocale::German, QLocale::Germany);
     const TCase Cases[] = {
-        {4, 0.5, 2, TDiceChoice::kProgram, kEnglish,
-         "The program's dice: Too few rolls to say how lucky the evening was: 4 made, 6 more "
-         "needed."},
-        {0, 0.5, 0, TDiceChoice::kTyped, kEnglish,
-         "Typed-in dice: Too few rolls to say how lucky the evening was: 0 made, 10 more needed."},
-        {10, 1, 10, TDiceChoice::kBoth, kEnglish,
-         "All dice: 10 successes in 10 rolls where 10.0 were expected: each roll's outcome was "
-         "certain, so luck had no part in it"},
+        {4, 0.5, 2, kEnglish,
+         "Too few rolls to say how lucky the evening was: 4 made, 6 more needed."},
+        {0, 0.5, 0, kEnglish,
+         "Too few rolls to say how lucky the evening was: 0 made, 10 more needed."},
+        {10, 1, 10, kEnglish,
+         "10 successes in 10 rolls where 10.0 were expected: each roll's outcome was certain, so "
+         "luck had no part in it"},
         // Binomial(20, 1/2): P(X < 15) + P(X = 15) / 2 = 0.9867.
-        {20, 0.5, 15, TDiceChoice::kTyped, kEnglish,
-         "Typed-in dice: 15 successes in 20 rolls where 10.0 were expected: a luckier evening "
-         "than about 99 in 100 (p = 0.027)"},
+        {20, 0.5, 15, kEnglish,
+         "15 successes in 20 rolls where 10.0 were expected: a luckier evening than about 99 in "
+         "100 (p = 0.027)"},
         // P(X < 6) + P(X = 6) / 2 = 0.0392.
-        {20, 0.5, 6, TDiceChoice::kTyped, kEnglish,
-         "Typed-in dice: 6 successes in 20 rolls where 10.0 were expected: an unluckier evening "
-         "than about 96 in 100 (p = 0.078)"},
-        {12, 0.05, 1, TDiceChoice::kProgram, kEnglish,
-         "The program's dice: 1 success in 12 rolls where 0.6 were expected: a luckier evening "
-         "than about 7 in 10 (p = 0.58)"},
-        {15, 0.1, 4, TDiceChoice::kProgram, German,
-         "The program's dice: 4 successes in 15 rolls where 1,5 were expected: a luckier "
-         "evening than about 97 in 100 (p = 0,068)"},
-        {100, 0.5, 90, TDiceChoice::kBoth, kEnglish,
-         "All dice: 90 successes in 100 rolls where 50.0 were expected: a luckier evening than "
-         "about 999,999 in 1,000,000 (p < 0.001)"},
+        {20, 0.5, 6, kEnglish,
+         "6 successes in 20 rolls where 10.0 were expected: an unluckier evening than about 96 "
+         "in 100 (p = 0.078)"},
+        {12, 0.05, 1, kEnglish,
+         "1 success in 12 rolls where 0.6 were expected: a luckier evening than about 7 in 10 (p "
+         "= 0.58)"},
+        {15, 0.1, 4, German,
+         "4 successes in 15 rolls where 1,5 were expected: a luckier evening than about 97 in "
+         "100 (p = 0,068)"},
+        {100, 0.5, 90, kEnglish,
+         "90 successes in 100 rolls where 50.0 were expected: a luckier evening than about "
+         "999,999 in 1,000,000 (p < 0.001)"},
     };
     for (const TCase& Case : Cases)
     {
         std::vector<TLuckRoll> Rolls(Case.Rolls, TLuckRoll{Case.Chance, false});
         for (std::int64_t Made = 0; Made < Case.Successes; ++Made)
             Rolls[static_cast<std::size_t>(Made)].Success = true;
-        EXPECT_EQ(EveningLuckText(EveningLuckOf(Rolls), Case.Choice, Case.Locale),
-                  QString::fromUtf8(Case.Text));
+        EXPECT_EQ(EveningLuckText(EveningLuckOf(Rolls), Case.Locale), QString::fromUtf8(Case.Text));
     }
 }
 
@@ -202,6 +200,8 @@ protected:
                 Suggestions.push_back(Suggested);
                 return SavePath;
             });
+        QObject::connect(Panel.get(), &TFairDicePanel::PictureChanged,
+                         [this](bool HasPicture) { PictureChanges.push_back(HasPicture); });
         Panel->resize(560, 300);
         Panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
@@ -215,6 +215,7 @@ protected:
     TRollHistoryModel Model;
     std::unique_ptr<TFairDicePanel> Panel;
     std::vector<QString> Suggestions;
+    std::vector<bool> PictureChanges;
     QString SavePath;
 };
 
@@ -238,8 +239,9 @@ TEST_F(TFairDice, FollowsTheHistory)
     Model.Clear();
     EXPECT_EQ(Panel->Faces().Total(), 0);
     EXPECT_EQ(Verdict(), NamedFairnessVerdictText(TDiceChoice::kProgram, TFaceTally(), kEnglish));
-    EXPECT_FALSE(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart"))->isEnabled())
-        << "no chart to save";
+    EXPECT_FALSE(Chart()->HasPicture()) << "no chart to save";
+    ASSERT_FALSE(PictureChanges.empty());
+    EXPECT_FALSE(PictureChanges.back()) << "the window's Save Chart is told";
 }
 
 TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
@@ -259,12 +261,11 @@ TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
     ASSERT_NE(Read->textInterface(), nullptr);
     EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()), Expected);
 
-    // Saved as a picture from its button.
+    // Saved as a picture by its action, which the window's Save Chart presses.
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     SavePath = Folder.filePath(QStringLiteral("faces.png"));
-    QTest::mouseClick(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart")),
-                      Qt::LeftButton);
+    Panel->SaveAction()->trigger();
     ASSERT_EQ(Suggestions, std::vector<QString>{QStringLiteral("faces.png")});
     QImage Saved;
     ASSERT_TRUE(Saved.load(SavePath, "PNG"));
@@ -318,6 +319,63 @@ TEST_F(TFairDice, SharpAtTheScreensScale)
         << Odd;
 }
 
+// The chart's labels at every size it can take in the history's window,
+// from the least it allows (below it the chart's pane scrolls) to a large
+// screen's, in every language the program speaks, with the desktop's usual
+// text and with 14 points; once more at scale factor 2 (CMakeLists.txt). No
+// two overlap, none covers the bars or leaves the chart, each text drawn is
+// one of them, and with room to spare none is left out.
+TEST(TFaceChartLabels, KeepApartAtEverySizeInEveryLanguage)
+{
+    // Thousands of dice: counts of four and five digits up the axis.
+    const TFaceTally Faces = TallyOf({1210, 1187, 1302, 998, 1251, 1199, 1243, 1176, 1220, 10214});
+    for (const QLocale::Language Language : kSpokenLanguages)
+        for (const std::optional<double> Points : kDesktopTextSizes)
+        {
+            const QLocale Locale(Language);
+            SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : ""));
+            const TTranslations Words(Locale);
+            Words.Install();
+            const TDesktopText Text(Points);
+            TFaceChart Chart(Faces, Locale, [](const std::function<void()>& Action) { Action(); });
+            Chart.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Chart));
+            const QSize Least = Chart.minimumSizeHint();
+            for (const QSize& Size : SizesFrom(Least))
+            {
+                // As near Size as it can be: a wrapped text may ask for more
+                // lines, and so more height, at a narrower width.
+                Chart.resize(Size);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return Chart.size() == Size.expandedTo(Chart.minimumSize()); }));
+                const std::string At = "chart " + testing::PrintToString(Size);
+                const TPictureLabels Laid = Chart.Labels();
+                const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Chart.rect()));
+                EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
+                EXPECT_GT(Laid.Data.height(), 0) << At;
+                if (Size == Least || Size == SizesFrom(Least).back())
+                {
+                    EXPECT_EQ(UnreportedTextPixels(OnScreen(Chart), Laid,
+                                                   PictureColours(Chart.palette()).Text),
+                              0)
+                        << At;
+                }
+                if (Size.width() >= 560 && Size.height() >= 300)
+                {
+                    const auto Legend =
+                        std::count_if(Laid.Labels.begin(), Laid.Labels.end(),
+                                      [](const TPictureLabel& Label) { return Label.Sample; });
+                    EXPECT_EQ(Legend, 2) << At << ": the whole legend";
+                    const auto FaceFigures = std::count_if(
+                        Laid.Labels.begin(), Laid.Labels.end(),
+                        [&](const TPictureLabel& Label)
+                        { return Label.Box.top() > Laid.Data.bottom() && Label.Text.size() <= 2; });
+                    EXPECT_EQ(FaceFigures, 10) << At << ": every face under its bar";
+                }
+            }
+        }
+}
+
 // In the roll history, under its table.
 TEST(TFairDiceInTheHistory, FollowsEachRoll)
 {
@@ -360,7 +418,7 @@ TEST(TFairDiceChoice, TheChartSwitchesBetweenTheProgramsDiceAndTheTypedDice)
     // The pair of 3s; the 1, the 9 and a rolled 10 beside the hard one.
     const TCounts Program{1, 0, 2, 0, 0, 0, 0, 0, 1, 1};
     EXPECT_EQ(Panel.Choice(), TDiceChoice::kProgram) << "no roll typed in yet";
-    EXPECT_EQ(Chooser->currentText(), QStringLiteral("Rolled by the program"));
+    EXPECT_EQ(Chooser->currentText(), QStringLiteral("The program's"));
     EXPECT_EQ(Panel.Faces().Counts(), Program);
     EXPECT_TRUE(Verdict().startsWith(QStringLiteral("The program's dice: Too few dice")));
 
@@ -422,7 +480,7 @@ TEST(TFairDiceChoice, TheLuckLineFollowsEachRoll)
         for (int Row = Model.rowCount() - 1; Row >= 0; --Row)
             if (Chooses(Choice, Model.Roll(Row)))
                 Rolls.push_back(*LuckRollOf(Model.Roll(Row)));
-        return EveningLuckText(EveningLuckOf(Rolls), Choice, kEnglish);
+        return EveningLuckText(EveningLuckOf(Rolls), kEnglish);
     };
     EXPECT_EQ(Line->text(), Afresh(TDiceChoice::kProgram));
     // Typed in and the program's, of pools with chances of their own, some
