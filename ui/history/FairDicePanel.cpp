@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -23,11 +24,11 @@ namespace vorlane
 namespace
 {
 
-// The width of the column beside the chart, in average characters: the
-// least, and the width it asks for, at which its two answers take few lines
-// and leave the table's rows their room on a laptop's screen.
-constexpr int kBesideColumns = 32;
-constexpr int kBesideWideColumns = 44;
+// Widths beside the chart, in average characters: the least of each answer,
+// and what the two side by side ask for, at which they take few lines and
+// leave the table's rows their room on a laptop's screen.
+constexpr int kAnswerColumns = 20;
+constexpr int kBesideColumns = 52;
 
 std::size_t IndexOf(TDiceChoice Choice)
 {
@@ -45,8 +46,8 @@ QLabel* Heading(const QString& Text)
     return Made;
 }
 
-// The column beside the chart: as wide as Columns average characters, and
-// as high as its lines take there, whatever the widths its texts would like.
+// What is beside the chart: as wide as Columns average characters, and as
+// high as its lines take there, whatever the widths its texts would like.
 class TBeside : public QWidget
 {
 public:
@@ -54,7 +55,8 @@ public:
 
     QSize sizeHint() const override
     {
-        const int Width = std::max(minimumWidth(), FColumns * fontMetrics().averageCharWidth());
+        const int Width =
+            std::max(minimumSizeHint().width(), FColumns * fontMetrics().averageCharWidth());
         return {Width, layout()->heightForWidth(Width)};
     }
 
@@ -64,7 +66,7 @@ private:
 
 QLabel* Verdict(const char* Name)
 {
-    auto* Made = new TWrappedLabel(kBesideColumns);
+    auto* Made = new TWrappedLabel(kAnswerColumns);
     Made->setObjectName(QString::fromLatin1(Name));
     Made->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return Made;
@@ -91,22 +93,24 @@ TFairDicePanel::TFairDicePanel(const TRollHistoryModel& Model, const QLocale& Lo
     lblFairness = Verdict("lblFairness");
     lblLuck = Verdict("lblLuck");
 
-    // The chooser, and under it the questions it answers for, with their
-    // answers, beside the chart, which keeps the height: as wide as the
-    // chart leaves room for, so that they take few lines.
-    FBeside = new TBeside(kBesideWideColumns);
-    FBeside->setMinimumWidth(kBesideColumns * lblFairness->fontMetrics().averageCharWidth());
-    // The chooser under its label: side by side they would be wider than
-    // the column in some languages.
-    auto* Column = new QVBoxLayout(FBeside);
-    Column->setContentsMargins(0, 0, 0, 0);
-    Column->addWidget(Label);
-    Column->addWidget(cmbDice, 0, Qt::AlignLeft);
-    Column->addWidget(Heading(tr("Are the dice fair?")));
-    Column->addWidget(lblFairness);
-    Column->addWidget(Heading(tr("How lucky was the evening?")));
-    Column->addWidget(lblLuck);
-    Column->addStretch();
+    // Beside the chart, which keeps the height: the chooser, and under it
+    // the two questions it answers for side by side, each over its answer,
+    // as wide as the chart leaves room for, so that they take few lines.
+    FBeside = new TBeside(kBesideColumns);
+    auto* Choosing = new QHBoxLayout;
+    Choosing->addWidget(Label);
+    Choosing->addWidget(cmbDice);
+    Choosing->addStretch();
+    auto* Answers = new QGridLayout(FBeside);
+    Answers->setContentsMargins(0, 0, 0, 0);
+    Answers->addLayout(Choosing, 0, 0, 1, 2);
+    Answers->addWidget(Heading(tr("Are the dice fair?")), 1, 0);
+    Answers->addWidget(lblFairness, 2, 0);
+    Answers->addWidget(Heading(tr("How lucky was the evening?")), 1, 1);
+    Answers->addWidget(lblLuck, 2, 1);
+    Answers->setColumnStretch(0, 1);
+    Answers->setColumnStretch(1, 1);
+    Answers->setRowStretch(3, 1);
     auto* Layout = new QHBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(chtFaces);
@@ -161,7 +165,7 @@ int TFairDicePanel::WholeHeight(int Width) const
     // scroll bar for that, and narrowed by it they would keep it.
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int Column =
-        std::max(FBeside->minimumWidth(),
+        std::max(FBeside->minimumSizeHint().width(),
                  Width - layout()->spacing() - chtFaces->sizeHint().width() - ScrollBar);
     return std::max(chtFaces->sizeHint().height(), FBeside->layout()->heightForWidth(Column));
 }

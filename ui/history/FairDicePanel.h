@@ -4,8 +4,9 @@
 // under the roll history's table: the chart of the faces rolled
 // (FaceChart.h), and beside it a chooser of the dice looked at (the rolls
 // typed in from real dice, the program's, or both: DiceChoice.h) over the
-// questions and their answers, the test's verdict, which names the dice
-// tested, and the evening's luck with the same rolls (FairDiceText.h). The
+// two questions side by side, each over its answer: the test's verdict,
+// which names the dice tested, and the evening's luck with the same rolls
+// (FairDiceText.h). The
 // window's Save Chart saves the chart (SaveAction).
 //
 // The chooser starts on the typed-in dice when the history holds some, and

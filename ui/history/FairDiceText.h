@@ -12,7 +12,7 @@
 // is written to two significant digits, "p < 0.001" below that.
 //
 // The panel says it of the dice chosen (DiceChoice.h), which it names:
-// "Typed-in dice: No sign of unfair dice (...)". Under it, how lucky the
+// "Typed-in dice: No sign of unfair dice (...)". Beside it, how lucky the
 // evening was with those dice (stats/EveningLuck.h):
 //
 //     23 successes in 40 rolls where 17.4 were expected: a luckier evening
@@ -45,8 +45,8 @@ QString NamedFairnessVerdictText(TDiceChoice Choice, const TFaceTally& Faces,
 // came up, how often fair dice would show each, then the named verdict.
 QString FaceChartSummaryText(const TFaceTally& Faces, TDiceChoice Choice, const QLocale& Locale);
 
-// How lucky the rolls were: those of the dice whose verdict, named, is just
-// above it.
+// How lucky the rolls were: those of the dice whose verdict, named, stands
+// beside it.
 QString EveningLuckText(const TEveningLuck& Luck, const QLocale& Locale);
 
 } // namespace vorlane

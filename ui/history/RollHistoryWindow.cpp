@@ -127,7 +127,9 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     FPanes->setChildrenCollapsible(false);
     FPanes->addWidget(grdRolls);
     FPanes->addWidget(scrFaces);
-    FPanes->setStretchFactor(0, 1);
+    // A window the screen makes lower than it asks for takes the room from
+    // the chart's pane, which scrolls, before the newest rows lose theirs.
+    FPanes->setStretchFactor(1, 1);
     // The summary over both, the buttons under them, always in sight.
     auto* Foot = new QHBoxLayout;
     Foot->addStretch();
