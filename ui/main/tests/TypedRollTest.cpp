@@ -10,9 +10,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
+#include "ui/history/DiceChoice.h"
+#include "ui/history/FairDiceText.h"
 #include "ui/history/RollHistoryModel.h"
 #include "ui/main/TypedRollBox.h"
 #include "ui/main/tests/WindowFixture.h"
@@ -390,6 +394,42 @@ TEST_F(TTypedRollInTheWindow, EscapeKeepsNothingAndGivesTheKeyboardBack)
     EXPECT_EQ(History().rowCount(), 0);
     EXPECT_TRUE(Label("lblRoll")->text().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Edit("edtWiggle")->hasFocus(); }));
+}
+
+// Ctrl+T is one of the main window's keys that work from every window: from
+// the open Roll History the roll joins its table marked as typed, and its
+// chart turns to the typed-in dice.
+TEST_F(TTypedRollInTheWindow, CtrlTFromTheRollHistoryAddsTheRollToIt)
+{
+    ShowActive();
+    SetAll({2, 0, 0, 2, 1});
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    auto* Opened = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));
+    ASSERT_NE(Opened, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Opened));
+    Opened->activateWindow();
+    ASSERT_TRUE(WaitActive(Opened));
+    auto* Table = Opened->findChild<QTableView*>(QStringLiteral("grdRolls"));
+    auto* Chooser = Opened->findChild<QComboBox*>(QStringLiteral("cmbDice"));
+    ASSERT_TRUE(Table && Chooser);
+    EXPECT_EQ(Chooser->currentText(), DiceChoiceText(TDiceChoice::kProgram));
+    Table->setFocus();
+
+    TypeRoll(Table,
+             [&](TTypedRollBox& Box)
+             {
+                 Enter(Box, QStringLiteral("4 0"));
+                 EXPECT_FALSE(Box.isVisible()) << Problem(Box)->text().toStdString();
+             });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table->model()->rowCount() == 2; }));
+    EXPECT_EQ(History().Roll(0).Line, QStringLiteral("4 / 10 "));
+    EXPECT_EQ(Table->model()->index(0, TRollHistoryModel::kTypedColumn).data().toString(),
+              QStringLiteral("yes"));
+    EXPECT_EQ(Table->model()->index(1, TRollHistoryModel::kTypedColumn).data().toString(),
+              QStringLiteral("no"));
+    EXPECT_EQ(Chooser->currentText(), DiceChoiceText(TDiceChoice::kTyped));
+    EXPECT_TRUE(Shown.empty());
 }
 
 } // namespace
