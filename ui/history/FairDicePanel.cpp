@@ -104,9 +104,10 @@ TFairDicePanel::TFairDicePanel(const TRollHistoryModel& Model, const QLocale& Lo
     auto* Answers = new QGridLayout(FBeside);
     Answers->setContentsMargins(0, 0, 0, 0);
     Answers->addLayout(Choosing, 0, 0, 1, 2);
-    Answers->addWidget(Heading(tr("Are the dice fair?")), 1, 0);
+    // Each question right over its answer, where the other takes more lines.
+    Answers->addWidget(Heading(tr("Are the dice fair?")), 1, 0, Qt::AlignBottom);
     Answers->addWidget(lblFairness, 2, 0);
-    Answers->addWidget(Heading(tr("How lucky was the evening?")), 1, 1);
+    Answers->addWidget(Heading(tr("How lucky was the evening?")), 1, 1, Qt::AlignBottom);
     Answers->addWidget(lblLuck, 2, 1);
     Answers->setColumnStretch(0, 1);
     Answers->setColumnStretch(1, 1);
