@@ -19,6 +19,7 @@
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/pools/SavedPoolsWindow.h"
+#include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -52,6 +53,12 @@ void TfrmVorlaneText::MakeMainMenu()
     actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
                                   "desktop's text size."));
 
+    //: A check item of the main menu, for this run: while checked, the estimate counts on
+    //: even once its figure is settled. The letter after & must differ from the menu's others.
+    actKeepCounting = new QAction(tr("K&eep Counting"), this);
+    actKeepCounting->setObjectName(QStringLiteral("actKeepCounting"));
+    actKeepCounting->setCheckable(true);
+
     mnuMain = new QMenu(btnMenu);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     mnuMain->setAccessibleName(tr("Main menu"));
@@ -60,6 +67,8 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->addActions({FActions.Copy, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
+    mnuMain->addSeparator();
+    mnuMain->addAction(actKeepCounting);
     mnuMain->addSeparator();
     mnuMain->addAction(FActions.Help);
     mnuMain->addAction(FActions.Quit);
@@ -117,6 +126,14 @@ void TfrmVorlaneText::actKeepPoolExecute()
     FAnnouncement->Announce(SpokenKeptPool(*Kept));
     if (frmSavedPools)
         frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actKeepCountingExecute()
+{
+    FSettle.SetKeepCounting(actKeepCounting->isChecked());
+    FollowRest();
+    if (frmSettling)
+        frmSettling->CurveChanged(); // its note of the rest
 }
 
 void TfrmVorlaneText::actQuickPoolExecute(int Index)

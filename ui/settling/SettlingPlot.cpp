@@ -89,9 +89,17 @@ TSettlingPlot::TSettlingPlot(const TSettlingCurve& Curve, const QLocale& Locale,
     setAccessibleName(tr("Estimate against the rolls counted"));
 }
 
+void TSettlingPlot::setNote(TNoteSource Source)
+{
+    FNote = std::move(Source);
+}
+
 QString TSettlingPlot::Summary() const
 {
-    return SettlingSummaryText(FCurve, FLocale);
+    QString Text = SettlingSummaryText(FCurve, FLocale);
+    if (const QString Note = FNote ? FNote() : QString(); !Note.isEmpty())
+        Text += u' ' + Note;
+    return Text;
 }
 
 bool TSettlingPlot::HasPicture() const

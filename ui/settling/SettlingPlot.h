@@ -12,8 +12,14 @@
 // thousand points; where more points than pixels meet at the axis's end, only
 // the lowest, the highest, the first and the last of each column of pixels
 // are drawn, which looks the same.
+//
+// A note may follow the summary: whoever feeds the curve says there whether
+// the count behind it rests (setNote), asked for each time the summary is.
+
+#include <functional>
 
 #include <QLocale>
+#include <QString>
 
 #include "stats/SettlingCurve.h"
 #include "ui/controls/PictureView.h"
@@ -30,6 +36,9 @@ public:
     TSettlingPlot(const TSettlingCurve& Curve, const QLocale& Locale, TGuard Guard,
                   TAskPath AskPath = AskPicturePath, QWidget* Parent = nullptr);
 
+    using TNoteSource = std::function<QString()>;
+    void setNote(TNoteSource Source);
+
     QString Summary() const override;
     bool HasPicture() const override;
     QSize sizeHint() const override { return {720, 400}; }
@@ -42,6 +51,7 @@ protected:
 private:
     const TSettlingCurve& FCurve;
     const QLocale FLocale;
+    TNoteSource FNote;
 };
 
 } // namespace vorlane

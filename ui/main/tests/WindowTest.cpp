@@ -660,6 +660,7 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
         // A window per set: the worker takes the set up before its first
         // count, so every count it shows is of this set.
         MakeWindow();
+        KeepCounting(); // the settled sentence is another test's
         SetAll(Case.Set);
         ShowActive();
         QLabel* Estimate = Label("lblEstimate");
@@ -763,6 +764,7 @@ TEST_F(TWindowEstimate, IsNamedAndATickThatChangesNothingIsNotAnnounced)
 TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
 {
     ShowActive();
+    KeepCounting(); // the settled sentence is another test's
     ASSERT_TRUE(QTest::qWaitFor([&] { return EstimateTip().contains(u"Rolls so far: "); },
                                 kWorkerPatienceMs));
     std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
@@ -792,6 +794,7 @@ TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
 TEST_F(TWindowLifecycle, RestsWhileMinimisedAndGoesOnWhereItWas)
 {
     ShowActive();
+    KeepCounting(); // the rest of a settled figure is another test's
     ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 1; }, kWorkerPatienceMs));
     auto* Timer = Control<QTimer>("tmrDisplay");
 
@@ -888,6 +891,7 @@ TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
 TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
 {
     ShowActive();
+    KeepCounting();
     ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }));
     Window->hide();
     const std::int64_t TrialsBefore = WorkerTrials();
