@@ -12,6 +12,7 @@
 
 #include "GatedRoller.h"
 #include "LockHolder.h"
+#include "ThreadPriority.h"
 #include "estimate/TryLockFor.h"
 
 namespace vorlane
@@ -384,6 +385,53 @@ TEST_F(RollerThreadTest, PauseRestsAfterTheTrialInFlightAndResumeGoesOnFromTheSa
     Finish(true);
     EXPECT_EQ(Text(*Worker), "67%");
     Stop(*Worker);
+}
+
+// At rest the worker holds no thread: the turn that saw the pause ends with
+// its thread, so a stop has nothing to wake and a process nothing to wait
+// for. Resume rolls on a thread of its own, at idle priority like the first,
+// with the same counts and the same roller, seeded once in the worker's life.
+TEST_F(RollerThreadTest, ARestingWorkerHoldsNoThreadAndResumesOnANewOneAtIdlePriority)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 is in flight
+    Worker->Pause();
+    EXPECT_FALSE(Worker->Resting()) << "the roll in flight is still to be counted";
+    Gate.Release(false);
+    const auto Deadline = std::chrono::steady_clock::now() + TRollGate::kPatience;
+    while (!Worker->Resting() && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(Worker->Resting());
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    if (testing::IdleThreadsOfThisProcess() >= 0)
+    {
+        while (testing::IdleThreadsOfThisProcess() > 0 &&
+               std::chrono::steady_clock::now() < Deadline)
+            std::this_thread::yield();
+        EXPECT_EQ(testing::IdleThreadsOfThisProcess(), 0) << "the resting worker's thread ended";
+    }
+
+    Worker->Resume();
+    EXPECT_FALSE(Worker->Resting());
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_TRUE(Gate.RolledAtIdlePriority());
+    EXPECT_EQ(Gate.Seeds(), 1u);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    Finish(true);
+    EXPECT_EQ(Text(*Worker), "67%");
+
+    // Resting again, a stop wakes nothing and ends at once.
+    Worker->Pause();
+    Gate.Release(true);
+    while (!Worker->Resting() && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(Worker->Resting());
+    Worker->RequestStop();
+    Worker->WaitUntilEnded();
+    Worker->Resume();
+    EXPECT_EQ(Gate.Attempts(), 4u) << "no turn after the stop";
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{3}, std::int64_t{4}));
 }
 
 TEST_F(RollerThreadTest, SetHandedOverWhilePausedIsTakenUpOnResume)
