@@ -10,7 +10,8 @@ estimate's description is its tooltip, which says "Settled after N rolls"
 
 POOL is dice,hard,wiggle,width,difficulty. For each pool, RUNS starts of the
 program, one after another; for each it prints, as key=value lines: the rolls
-the tooltip names at rest (rest_trials), the seconds from the window on the
+the tooltip names at rest (rest_trials), whether that was the cap (capped=1)
+rather than a settled figure (capped=0), the seconds from the window on the
 bus to the rest (rest_s), the processor seconds of the program in the first
 60 s from there (cpu_first_60_s), and with --after-rest those of the 60 s
 after the rest (cpu_60_s_after_rest), during which nothing reads the bus;
@@ -32,7 +33,7 @@ import pyatspi  # noqa: E402  (after the path to desktop_session)
 from desktop_session import start_accessibility_bus, start_x_server, stop  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
-REST = re.compile(r"(?:Settled|Stopped) after ([0-9,]+) rolls")
+REST = re.compile(r"(Settled|Stopped) after ([0-9,]+) rolls")
 POLL = 0.05  # seconds: five reads to a display tick
 MINUTE = 60.0
 PATIENCE = 900.0  # seconds until a rest at the latest: the cap comes in minutes
@@ -97,7 +98,8 @@ def one_run(program, work, pool, after_rest):
                 rest = REST.search(estimate.description or "")
                 if rest:
                     figures["rest_s"] = now - shown
-                    figures["rest_trials"] = int(rest.group(1).replace(",", ""))
+                    figures["rest_trials"] = int(rest.group(2).replace(",", ""))
+                    figures["capped"] = int(rest.group(1) == "Stopped")
                     rested, cpu_rested = now, processor_seconds(child.pid)
             time.sleep(POLL)
         if after_rest:
