@@ -235,7 +235,7 @@ history_shot() {
 settling_shot() {
   local scheme=$1
   use_scheme "$scheme"
-  start_with "key alt+n" "type 5" "key alt+d" "type 6" "key F10" "sleep 0.5" "key e"
+  start_with "key alt+n" "type 5" "key alt+d" "type 6" "key F10" "sleep 0.5" "key u"
   sleep 4
   xdotool key F4
   local shown

@@ -159,6 +159,14 @@
         <source>close the window.</source>
         <translation>cerrar la ventana.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Leer la estimación</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>hacer que un lector de pantalla diga la estimación, las tiradas que la respaldan y la probabilidad exacta.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -235,19 +243,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Settled after %1 rolls: more rolls would almost surely show this same figure, so the background worker rests until the pool changes.</source>
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
         <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
         <translation>
-            <numerusform>Convergencia alcanzada tras %1 tirada: más tiradas mostrarían casi con seguridad la misma cifra, así que el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
-            <numerusform>Convergencia alcanzada tras %1 tiradas: más tiradas mostrarían casi con seguridad la misma cifra, así que el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
+            <numerusform>Convergencia alcanzada tras %1 tirada: el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
+            <numerusform>Convergencia alcanzada tras %1 tiradas: el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Stopped after %1 rolls, the most counted for one pool: the background worker rests, and the last digit of the figure is uncertain by ±%2.</source>
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
         <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
         <translation>
-            <numerusform>Detenido tras %1 tirada, el máximo que se cuenta para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
-            <numerusform>Detenido tras %1 tiradas, el máximo que se cuenta para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
+            <numerusform>Detenido tras %1 tirada, el máximo para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
+            <numerusform>Detenido tras %1 tiradas, el máximo para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
         </translation>
     </message>
 </context>
@@ -373,6 +381,10 @@
         <source>The estimate is settled once its rolls leave no real doubt about the figure shown: every chance they allow, 99.99% sure, would show as that same figure. The background worker then rests and takes no processor time until the pool changes, and the estimate&apos;s tooltip says after how many rolls. A figure that stays on the edge between two rests after some four billion rolls all the same, and the tooltip says by how much its last digit is uncertain. Keep Counting in the menu keeps the worker counting for this run.</source>
         <extracomment>&quot;Keep Counting&quot; is the main menu&apos;s entry of that name, without its &amp;.</extracomment>
         <translation>La estimación ha convergido cuando sus tiradas no dejan una duda real sobre la cifra mostrada: toda probabilidad que admitan, con un 99,99% de seguridad, se mostraría como esa misma cifra. El cálculo en segundo plano descansa entonces y no consume tiempo de procesador hasta que cambie la reserva, y la información emergente de la estimación indica tras cuántas tiradas. Si la cifra se queda en el límite entre dos valores, el cálculo descansa igualmente tras unos cuatro mil millones de tiradas, y la información emergente indica en cuánto es incierta su última cifra. Seguir contando, en el menú, mantiene el cálculo contando durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>en la tabla de probabilidades, el historial de tiradas o las reservas guardadas: fijar la casilla, la tirada o la reserva y quedarse ahí. Intro o un doble clic la fija y devuelve el teclado a la ventana principal, para que el siguiente Intro tire; las teclas de la ventana principal funcionan en todas las ventanas.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1101,14 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1114,11 +1134,6 @@ La combinación actual.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>¿Están equilibrados los dados?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1230,11 @@ La combinación actual.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1249,6 +1269,14 @@ La combinación actual.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Tiradas contadas para esta reserva (escala logarítmica)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1340,11 @@ La combinación actual.</translation>
             <numerusform>Sin probabilidades: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Dificultad</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1336,7 +1369,7 @@ La combinación actual.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
@@ -1355,6 +1388,11 @@ La combinación actual.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>¿Vaciar el historial de tiradas? No se puede deshacer; Guardar conserva las tiradas en un archivo.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Guardar g&amp;ráfico…</translation>
     </message>
 </context>
 <context>
@@ -1379,25 +1417,13 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Usar esta reserva</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>Cambiar &amp;nombre…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Recuperar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1430,6 +1456,18 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>Cambiar n&amp;ombre…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>
@@ -1548,9 +1586,33 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <translation>Demasiado grande</translation>
     </message>
     <message>
-        <source>K&amp;eep Counting</source>
+        <source>Keep Co&amp;unting</source>
         <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
         <translation>Seguir c&amp;ontando</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Fijado: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

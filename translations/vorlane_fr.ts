@@ -159,6 +159,14 @@
         <source>close the window.</source>
         <translation>fermer la fenêtre.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>&amp;Dire l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>faire dire par un lecteur d&apos;écran l&apos;estimation, les jets qui la fondent et les chances exactes.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -235,19 +243,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Settled after %1 rolls: more rolls would almost surely show this same figure, so the background worker rests until the pool changes.</source>
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
         <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
         <translation>
-            <numerusform>Convergence atteinte après %1 jet&#xa0;: d&apos;autres jets afficheraient presque sûrement le même chiffre, le calcul en arrière-plan se repose donc jusqu&apos;à ce que la réserve change.</numerusform>
-            <numerusform>Convergence atteinte après %1 jets&#xa0;: d&apos;autres jets afficheraient presque sûrement le même chiffre, le calcul en arrière-plan se repose donc jusqu&apos;à ce que la réserve change.</numerusform>
+            <numerusform>Convergence atteinte après %1 jet&#xa0;: le calcul en arrière-plan se repose jusqu&apos;à ce que la réserve change.</numerusform>
+            <numerusform>Convergence atteinte après %1 jets&#xa0;: le calcul en arrière-plan se repose jusqu&apos;à ce que la réserve change.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Stopped after %1 rolls, the most counted for one pool: the background worker rests, and the last digit of the figure is uncertain by ±%2.</source>
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
         <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
         <translation>
-            <numerusform>Arrêt après %1 jet, le maximum compté pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
-            <numerusform>Arrêt après %1 jets, le maximum compté pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
+            <numerusform>Arrêt après %1 jet, le maximum pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
+            <numerusform>Arrêt après %1 jets, le maximum pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
         </translation>
     </message>
 </context>
@@ -373,6 +381,10 @@
         <source>The estimate is settled once its rolls leave no real doubt about the figure shown: every chance they allow, 99.99% sure, would show as that same figure. The background worker then rests and takes no processor time until the pool changes, and the estimate&apos;s tooltip says after how many rolls. A figure that stays on the edge between two rests after some four billion rolls all the same, and the tooltip says by how much its last digit is uncertain. Keep Counting in the menu keeps the worker counting for this run.</source>
         <extracomment>&quot;Keep Counting&quot; is the main menu&apos;s entry of that name, without its &amp;.</extracomment>
         <translation>L&apos;estimation a convergé dès que ses jets ne laissent plus de doute réel sur le chiffre affiché&#xa0;: toute chance qu&apos;ils admettent, à 99,99&#xa0;% de certitude, s&apos;afficherait comme ce même chiffre. Le calcul en arrière-plan se repose alors et ne prend plus de temps processeur jusqu&apos;à ce que la réserve change, et l&apos;infobulle de l&apos;estimation indique après combien de jets. Si le chiffre reste à la limite entre deux valeurs, le calcul se repose tout de même après quelque quatre milliards de jets, et l&apos;infobulle indique de combien son dernier chiffre est incertain. Continuer à compter, dans le menu, fait continuer le calcul pour cette session.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>dans la table des chances, l&apos;historique des jets ou les réserves enregistrées : régler la case, le jet ou la réserve et y rester. Entrée ou un double-clic la règle et rend le clavier à la fenêtre principale, pour que l&apos;Entrée suivante lance ; les touches de la fenêtre principale agissent dans chaque fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1101,14 @@ Le réglage actuel.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1114,11 +1134,6 @@ Le réglage actuel.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>Les dés sont-ils équilibrés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>Enregistrer le &amp;graphique…</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1230,11 @@ Le réglage actuel.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1249,6 +1269,14 @@ Le réglage actuel.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Jets comptés pour cette réserve (échelle logarithmique)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1340,11 @@ Le réglage actuel.</translation>
             <numerusform>Pas de chances calculées&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Difficulté</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmRollHistory</name>
@@ -1336,7 +1369,7 @@ Le réglage actuel.</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Enregistrer en CSV…</translation>
     </message>
     <message>
@@ -1355,6 +1388,11 @@ Le réglage actuel.</translation>
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>Vider l&apos;historique des jets&#xa0;? Cela ne peut pas être annulé&#xa0;; «&#xa0;Enregistrer en CSV&#xa0;» garde les jets dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Enregistrer le &amp;graphique…</translation>
     </message>
 </context>
 <context>
@@ -1379,25 +1417,13 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>&amp;Utiliser cette réserve</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Renommer…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>Res&amp;taurer</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1430,6 +1456,18 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     <message>
         <source>Move U&amp;p</source>
         <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>D&amp;escendre</translation>
     </message>
 </context>
 <context>
@@ -1548,9 +1586,33 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <translation>Réserve trop grande</translation>
     </message>
     <message>
-        <source>K&amp;eep Counting</source>
+        <source>Keep Co&amp;unting</source>
         <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
         <translation>Continuer à com&amp;pter</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>Réglé : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

@@ -112,11 +112,16 @@ QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
 
 QVariant TChanceTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    if (Role != Qt::DisplayRole || Section < 0)
+    if ((Role != Qt::DisplayRole && Role != kHeaderNameRole) || Section < 0)
         return {};
     if (Orientation == Qt::Horizontal && Section < columnCount())
+    {
+        const std::int32_t Difficulty = DifficultyOfColumn(std::size_t(Section));
+        if (Role == Qt::DisplayRole)
+            return QString::number(Difficulty);
         //: A column of the chance table: the lowest value that counts, 1 to 10.
-        return tr("Difficulty %1").arg(DifficultyOfColumn(std::size_t(Section)));
+        return tr("Difficulty %1").arg(Difficulty);
+    }
     if (Orientation == Qt::Vertical && Section < rowCount())
         //: A row of the chance table: the Required Width, how many dice must
         //: show one value, 2 to 10.
@@ -155,11 +160,13 @@ QString ChanceCopyText(const QAbstractItemModel& Model, const QModelIndexList& C
 
     QStringList Fields{QString()};
     for (const int Column : Columns)
-        Fields << Model.headerData(Column, Qt::Horizontal).toString();
+        Fields << Model.headerData(Column, Qt::Horizontal, TChanceTableModel::kHeaderNameRole)
+                      .toString();
     QString Text = Fields.join(u'\t') + u'\n';
     for (const int Row : Rows)
     {
-        Fields = QStringList{Model.headerData(Row, Qt::Vertical).toString()};
+        Fields = QStringList{
+            Model.headerData(Row, Qt::Vertical, TChanceTableModel::kHeaderNameRole).toString()};
         for (const int Column : Columns)
             Fields << (Whole || Taken.contains({Row, Column})
                            ? Model.index(Row, Column).data().toString()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,6 +28,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PluralCount.h"
+#include "ui/controls/Announcement.h"
 #include "ui/controls/TableGrid.h"
 
 namespace vorlane
@@ -37,7 +39,7 @@ namespace
 
 constexpr int kCellPadding = 10;  // each side of the widest cell text
 constexpr int kHeaderPadding = 6; // each side of the widest header word
-constexpr int kRowPadding = 9;    // above and below a cell's text: room for the marks
+constexpr int kRowPadding = 7;    // above and below a cell's text: room for the marks
 // The marks, all in the cell's text colour so that they stand out as its
 // text does, from the cell's edge inwards: the selection's dashed line and
 // the keyboard's corner brackets in the outermost pixels, one pixel free,
@@ -157,8 +159,26 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblNoChances->setAlignment(Qt::AlignCenter);
     lblNoChances->setWordWrap(true);
 
+    // The columns' caption over their numbers, from the rows' headers on.
+    //: Over the chance table's columns, which show the difficulty's number
+    //: alone: the lowest value that counts, 1 to 10.
+    lblDifficulty = new QLabel(tr("Difficulty"));
+    lblDifficulty->setObjectName(QStringLiteral("lblDifficulty"));
+    lblDifficulty->setAlignment(Qt::AlignCenter);
+    auto* Grid = new QWidget;
+    auto* GridLayout = new QGridLayout(Grid);
+    GridLayout->setContentsMargins(0, 0, 0, 0);
+    GridLayout->setSpacing(0);
+    GridLayout->addItem(
+        new QSpacerItem(grdChances->verticalHeader()->sizeHint().width() + grdChances->frameWidth(),
+                        0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        0, 0);
+    GridLayout->addWidget(lblDifficulty, 0, 1);
+    GridLayout->addWidget(grdChances, 1, 0, 1, 2);
+    GridLayout->setRowStretch(1, 1);
+
     FPages = new QStackedWidget;
-    FPages->addWidget(grdChances);
+    FPages->addWidget(Grid);
     FPages->addWidget(lblNoChances);
 
     lblLegend = new QLabel(Legend);
@@ -182,6 +202,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addWidget(FPages, 1);
     Layout->addWidget(scrLegend);
+    FAnnouncement = new TAnnouncement(Contents);
+    grdChances->TellCellsBy(FAnnouncement);
     setCentralWidget(Contents);
 
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
@@ -189,17 +211,16 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
-    connect(grdChances, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& Index)
-            { Guarded([this, Index] { grdChancesActivated(Index); }); });
+    AddUseKeys(*grdChances,
+               [this] { Guarded([this] { grdChancesActivated(grdChances->currentIndex()); }); });
 
     // The whole grid and the whole legend under it where the screen has
     // room; the window is placed and fitted to the screen when it opens.
     const QMargins Margins = Layout->contentsMargins();
     scrLegend->setMaximumHeight(lblLegend->heightForWidth(WholeGrid.width()));
     resize(WholeGrid.width() + Margins.left() + Margins.right(),
-           WholeGrid.height() + Layout->spacing() + scrLegend->maximumHeight() + Margins.top() +
-               Margins.bottom());
+           lblDifficulty->sizeHint().height() + WholeGrid.height() + Layout->spacing() +
+               scrLegend->maximumHeight() + Margins.top() + Margins.bottom());
 }
 
 QSize TfrmChances::FitGrid()
@@ -261,8 +282,8 @@ void TfrmChances::ShowPool(const TPoolParameters& Parameters)
         FPages->setCurrentWidget(lblNoChances);
         return;
     }
-    const bool GridWasAway = FPages->currentWidget() != grdChances;
-    FPages->setCurrentWidget(grdChances);
+    const bool GridWasAway = FPages->currentWidget() != grdChances->parentWidget();
+    FPages->setCurrentWidget(grdChances->parentWidget());
     grdChances->selectionModel()->setCurrentIndex(FModel->CurrentSet(),
                                                   QItemSelectionModel::NoUpdate);
     if (GridWasAway && isActiveWindow())

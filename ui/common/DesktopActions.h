@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
-// latest result (the Copy keys, and the result strip's context menu), Help
+// latest result (the Copy keys, and the result strip's context menu), Say
+// Estimate (F5), which has a screen reader say the estimate, Help
 // (F1), the second windows, each also on the strip's menu (the Chance Table,
 // F2; the Roll History, Ctrl+H; the Saved Pools, F3; the Settling window,
 // F4), Keep Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
@@ -24,7 +25,8 @@ namespace vorlane
 
 struct TDesktopActions
 {
-    QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Copy = nullptr;        // disabled until there is a result to copy
+    QAction* SayEstimate = nullptr; // says the estimate and the exact chance to a screen reader
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr; // opens or raises the table of chances
     QAction* History = nullptr;     // opens or raises the roll history
@@ -39,7 +41,7 @@ struct TDesktopActions
     QList<QAction*> Windows() const { return {ChanceTable, History, SavedPools, Settling}; }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, Help, KeepPool} + Windows() + QuickPools +
+        return QList<QAction*>{Copy, SayEstimate, Help, KeepPool} + Windows() + QuickPools +
                QList<QAction*>{Quit, Close};
     }
 };

@@ -47,8 +47,7 @@ QString SettledSentence(const TSettleState& Rest, const QLocale& Locale)
         //: %1 is the number of rolls counted when it settled.
         return QCoreApplication::translate(
                    "EstimateTip",
-                   "Settled after %1 rolls: more rolls would almost surely show this same figure, "
-                   "so the background worker rests until the pool changes.",
+                   "Settled after %1 rolls: the background worker rests until the pool changes.",
                    nullptr, PluralCount(Rest.Trials))
             .arg(Rolls);
     case TSettleState::kCapped:
@@ -62,11 +61,11 @@ QString SettledSentence(const TSettleState& Rest, const QLocale& Locale)
         //: The estimate's tooltip and the Settling window, once counting stops at its limit
         //: without the figure settling: %1 is the number of rolls, %2 how far the figure's last
         //: digit may be off, in units of that digit, e.g. "2.9".
-        return QCoreApplication::translate(
-                   "EstimateTip",
-                   "Stopped after %1 rolls, the most counted for one pool: the background worker "
-                   "rests, and the last digit of the figure is uncertain by ±%2.",
-                   nullptr, PluralCount(Rest.Trials))
+        return QCoreApplication::translate("EstimateTip",
+                                           "Stopped after %1 rolls, the most for one pool: the "
+                                           "background worker rests, and "
+                                           "the figure's last digit is uncertain by ±%2.",
+                                           nullptr, PluralCount(Rest.Trials))
             .arg(Rolls, DecimalText(Rest.HalfWidth, Decimals, Locale));
     }
     case TSettleState::kCounting:

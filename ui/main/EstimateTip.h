@@ -13,8 +13,8 @@
 //
 //     Running estimate of the chance of success, refreshed four times a second.
 //     Rolls so far: 256,017
-//     Settled after 256,000 rolls: more rolls would almost surely show this
-//     same figure, so the background worker rests until the pool changes.
+//     Settled after 256,000 rolls: the background worker rests until the
+//     pool changes.
 //     Exact chance: 40%
 //
 // Its numbers are written as the estimate label writes its own: ASCII

@@ -123,17 +123,16 @@ TEST(EstimateTipText, SaysWhenTheFigureIsSettledOrCapped)
     const TCase Cases[] = {
         {Rest(TSettleState::kCounting, 0, 0), "en_US", nullptr},
         {Rest(TSettleState::kSettled, 256'000, 0.376637), "en_US",
-         "Settled after 256,000 rolls: more rolls would almost surely show this same figure, so "
-         "the background worker rests until the pool changes."},
+         "Settled after 256,000 rolls: the background worker rests until the pool changes."},
         {Rest(TSettleState::kCapped, kSettleCapTrials, 2.926922), "en_US",
-         "Stopped after 4,194,304,000 rolls, the most counted for one pool: the background worker "
-         "rests, and the last digit of the figure is uncertain by \u00B12.9."},
+         "Stopped after 4,194,304,000 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B12.9."},
         {Rest(TSettleState::kCapped, kSettleCapTrials, 0.001986), "en_US",
-         "Stopped after 4,194,304,000 rolls, the most counted for one pool: the background worker "
-         "rests, and the last digit of the figure is uncertain by \u00B10.002."},
+         "Stopped after 4,194,304,000 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B10.002."},
         {Rest(TSettleState::kCapped, kSettleCapTrials + 7, 0.46), "de_DE",
-         "Stopped after 4.194.304.007 rolls, the most counted for one pool: the background worker "
-         "rests, and the last digit of the figure is uncertain by \u00B10,5."},
+         "Stopped after 4.194.304.007 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B10,5."},
     };
     for (const TCase& Case : Cases)
     {

@@ -31,8 +31,8 @@ using namespace uitest;
 
 // "Settled after 128,000 rolls: ...", the count grouped as the locale does.
 const QRegularExpression kSettled(
-    QStringLiteral("Settled after ([0-9][^ ]*) rolls: more rolls would almost surely show this "
-                   "same figure, so the background worker rests until the pool changes\\."));
+    QStringLiteral("Settled after ([0-9][^ ]*) rolls: the background worker rests until the pool "
+                   "changes\\."));
 
 // A count as the window writes it, read back.
 std::int64_t CountOf(QString Text)
