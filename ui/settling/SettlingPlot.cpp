@@ -301,7 +301,7 @@ TSettlingLayout LayOutSettling(const TSettlingCurve& Curve, const QLocale& Local
 QSize TSettlingPlot::minimumSizeHint() const
 {
     const QFontMetricsF Metrics(font());
-    return QSizeF(24 * Metrics.averageCharWidth(), 7.5 * Metrics.height()).toSize();
+    return QSizeF(24 * Metrics.averageCharWidth(), 7 * Metrics.height()).toSize();
 }
 
 TPictureLabels TSettlingPlot::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
