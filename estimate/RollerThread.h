@@ -265,10 +265,12 @@ private:
 
     // A thread for the next turn, in place of the one that ended the last:
     // that one touches nothing here any more, and is let go rather than
-    // joined, which could wait on the scheduler.
+    // joined, which could wait on the scheduler. After a Resume that could
+    // not make its thread there is none to let go.
     void BeginTurn()
     {
-        FThread.detach();
+        if (FThread.joinable())
+            FThread.detach();
         FPhase.store(kParked);
         FThread = std::thread([this] { ThreadMain(); });
         if (const std::error_code Error = SetThreadIdlePriority(FThread))
