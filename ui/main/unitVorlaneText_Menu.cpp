@@ -20,6 +20,7 @@
 #include "ui/common/RollReadingText.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
+#include "ui/controls/MenuItemAccessible.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
@@ -60,6 +61,9 @@ void TfrmVorlaneText::MakeMainMenu()
     actKeepCounting = new QAction(tr("Keep Co&unting"), this);
     actKeepCounting->setObjectName(QStringLiteral("actKeepCounting"));
     actKeepCounting->setCheckable(true);
+
+    // A screen reader hears each entry with its key, as the menu shows it.
+    InstallMenuItemAccessible();
 
     mnuMain = new QMenu(btnMenu);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
