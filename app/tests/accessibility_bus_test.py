@@ -269,7 +269,7 @@ def read_main_menu(application, window):
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
     expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Saved Pools": "F3",
                 "Settling": "F4", "Copy": "Ctrl+C", "Keep Pool...": "Ctrl+D",
-                "Keep Counting": "Alt+u", "Help": "F1", "Quit": "Ctrl+Q"}
+                "Keep Counting": "U", "Help": "F1", "Quit": "Ctrl+Q"}
     for name, key in expected.items():
         if name not in items:
             fail("the main menu has no %r among %r" % (name, sorted(items)))
