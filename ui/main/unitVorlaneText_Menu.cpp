@@ -22,6 +22,7 @@
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/MenuItemAccessible.h"
 #include "ui/pools/SavedPoolsWindow.h"
+#include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -55,8 +56,15 @@ void TfrmVorlaneText::MakeMainMenu()
     actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
                                   "desktop's text size."));
 
+    //: A check item of the main menu, for this run: while checked, the estimate counts on
+    //: even once its figure is settled. The letter after & must differ from the menu's others.
+    actKeepCounting = new QAction(tr("Keep Co&unting"), this);
+    actKeepCounting->setObjectName(QStringLiteral("actKeepCounting"));
+    actKeepCounting->setCheckable(true);
+
     // A screen reader hears each entry with its key, as the menu shows it.
     InstallMenuItemAccessible();
+
     mnuMain = new QMenu(btnMenu);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     mnuMain->setAccessibleName(tr("Main menu"));
@@ -65,6 +73,8 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->addActions({FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
+    mnuMain->addSeparator();
+    mnuMain->addAction(actKeepCounting);
     mnuMain->addSeparator();
     mnuMain->addAction(FActions.Help);
     mnuMain->addAction(FActions.Quit);
@@ -147,6 +157,14 @@ void TfrmVorlaneText::actKeepPoolExecute()
     FAnnouncement->Announce(SpokenKeptPool(*Kept));
     if (frmSavedPools)
         frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actKeepCountingExecute()
+{
+    FSettle.SetKeepCounting(actKeepCounting->isChecked());
+    FollowRest();
+    if (frmSettling)
+        frmSettling->CurveChanged(); // its note of the rest
 }
 
 void TfrmVorlaneText::actQuickPoolExecute(int Index)
