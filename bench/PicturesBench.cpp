@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -47,6 +48,15 @@ void BM_DisplayTick(benchmark::State& State)
     }
     auto* Timer = Window.findChild<QTimer*>(QStringLiteral("tmrDisplay"));
     auto* Estimate = Window.findChild<QLabel*>(QStringLiteral("lblEstimate"));
+    // Counting on past a settled figure, as the menu's Keep Counting does:
+    // at rest a tick reads the same counts and redraws nothing.
+    auto* KeepCounting = Window.findChild<QAction*>(QStringLiteral("actKeepCounting"));
+    if (!KeepCounting)
+    {
+        State.SkipWithError("no Keep Counting");
+        return;
+    }
+    KeepCounting->trigger();
     if (!QTest::qWaitFor([&] { return !Estimate->text().isEmpty(); }, 30'000))
     {
         State.SkipWithError("no estimate");

@@ -8,11 +8,23 @@
 // so that no trial runs before Start (a thread that cannot be made or moved
 // to idle priority fails the construction with std::system_error). Start lets
 // it run, once; Pause and Resume let it rest while nobody looks at the
-// estimate; RequestStop asks it to end before its next trial and lifts it out
-// of idle priority so that it gets there at once; WaitUntilEnded joins it.
-// Destroying a worker that never started runs no trial and does not wait for
-// one; destroying a running one stops and joins it first. Not copyable or
-// movable.
+// estimate, or while its figure is settled; RequestStop asks it to end before
+// its next trial and lifts it out of idle priority so that it gets there at
+// once; WaitUntilEnded joins it. Destroying a worker that never started runs
+// no trial and does not wait for one; destroying a running one stops and
+// joins it first. Not copyable or movable.
+//
+// A resting worker holds no thread. A process ends only once each of its
+// threads has run its own exit, and a thread of the idle class, asleep or
+// not, waits for the processor as long as anything else wants it: an
+// ordinary user may not lift it out of that class (RequestStop), so with a
+// busy core the close waited a second or more for a thread that had nothing
+// left to do. So once the thread sees a pause it ends its turn and its
+// thread with it, leaving the counts, the set and the roller's state here,
+// and Resume starts a thread of its own for the next turn, at idle priority
+// as the first (a thread that cannot be made or moved there throws
+// std::system_error from Resume, and the worker rests until a later Resume
+// succeeds). A close then finds nothing to wait for.
 //
 // Sharing: the lock belongs to the owner. The worker takes it once before
 // its first trial and once per trial to count, rebuild the text and copy the
@@ -134,18 +146,43 @@ public:
     // The set handed over last (or the first one), taken up or not. Any thread.
     TPoolParameters LatestParameters() const noexcept { return FMailbox.Latest(); }
 
-    // While nobody looks at the estimate: the worker ends the trial in flight,
-    // counts it, and then runs no trial and takes up no set until Resume; it
-    // sleeps on its doorbell meanwhile. The counts stay as they are, so after
-    // Resume the estimate goes on where it was, unless a set handed over in
-    // between restarts it. Never waits. Owner's thread; also before Start.
+    // While nobody looks at the estimate, or its figure is settled: the
+    // worker ends the trial in flight, counts it, and then runs no trial and
+    // takes up no set until Resume; its thread ends meanwhile. The counts stay
+    // as they are, so after Resume the estimate goes on where it was, unless
+    // a set handed over in between restarts it. Neither waits for the worker.
+    // Owner's thread; also before Start.
     void Pause() noexcept { FRequests.fetch_or(kPauseRequested); }
-    void Resume() noexcept
+    void Resume()
     {
-        FRequests.fetch_and(~kPauseRequested);
-        FWakeUp.Ring();
+        // The thread either goes on before it has seen the pause, or has
+        // ended its turn: one atomic change decides which, so that exactly
+        // one thread counts.
+        const auto TurnOver = [](unsigned Requests)
+        { return (Requests & kTurnEnded) != 0 && (Requests & kStopRequested) == 0; };
+        unsigned Seen = FRequests.load();
+        while (!FRequests.compare_exchange_weak(
+            Seen, Seen & ~(TurnOver(Seen) ? kPauseRequested | kTurnEnded : kPauseRequested)))
+        {
+        }
+        if (!TurnOver(Seen))
+        {
+            FWakeUp.Ring();
+            return;
+        }
+        try
+        {
+            BeginTurn();
+        }
+        catch (...)
+        {
+            FRequests.fetch_or(kTurnEnded); // the next Resume tries again
+            throw;
+        }
     }
     bool Paused() const noexcept { return (FRequests.load() & kPauseRequested) != 0; }
+    // Paused, with no thread counting: the turn in flight at the pause is over.
+    bool Resting() const noexcept { return (FRequests.load() & kTurnEnded) != 0; }
 
     // Asks the worker to end before its next trial. Never waits, with or
     // without the lock held; owner's thread, any number of times.
@@ -161,8 +198,8 @@ public:
     // the last one out, unmapping the whole process at idle priority.
     void RequestStop() noexcept
     {
-        FRequests.fetch_or(kStopRequested);
-        if (FThread.joinable())
+        // A thread whose turn has ended has nothing left to lift.
+        if ((FRequests.fetch_or(kStopRequested) & kTurnEnded) == 0 && FThread.joinable())
             (void)SetThreadNormalPriority(FThread);
         FWakeUp.Ring();
     }
@@ -208,9 +245,11 @@ private:
         kCancelled
     };
 
-    // Bits of FRequests: one word, so the trial loop tests both with one load.
+    // Bits of FRequests: one word, so the trial loop tests both requests with
+    // one load, and a thread ends its turn only while the pause still holds.
     static constexpr unsigned kStopRequested = 1;
     static constexpr unsigned kPauseRequested = 2;
+    static constexpr unsigned kTurnEnded = 4; // set by the thread, cleared by Resume
 
     void AssertHeld([[maybe_unused]] const TGuard& Held) const
     {
@@ -224,6 +263,26 @@ private:
         FWakeUp.Ring();
     }
 
+    // A thread for the next turn, in place of the one that ended the last:
+    // that one touches nothing here any more, and is let go rather than
+    // joined, which could wait on the scheduler. After a Resume that could
+    // not make its thread there is none to let go.
+    void BeginTurn()
+    {
+        if (FThread.joinable())
+            FThread.detach();
+        FPhase.store(kParked);
+        FThread = std::thread([this] { ThreadMain(); });
+        if (const std::error_code Error = SetThreadIdlePriority(FThread))
+        {
+            Release(kCancelled);
+            FThread.join();
+            throw std::system_error(Error, "cannot run the estimator at idle priority");
+        }
+        Release(kStarted);
+    }
+
+    // One turn: from Start or Resume to a pause, the stop or an error.
     void ThreadMain()
     {
         FWakeUp.AwaitUntil([this] { return FPhase.load() != kParked; });
@@ -238,63 +297,78 @@ private:
             // Nothing on this thread reaches the user: the worker just ends
             // and the estimate stays as it was.
         }
+        // Nothing here may touch the worker: after a turn ended by a pause
+        // the owner no longer joins this thread, and may be gone.
     }
 
     void RunTrials()
     {
         if (FRequests.load() & kStopRequested)
             return;
-        FRoller.Seed();
-        TPoolParameters Rolling;
-        bool Rollable = false;
+        if (!FBegun)
         {
+            FBegun = true;
+            FRoller.Seed();
             std::lock_guard Held(Lock);
-            Rollable = FBook.Begin(FMailbox, Rolling);
+            FRollable = FBook.Begin(FMailbox, FRolling);
         }
+        else if (!AwaitRollableWork()) // a later turn: first the sets handed over meanwhile
+            return;
         for (;;)
         {
-            if (FRequests.load(std::memory_order_relaxed) != 0 || !Rollable)
-                if (!AwaitRollableWork(Rolling, Rollable))
+            if (FRequests.load(std::memory_order_relaxed) != 0 || !FRollable)
+                if (!AwaitRollableWork())
                     return;
-            const bool Success = FRoller(Rolling);
+            const bool Success = FRoller(FRolling);
             std::lock_guard Held(Lock);
-            Rollable = FBook.Record(Success, FMailbox, Rolling);
+            FRollable = FBook.Record(Success, FMailbox, FRolling);
         }
     }
 
-    // Sleeps while a pause is in force or while the set cannot be rolled,
-    // taking up the sets handed over meanwhile once it may; false on a stop.
-    bool AwaitRollableWork(TPoolParameters& Rolling, bool& Rollable)
+    // Sleeps while the set cannot be rolled, taking up the sets handed over
+    // meanwhile; false on a stop, and on a pause, which ends the turn.
+    bool AwaitRollableWork()
     {
         for (;;)
         {
             FWakeUp.AwaitUntil(
                 [&]
                 {
-                    const unsigned Requests = FRequests.load();
-                    return (Requests & kStopRequested) != 0 ||
-                           ((Requests & kPauseRequested) == 0 && (Rollable || FMailbox.HasNew()));
+                    return (FRequests.load() & (kStopRequested | kPauseRequested)) != 0 ||
+                           FRollable || FMailbox.HasNew();
                 });
-            if (FRequests.load() & kStopRequested)
+            unsigned Requests = FRequests.load();
+            if (Requests & kStopRequested)
                 return false;
+            if (Requests & kPauseRequested)
+            {
+                // Only while the pause holds; a Resume in between goes on here.
+                if (FRequests.compare_exchange_strong(Requests, Requests | kTurnEnded))
+                    return false;
+                continue;
+            }
             if (FMailbox.HasNew())
             {
                 std::lock_guard Held(Lock);
-                Rollable = FBook.TakeUpPosted(FMailbox, Rolling);
+                FRollable = FBook.TakeUpPosted(FMailbox, FRolling);
             }
-            if (Rollable)
+            if (FRollable)
                 return true;
         }
     }
 
     TParameterMailbox FMailbox; // posted by the owner, taken under Lock
     TTrialBook FBook;           // guarded by Lock
-    TTrialRoller FRoller;       // worker thread only
+    // The thread of the turn only, handed from turn to turn with the thread.
+    TTrialRoller FRoller;
+    TPoolParameters FRolling;
+    bool FRollable = false;
+    bool FBegun = false;
     std::atomic<unsigned> FRequests{0};
-    std::atomic<int> FPhase{kParked};
+    std::atomic<int> FPhase{kParked}; // of the thread of the current turn
     TWakeSignal FWakeUp;
     bool FStarted = false; // owner thread only
-    std::thread FThread;   // last: starts after the rest exists
+    std::thread FThread;   // of the current turn; last: starts after the rest exists
 };
 
 using TRollerThread = TBasicRollerThread<TRandomTrialRoller>;

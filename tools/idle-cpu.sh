@@ -4,7 +4,8 @@
 # time the real program uses over SECONDS with its window shown, then over
 # SECONDS minimised, then shown again, under Xvfb with a window manager
 # (openbox) to minimise and restore it as a desktop does. Shown, its worker
-# takes every idle cycle of a core; minimised it should take none.
+# counts until the figure is settled (the starting pool's within the first
+# second) and then rests; minimised it should take none either way.
 #
 #   tools/idle-cpu.sh [SECONDS]          (default 10)
 #

@@ -13,22 +13,44 @@
 # lift a thread out of the idle class unless RLIMIT_NICE allows it. That is
 # how most desktop users run the program.
 #
-#   tools/responsiveness.sh [BUSY_LOOPS [SECONDS [CLOSES]]]
+#   tools/responsiveness.sh [--core CORE] [--at-rest] [BUSY_LOOPS [SECONDS [CLOSES]]]
 #
 # BUSY_LOOPS defaults to the number of cores; 0 measures a quiet machine.
+# --core CORE puts the busy loops, the probe and the program on that one core
+# alone (taskset), as on a machine with one core to spare, however many it
+# has. --at-rest asks for each close only once the program's estimator rests,
+# its figure settled (the starting pool settles within a second of counting),
+# as after the first minute of an evening.
 # Builds what it needs in build/ first; VORLANE_PROGRAM names another build of
 # the program to measure, for a comparison (the ordinary user must be able to
 # read it and the folders above it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+pin=()
+probe_options=()
+while (($#)); do
+  case $1 in
+    --core)
+      [[ ${2:-} =~ ^[0-9]+$ ]] || { echo "--core takes a core's number" >&2; exit 2; }
+      pin=(taskset -c "$2")
+      shift 2
+      ;;
+    --at-rest)
+      probe_options+=(--at-rest)
+      shift
+      ;;
+    *) break ;;
+  esac
+done
 busy=${1:-$(nproc)}
 seconds=${2:-60}
 closes=${3:-20}
 interval_ms=20
 goal_ms=100 # request to program end, at the most, for a close under load
 for number in "$busy" "$seconds" "$closes"; do
-  [[ $number =~ ^[0-9]+$ ]] || { echo "usage: $0 [BUSY_LOOPS [SECONDS [CLOSES]]]" >&2; exit 2; }
+  [[ $number =~ ^[0-9]+$ ]] ||
+    { echo "usage: $0 [--core CORE] [--at-rest] [BUSY_LOOPS [SECONDS [CLOSES]]]" >&2; exit 2; }
 done
 
 # The probe is built with the tests.
@@ -43,10 +65,12 @@ program=${VORLANE_PROGRAM:-build/app/VorlaneText}
 source tools/lib/xvfb.sh
 start_private_session
 for ((index = 0; index < busy; index++)); do
-  bash -c 'while :; do :; done' &
+  "${pin[@]}" bash -c 'while :; do :; done' &
   on_exit kill "$!"
 done
-echo "$busy busy loops on $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+where="$(nproc) cores"
+((${#pin[@]})) && where="core ${pin[2]}, with the probe and the program"
+echo "$busy busy loops on $where; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Who closes the program: the user running this, and beside root an ordinary
 # user with a home and a runtime folder of its own. Xvfb takes any local
@@ -93,8 +117,8 @@ read_figures() {
   done <<<"$1"
 }
 
-report=$("$probe" --pings $((seconds * 1000 / interval_ms)) --ping-interval-ms "$interval_ms" \
-  "$program") || { echo "$report" >&2; exit 1; }
+report=$("${pin[@]}" "$probe" --pings $((seconds * 1000 / interval_ms)) \
+  --ping-interval-ms "$interval_ms" "$program") || { echo "$report" >&2; exit 1; }
 read_figures "$report"
 printf 'pings: %s every %s ms, answered after median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n' \
   "${figures[ping_count]}" "$interval_ms" "${figures[ping_median_ms]}" \
@@ -103,14 +127,15 @@ printf 'close after the pings: hidden after %.2f ms, ended after %.2f ms\n' \
   "${figures[close_to_hidden_ms]}" "${figures[close_to_exit_ms]}"
 
 # Turn about, so that each user meets the same machine.
-declare -A hidden ended
+declare -A hidden ended rested
 for ((run = 1; run <= closes; run++)); do
   for user in "${users[@]}"; do
-    report=$(run_as "$user" "$probe" "$program") ||
+    report=$(run_as "$user" "${pin[@]}" "$probe" "${probe_options[@]}" "$program") ||
       { echo "close $run as $user:" >&2; echo "$report" >&2; exit 1; }
     read_figures "$report"
     hidden[$user]+=" ${figures[close_to_hidden_ms]}"
     ended[$user]+=" ${figures[close_to_exit_ms]}"
+    [[ -n ${figures[rest_ms]:-} ]] && rested[$user]+=" ${figures[rest_ms]}"
   done
 done
 
@@ -126,6 +151,10 @@ summary() {
 # Root lifts the worker out of the idle class for its last trial; an ordinary
 # user's close waits until the scheduler runs it once (docs/DEVELOPING.md).
 for user in "${users[@]}"; do
+  if [[ -n ${rested[$user]:-} ]]; then
+    read -ra times <<<"${rested[$user]}"
+    echo "$closes closes as $user, after the pings until the worker rested: $(summary "${times[@]}")"
+  fi
   read -ra times <<<"${hidden[$user]}"
   echo "$closes closes as $user, request to window off the screen: $(summary "${times[@]}")"
   read -ra times <<<"${ended[$user]}"

@@ -278,11 +278,13 @@ history_shot() {
 }
 
 # settling_shot SCHEME: five dice, a pair at 6 or above, rolled by the
-# worker for a few seconds, then the Settling window.
+# worker for a few seconds, then the Settling window. The figure would
+# settle at the first tick and the worker rest: Keep Counting (F10, then its
+# letter) keeps it rolling, so that the plot has a course to show.
 settling_shot() {
   local scheme=$1
   use_scheme "$scheme"
-  start_with "key alt+n" "type 5" "key alt+d" "type 6"
+  start_with "key alt+n" "type 5" "key alt+d" "type 6" "key F10" "sleep 0.5" "key u"
   sleep 4
   xdotool key F4
   local shown

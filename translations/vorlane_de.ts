@@ -251,6 +251,22 @@
             <numerusform>Keine Schätzung: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
+        <translation>
+            <numerusform>Eingependelt nach %1 Wurf: Die Berechnung im Hintergrund ruht, bis sich der Pool ändert.</numerusform>
+            <numerusform>Eingependelt nach %1 Würfen: Die Berechnung im Hintergrund ruht, bis sich der Pool ändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
+        <translation>
+            <numerusform>Angehalten nach %1 Wurf, dem Höchstwert für einen Pool: Die Berechnung im Hintergrund ruht, und die letzte Stelle der Zahl ist um ±%2 unsicher.</numerusform>
+            <numerusform>Angehalten nach %1 Würfen, dem Höchstwert für einen Pool: Die Berechnung im Hintergrund ruht, und die letzte Stelle der Zahl ist um ±%2 unsicher.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FairDice</name>
@@ -431,6 +447,11 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
+    </message>
+    <message>
+        <source>The estimate is settled once its rolls leave no real doubt about the figure shown: every chance they allow, 99.99% sure, would show as that same figure. The background worker then rests and takes no processor time until the pool changes, and the estimate&apos;s tooltip says after how many rolls. A figure that stays on the edge between two rests after some four billion rolls all the same, and the tooltip says by how much its last digit is uncertain. Keep Counting in the menu keeps the worker counting for this run.</source>
+        <extracomment>&quot;Keep Counting&quot; is the main menu&apos;s entry of that name, without its &amp;.</extracomment>
+        <translation>Die Schätzung ist eingependelt, sobald ihre Würfe keinen echten Zweifel an der angezeigten Zahl lassen: Jede Chance, die sie mit 99,99% Sicherheit zulassen, würde als dieselbe Zahl angezeigt. Die Berechnung im Hintergrund ruht dann und braucht keine Rechenzeit, bis sich der Pool ändert, und der Tooltip der Schätzung sagt, nach wie vielen Würfen. Bleibt die Zahl auf der Grenze zwischen zwei Zahlen, ruht die Berechnung nach rund vier Milliarden Würfen trotzdem, und der Tooltip sagt, um wie viel ihre letzte Stelle unsicher ist. Weiterzählen im Menü lässt die Berechnung in diesem Lauf weiterzählen.</translation>
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
@@ -1737,6 +1758,11 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>Keep Co&amp;unting</source>
+        <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
+        <translation>&amp;Weiterzählen</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -11,6 +11,22 @@
             <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
+        <translation>
+            <numerusform>Settled after %1 roll: the background worker rests until the pool changes.</numerusform>
+            <numerusform>Settled after %1 rolls: the background worker rests until the pool changes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
+        <translation>
+            <numerusform>Stopped after %1 roll, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</numerusform>
+            <numerusform>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FairDice</name>

@@ -251,6 +251,22 @@
             <numerusform>Sin estimación: la reserva tiene %1 dados, más de los %2 que admite una tirada.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
+        <translation>
+            <numerusform>Convergencia alcanzada tras %1 tirada: el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
+            <numerusform>Convergencia alcanzada tras %1 tiradas: el cálculo en segundo plano descansa hasta que cambie la reserva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
+        <translation>
+            <numerusform>Detenido tras %1 tirada, el máximo para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
+            <numerusform>Detenido tras %1 tiradas, el máximo para una reserva: el cálculo en segundo plano descansa, y la última cifra es incierta en ±%2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FairDice</name>
@@ -431,6 +447,11 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>guardar el historial de tiradas, en su ventana, como archivo CSV; en la ventana Convergencia, o sobre el gráfico de caras, la imagen como PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>The estimate is settled once its rolls leave no real doubt about the figure shown: every chance they allow, 99.99% sure, would show as that same figure. The background worker then rests and takes no processor time until the pool changes, and the estimate&apos;s tooltip says after how many rolls. A figure that stays on the edge between two rests after some four billion rolls all the same, and the tooltip says by how much its last digit is uncertain. Keep Counting in the menu keeps the worker counting for this run.</source>
+        <extracomment>&quot;Keep Counting&quot; is the main menu&apos;s entry of that name, without its &amp;.</extracomment>
+        <translation>La estimación ha convergido cuando sus tiradas no dejan una duda real sobre la cifra mostrada: toda probabilidad que admitan, con un 99,99% de seguridad, se mostraría como esa misma cifra. El cálculo en segundo plano descansa entonces y no consume tiempo de procesador hasta que cambie la reserva, y la información emergente de la estimación indica tras cuántas tiradas. Si la cifra se queda en el límite entre dos valores, el cálculo descansa igualmente tras unos cuatro mil millones de tiradas, y la información emergente indica en cuánto es incierta su última cifra. Seguir contando, en el menú, mantiene el cálculo contando durante esta sesión.</translation>
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
@@ -1737,6 +1758,11 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>Keep Co&amp;unting</source>
+        <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
+        <translation>Seguir c&amp;ontando</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -251,6 +251,22 @@
             <numerusform>Pas d&apos;estimation&#xa0;: la réserve compte %1 dés, plus que les %2 qu&apos;un jet permet.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Settled after %1 rolls: the background worker rests until the pool changes.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once the figure no longer moves: %1 is the number of rolls counted when it settled.</extracomment>
+        <translation>
+            <numerusform>Convergence atteinte après %1 jet&#xa0;: le calcul en arrière-plan se repose jusqu&apos;à ce que la réserve change.</numerusform>
+            <numerusform>Convergence atteinte après %1 jets&#xa0;: le calcul en arrière-plan se repose jusqu&apos;à ce que la réserve change.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 rolls, the most for one pool: the background worker rests, and the figure&apos;s last digit is uncertain by ±%2.</source>
+        <extracomment>The estimate&apos;s tooltip and the Settling window, once counting stops at its limit without the figure settling: %1 is the number of rolls, %2 how far the figure&apos;s last digit may be off, in units of that digit, e.g. &quot;2.9&quot;.</extracomment>
+        <translation>
+            <numerusform>Arrêt après %1 jet, le maximum pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
+            <numerusform>Arrêt après %1 jets, le maximum pour une réserve&#xa0;: le calcul en arrière-plan se repose, et le dernier chiffre est incertain à ±%2 près.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FairDice</name>
@@ -431,6 +447,11 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>enregistrer l&apos;historique des jets, dans sa fenêtre, en fichier CSV&#xa0;; dans la fenêtre Convergence, ou sur le graphique des faces, l&apos;image en PNG ou en SVG.</translation>
+    </message>
+    <message>
+        <source>The estimate is settled once its rolls leave no real doubt about the figure shown: every chance they allow, 99.99% sure, would show as that same figure. The background worker then rests and takes no processor time until the pool changes, and the estimate&apos;s tooltip says after how many rolls. A figure that stays on the edge between two rests after some four billion rolls all the same, and the tooltip says by how much its last digit is uncertain. Keep Counting in the menu keeps the worker counting for this run.</source>
+        <extracomment>&quot;Keep Counting&quot; is the main menu&apos;s entry of that name, without its &amp;.</extracomment>
+        <translation>L&apos;estimation a convergé dès que ses jets ne laissent plus de doute réel sur le chiffre affiché&#xa0;: toute chance qu&apos;ils admettent, à 99,99&#xa0;% de certitude, s&apos;afficherait comme ce même chiffre. Le calcul en arrière-plan se repose alors et ne prend plus de temps processeur jusqu&apos;à ce que la réserve change, et l&apos;infobulle de l&apos;estimation indique après combien de jets. Si le chiffre reste à la limite entre deux valeurs, le calcul se repose tout de même après quelque quatre milliards de jets, et l&apos;infobulle indique de combien son dernier chiffre est incertain. Continuer à compter, dans le menu, fait continuer le calcul pour cette session.</translation>
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
@@ -1737,6 +1758,11 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Réserve trop grande</translation>
+    </message>
+    <message>
+        <source>Keep Co&amp;unting</source>
+        <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
+        <translation>Continuer à com&amp;pter</translation>
     </message>
     <message>
         <source>%1 %2</source>

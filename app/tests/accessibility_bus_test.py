@@ -55,7 +55,8 @@ SETTLING_TITLE = "Settling - " + TITLE
 # The settling plot's text, as its summary line under it reads.
 SETTLING_SUMMARY = re.compile(
     r"After [0-9,]+ rolls the estimate is [0-9.]+%, the exact chance [0-9.]+%; at this count "
-    r"95% of estimates lie within [0-9.]+ points of it\.")
+    r"95% of estimates lie within [0-9.]+ points of it\."
+    r"( Settled after [0-9,]+ rolls: the background worker rests until the pool changes\.)?")
 POOLS_TITLE = "Saved Pools - " + TITLE
 # name, dice, hard, wiggle, width, difficulty
 SAVED_POOLS = [("Sword", 6, 1, 0, 2, 4), ("Dodge", 4, 0, 0, 2, 6), ("\u00c9p\u00e9e", 5, 0, 1, 3, 7)]
@@ -316,7 +317,7 @@ def read_main_menu(application, window):
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
     expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Saved Pools": "F3",
                 "Settling": "F4", "Type a Roll...": "Ctrl+T", "Copy": "Ctrl+C",
-                "Keep Pool...": "Ctrl+D", "Help": "F1", "Quit": "Ctrl+Q"}
+                "Keep Pool...": "Ctrl+D", "Keep Counting": "U", "Help": "F1", "Quit": "Ctrl+Q"}
     for name, key in expected.items():
         if name not in items:
             fail("the main menu has no %r among %r" % (name, sorted(items)))

@@ -23,7 +23,8 @@ In each, Down and Up are heard again after the window has stood open for
 window's own words: Enter on a cell of the chance table says what it set
 ("Width 3 set"), Ctrl+C what it copied ("Copied: 2 dice, width 2,
 difficulty 1: 3 / 7 — Failure, no set"), and
-F5 the estimate with its figure and the exact chance.
+F5 the estimate with its figure and the exact chance, and once the figure
+is settled after how many rolls, which nothing said before F5 was asked.
 
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
@@ -229,13 +230,30 @@ def main_window(application, ear):
         raise Failed("%s: %r, %s; Orca said %r" % (failure, shown, outcome, ear.since(mark)))
     print("%-36s heard %r" % ("Ctrl+C:", ear.since(mark)))
 
+    # The pool set above settles within a moment, and the worker rests: the
+    # estimate's description says so, and Orca only when asked.
+    label = wait_for(lambda: pyatspi.findDescendant(fresh(window), lambda node: (
+        node is not None and node.getRoleName() == "label"
+        and node.name.startswith("Estimated chance of success"))), "the estimate on the bus")
+    settled = re.compile(r"Settled after ([0-9,]+) rolls: the background worker rests until "
+                         r"the pool changes")
+    rested = wait_for(lambda: settled.search(fresh(label).description), "the estimate settled")
+    unasked = [said for said in ear.since(0)
+               if settled.search(said) or "background worker" in said]
+    if unasked:
+        raise Failed("Orca said the rest unasked: %r" % unasked)
     mark = ear.mark()
     xdotool("key", "F5")
-    estimate = re.compile(r"^Estimated chance of success: \d+(?:\.\d+)?%\. .*Exact chance: ")
+    estimate = re.compile(r"^Estimated chance of success: \d+(?:\.\d+)?%\. .*" + settled.pattern
+                          + r"\. Exact chance: ")
     try:
-        wait_for(lambda: any(estimate.match(said) for said in ear.since(mark)), "the estimate")
+        heard = wait_for(lambda: next((estimate.match(said) for said in ear.since(mark)
+                                       if estimate.match(said)), None), "the settled estimate")
     except Failed as failure:
         raise Failed("%s; Orca said %r" % (failure, ear.since(mark)))
+    if heard.group(1) != rested.group(1):
+        raise Failed("F5 said it settled after %s rolls, the estimate's description %s" % (
+            heard.group(1), rested.group(1)))
     print("%-36s heard %r" % ("F5:", ear.since(mark)))
 
 

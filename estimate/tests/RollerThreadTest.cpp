@@ -5,13 +5,21 @@
 #include <future>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "GatedRoller.h"
 #include "LockHolder.h"
+#include "ThreadPriority.h"
 #include "estimate/TryLockFor.h"
 
 namespace vorlane
@@ -385,6 +393,156 @@ TEST_F(RollerThreadTest, PauseRestsAfterTheTrialInFlightAndResumeGoesOnFromTheSa
     EXPECT_EQ(Text(*Worker), "67%");
     Stop(*Worker);
 }
+
+// At rest the worker holds no thread: the turn that saw the pause ends with
+// its thread, so a stop has nothing to wake and a process nothing to wait
+// for. Resume rolls on a thread of its own, at idle priority like the first,
+// with the same counts and the same roller, seeded once in the worker's life.
+TEST_F(RollerThreadTest, ARestingWorkerHoldsNoThreadAndResumesOnANewOneAtIdlePriority)
+{
+    auto Worker = MakeWorker();
+    Worker->Start();
+    Finish(true); // roll 2 is in flight
+    Worker->Pause();
+    EXPECT_FALSE(Worker->Resting()) << "the roll in flight is still to be counted";
+    Gate.Release(false);
+    const auto Deadline = std::chrono::steady_clock::now() + TRollGate::kPatience;
+    while (!Worker->Resting() && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(Worker->Resting());
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    if (testing::IdleThreadsOfThisProcess() >= 0)
+    {
+        while (testing::IdleThreadsOfThisProcess() > 0 &&
+               std::chrono::steady_clock::now() < Deadline)
+            std::this_thread::yield();
+        EXPECT_EQ(testing::IdleThreadsOfThisProcess(), 0) << "the resting worker's thread ended";
+    }
+
+    Worker->Resume();
+    EXPECT_FALSE(Worker->Resting());
+    ASSERT_TRUE(Gate.AwaitRolls(3));
+    EXPECT_TRUE(Gate.RolledAtIdlePriority());
+    EXPECT_EQ(Gate.Seeds(), 1u);
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{1}, std::int64_t{2}));
+    Finish(true);
+    EXPECT_EQ(Text(*Worker), "67%");
+
+    // Resting again, a stop wakes nothing and ends at once.
+    Worker->Pause();
+    Gate.Release(true);
+    while (!Worker->Resting() && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(Worker->Resting());
+    Worker->RequestStop();
+    Worker->WaitUntilEnded();
+    Worker->Resume();
+    EXPECT_EQ(Gate.Attempts(), 4u) << "no turn after the stop";
+    EXPECT_EQ(Counts(*Worker), std::make_pair(std::int64_t{3}, std::int64_t{4}));
+}
+
+#if defined(__linux__)
+// What the child below ended with.
+enum TRefusedResume : int
+{
+    kCountedOnAfterAll,
+    kNeverCounted,
+    kNeverRested,
+    kResumedWithoutAThread,
+    kFirstRefusalOtherwise,
+    kSecondRefusalOtherwise,
+    kRefusedOnceAllowed,
+    kNeverCountedAgain,
+    kCannotRefuseThreads = 77
+};
+
+// A worker resting while the system refuses new threads, as it does beyond
+// a user's RLIMIT_NPROC: each Resume says so, and once threads may be made
+// again a Resume counts on. A user other than root, with a limit of one
+// thread, is what refuses them.
+TRefusedResume ResumeWhileThreadsAreRefused()
+{
+    TRollerThread::TLock Lock;
+    TRollerThread Worker(Lock, kDefaultPool);
+    const auto Trials = [&]
+    {
+        TRollerThread::TGuard Held(Lock);
+        return Worker.Trials(Held);
+    };
+    const auto Await = [](const auto& Done)
+    {
+        const auto Deadline = std::chrono::steady_clock::now() + TRollGate::kPatience;
+        while (!Done() && std::chrono::steady_clock::now() < Deadline)
+            std::this_thread::yield();
+        return Done();
+    };
+    Worker.Start();
+    if (!Await([&] { return Trials() > 0; }))
+        return kNeverCounted;
+    Worker.Pause();
+    if (!Await([&] { return Worker.Resting(); }))
+        return kNeverRested;
+    rlimit Usual{};
+    constexpr uid_t kStranger = 60999;
+    if (getrlimit(RLIMIT_NPROC, &Usual) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0)
+        return kCannotRefuseThreads;
+    const rlimit OneThread{1, Usual.rlim_max};
+    if (setrlimit(RLIMIT_NPROC, &OneThread) != 0)
+        return kCannotRefuseThreads;
+    for (const TRefusedResume Otherwise : {kFirstRefusalOtherwise, kSecondRefusalOtherwise})
+        try
+        {
+            Worker.Resume();
+            return kResumedWithoutAThread;
+        }
+        catch (const std::system_error& Error)
+        {
+            if (Error.code() != std::errc::resource_unavailable_try_again)
+                return Otherwise;
+        }
+    if (setrlimit(RLIMIT_NPROC, &Usual) != 0)
+        return kCannotRefuseThreads;
+    const std::int64_t Before = Trials();
+    try
+    {
+        Worker.Resume();
+    }
+    catch (const std::system_error&)
+    {
+        return kRefusedOnceAllowed;
+    }
+    if (!Await([&] { return Trials() > Before; }))
+        return kNeverCountedAgain;
+    Worker.RequestStop();
+    Worker.WaitUntilEnded();
+    return kCountedOnAfterAll;
+}
+
+// In a child of its own, which alone gives up root and its threads.
+TEST(RollerThreadResume, RefusedAThreadItSaysSoAndCountsOnOnceAThreadMayBeMade)
+{
+    const pid_t Child = fork();
+    ASSERT_NE(Child, -1);
+    if (Child == 0)
+        _exit(ResumeWhileThreadsAreRefused());
+    int Status = 0;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+    const int Ended = WEXITSTATUS(Status);
+    if (Ended == kCannotRefuseThreads)
+        GTEST_SKIP() << "only root can refuse this process its threads";
+    const char* const Meaning[] = {"counted on",
+                                   "never counted",
+                                   "never rested",
+                                   "resumed without a thread",
+                                   "the first refusal said something else",
+                                   "the second refusal said something else",
+                                   "refused once threads were allowed",
+                                   "never counted again"};
+    EXPECT_EQ(Ended, kCountedOnAfterAll)
+        << (Ended >= 0 && Ended < kCannotRefuseThreads ? Meaning[Ended] : "?");
+}
+#endif
 
 TEST_F(RollerThreadTest, SetHandedOverWhilePausedIsTakenUpOnResume)
 {

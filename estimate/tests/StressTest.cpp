@@ -5,6 +5,7 @@
 // visible, and the worker keeps taking up the latest set.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -177,6 +178,81 @@ TEST(RollerThreadStress, CountsOnlyRollsOfTheLatestOfManySets)
     std::printf("%d changes in %d bursts, %d pauses, %lld reads, at most %lld trials, %.2f s\n",
                 Change, Turns, Pauses, static_cast<long long>(Readings.Reads),
                 static_cast<long long>(Readings.MostTrials), Taken.count());
+}
+
+// A roller that rolls for real and notes how many threads roll at once.
+struct TWatchedRoller
+{
+    std::atomic<int>* InFlight;
+    std::atomic<int>* MostInFlight;
+    TRandomSource Random;
+
+    void Seed() noexcept { Random.SeedFromClock(); }
+    bool operator()(const TPoolParameters& Parameters)
+    {
+        const int Now = InFlight->fetch_add(1) + 1;
+        int Most = MostInFlight->load();
+        while (Now > Most && !MostInFlight->compare_exchange_weak(Most, Now))
+        {
+        }
+        const bool Success = RollPool(Parameters, Random).Success;
+        InFlight->fetch_sub(1);
+        return Success;
+    }
+};
+
+// Pause and Resume back to back, as fast as the owner can, against turns
+// that end as they see a pause: exactly one thread counts after each Resume,
+// never two, and never none; the counts only grow while the set stays.
+TEST(RollerThreadStress, PausesAndResumesBackToBackLeaveOneThreadCounting)
+{
+    constexpr int kTurns = 20'000;
+    std::atomic<int> InFlight{0}, MostInFlight{0};
+    TLock Lock;
+    TBasicRollerThread<TWatchedRoller> Worker(Lock, kNeverSucceeds, ".",
+                                              TWatchedRoller{&InFlight, &MostInFlight, {}});
+    const auto Trials = [&]
+    {
+        std::unique_lock Held(Lock);
+        return Worker.Trials(Held);
+    };
+    const auto AwaitCounting = [&](std::int64_t Past)
+    {
+        const auto Deadline = std::chrono::steady_clock::now() + kPatience;
+        while (Trials() <= Past)
+            if (std::chrono::steady_clock::now() > Deadline)
+                return false;
+        return true;
+    };
+    Worker.Start();
+    ASSERT_TRUE(AwaitCounting(0));
+    std::minstd_rand Gaps(38);
+    int Rested = 0;
+    for (int Turn = 0; Turn < kTurns; ++Turn)
+    {
+        Worker.Pause();
+        // Now and then the turn is let end before the Resume, and a thread
+        // of its own takes the next.
+        if (Gaps() % 8 == 0)
+        {
+            const auto Deadline = std::chrono::steady_clock::now() + kPatience;
+            while (!Worker.Resting())
+            {
+                ASSERT_LT(std::chrono::steady_clock::now(), Deadline) << "turn " << Turn;
+            }
+            ++Rested;
+        }
+        Worker.Resume();
+        if (Turn % 1000 == 0)
+        {
+            ASSERT_TRUE(AwaitCounting(Trials())) << "turn " << Turn << ": nobody counts";
+        }
+    }
+    ASSERT_TRUE(AwaitCounting(Trials()));
+    EXPECT_EQ(MostInFlight.load(), 1) << "two threads rolled at once";
+    Worker.RequestStop();
+    Worker.WaitUntilEnded();
+    std::printf("%d pauses and resumes, %d of them after the turn had ended\n", kTurns, Rested);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Whether the calling thread runs in the idle scheduling class, for tests
-// that check where the worker rolls, and whether this process may lift a
-// thread out of it again.
+// that check where the worker rolls, whether this process may lift a thread
+// out of it again, and how many of its threads are there.
 
+#include <filesystem>
 #include <future>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "estimate/IdlePriority.h"
@@ -40,6 +43,22 @@ inline bool MayLeaveIdlePriority()
     Done.set_value();
     Probe.join();
     return Lifted;
+}
+
+// Threads of this process in the idle scheduling class, or -1 where that
+// cannot be seen. A thread that has ended stays listed for a moment.
+inline int IdleThreadsOfThisProcess()
+{
+#if defined(__linux__)
+    int Count = 0;
+    std::error_code Error;
+    for (const auto& Task : std::filesystem::directory_iterator("/proc/self/task", Error))
+        if (sched_getscheduler(std::stoi(Task.path().filename().string())) == SCHED_IDLE)
+            ++Count;
+    return Error ? -1 : Count;
+#else
+    return -1;
+#endif
 }
 
 } // namespace vorlane::testing

@@ -5,19 +5,24 @@
 // the window to be of fixed size, to answer every ping, to leave the screen
 // after the close request and the program to end with exit code 0.
 //
-//     CloseByWindowManager [--pings COUNT] [--ping-interval-ms MS] PROGRAM
+//     CloseByWindowManager [--pings COUNT] [--ping-interval-ms MS] [--at-rest]
+//                          PROGRAM [ARGUMENTS...]
 //
 // The window is the program's own, found by _NET_WM_PID. With --pings it is
 // pinged COUNT times, a ping every MS milliseconds (20 by default) or right
 // after the answer to the one before when that comes later; without, once.
+// With --at-rest the close request waits until the program's estimator rests
+// (its figure settled): until no thread of the program in the idle class is
+// running or waiting to run, for half a second on end, as /proc tells.
 //
 // It prints its figures as key=value lines, for scripts to read: how long the
 // window took to appear (shown_ms), the ping answers (ping_count,
-// ping_median_ms, ping_p99_ms, ping_max_ms), how long after the close request
-// the window left the screen (close_to_hidden_ms) and the program ended
-// (close_to_exit_ms), the program's peak resident memory (peak_rss_kib) and
-// its exit code (exit_code). Figures are for measurement and never judged
-// here. Exit code 0 when every check passed.
+// ping_median_ms, ping_p99_ms, ping_max_ms), with --at-rest how long after
+// the pings the worker was seen resting (rest_ms), how long after the close
+// request the window left the screen (close_to_hidden_ms) and the program
+// ended (close_to_exit_ms), the program's peak resident memory (peak_rss_kib)
+// and its exit code (exit_code). Figures are for measurement and never
+// judged here. Exit code 0 when every check passed.
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +30,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -51,6 +59,9 @@ constexpr auto kAppearLimit = 30s;
 constexpr auto kPingLimit = 10s;
 constexpr auto kHideLimit = 10s;
 constexpr auto kExitLimit = 30s;
+constexpr auto kRestLimit = 600s;
+constexpr auto kRestHeld = 500ms;
+constexpr auto kRestPoll = 10ms;
 constexpr auto kPollInterval = 1ms;
 
 template <typename T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
@@ -236,17 +247,76 @@ int Fail(pid_t Child, const std::string& Why)
     return 1;
 }
 
+// Whether some thread of process Pid is in the idle scheduling class and
+// running or waiting for the processor; nothing when the process is gone.
+std::optional<bool> IdleThreadRuns(pid_t Pid)
+{
+    std::error_code Error;
+    const std::filesystem::path Tasks = "/proc/" + std::to_string(Pid) + "/task";
+    std::filesystem::directory_iterator Task(Tasks, Error);
+    if (Error)
+        return std::nullopt;
+    for (const std::filesystem::directory_entry& Entry : Task)
+    {
+        std::ifstream Stat(Entry.path() / "stat");
+        std::string Line;
+        if (!std::getline(Stat, Line))
+            continue; // the thread has just ended
+        // pid (comm) state ...: the fields after the name, whatever it holds;
+        // the 41st field of the line, the policy, is the 39th of these.
+        const std::size_t Name = Line.rfind(')');
+        if (Name == std::string::npos)
+            continue;
+        std::vector<std::string> Fields;
+        std::size_t From = Name + 2;
+        while (From < Line.size())
+        {
+            const std::size_t Blank = Line.find(' ', From);
+            Fields.push_back(Line.substr(From, Blank - From));
+            From = Blank == std::string::npos ? Line.size() : Blank + 1;
+        }
+        if (Fields.size() > 38 && std::atoi(Fields[38].c_str()) == SCHED_IDLE && Fields[0] == "R")
+            return true;
+    }
+    return false;
+}
+
+// Waits until no idle thread of Child has run for kRestHeld on end, and
+// returns when that quiet began; nothing when the program ends first or no
+// rest comes within kRestLimit.
+std::optional<TClock::time_point> AwaitRest(pid_t Child)
+{
+    const TClock::time_point Deadline = TClock::now() + kRestLimit;
+    TClock::time_point Quiet = TClock::now();
+    while (TClock::now() < Deadline)
+    {
+        const std::optional<bool> Runs = IdleThreadRuns(Child);
+        if (!Runs)
+            return std::nullopt;
+        const TClock::time_point Now = TClock::now();
+        if (*Runs)
+            Quiet = Now;
+        else if (Now - Quiet >= kRestHeld)
+            return Quiet;
+        std::this_thread::sleep_for(kRestPoll);
+    }
+    return std::nullopt;
+}
+
 struct TOptions
 {
     int Pings = 1;
     std::chrono::milliseconds PingInterval{20};
-    const char* Program = nullptr;
+    bool AtRest = false;
+    // The program and its arguments, as posix_spawn takes them.
+    std::vector<char*> Command;
 };
 
 std::optional<TOptions> ReadOptions(int argc, char* argv[])
 {
     TOptions Options;
-    for (int Index = 1; Index < argc; ++Index)
+    int Index = 1;
+    for (; Index < argc; ++Index)
     {
         const std::string_view Word = argv[Index];
         const bool HasValue = Index + 1 < argc;
@@ -254,13 +324,17 @@ std::optional<TOptions> ReadOptions(int argc, char* argv[])
             Options.Pings = std::atoi(argv[++Index]);
         else if (Word == "--ping-interval-ms" && HasValue)
             Options.PingInterval = std::chrono::milliseconds(std::atoi(argv[++Index]));
-        else if (!Options.Program && !Word.starts_with("--"))
-            Options.Program = argv[Index];
+        else if (Word == "--at-rest")
+            Options.AtRest = true;
+        else if (!Word.starts_with("--"))
+            break;
         else
             return std::nullopt;
     }
-    if (!Options.Program || Options.Pings < 1 || Options.PingInterval.count() < 0)
+    Options.Command.assign(argv + Index, argv + argc);
+    if (Options.Command.empty() || Options.Pings < 1 || Options.PingInterval.count() < 0)
         return std::nullopt;
+    Options.Command.push_back(nullptr);
     return Options;
 }
 
@@ -271,7 +345,9 @@ int main(int argc, char* argv[])
     const std::optional<TOptions> Options = ReadOptions(argc, argv);
     if (!Options)
     {
-        std::cerr << "usage: " << argv[0] << " [--pings COUNT] [--ping-interval-ms MS] PROGRAM\n";
+        std::cerr
+            << "usage: " << argv[0]
+            << " [--pings COUNT] [--ping-interval-ms MS] [--at-rest] PROGRAM [ARGUMENTS...]\n";
         return 2;
     }
 
@@ -291,9 +367,9 @@ int main(int argc, char* argv[])
 
     const TClock::time_point Started = TClock::now();
     pid_t Child = 0;
-    char* ChildArguments[] = {const_cast<char*>(Options->Program), nullptr};
-    if (posix_spawn(&Child, Options->Program, nullptr, nullptr, ChildArguments, environ) != 0)
-        return Fail(0, std::string("cannot start ") + Options->Program);
+    const char* const Program = Options->Command.front();
+    if (posix_spawn(&Child, Program, nullptr, nullptr, Options->Command.data(), environ) != 0)
+        return Fail(0, std::string("cannot start ") + Program);
 
     std::optional<xcb_window_t> Window;
     rusage Usage{};
@@ -328,6 +404,11 @@ int main(int argc, char* argv[])
         Answers.push_back(Milliseconds(TClock::now() - Sent));
     }
 
+    const TClock::time_point Pinged = TClock::now();
+    std::optional<TClock::time_point> Rested;
+    if (Options->AtRest && !(Rested = AwaitRest(Child)))
+        return Fail(Child, "the program's estimator did not come to rest");
+
     const TClock::time_point Asked = TClock::now();
     SendProtocol(X, *Window, Protocols, DeleteWindow);
     while (IsViewable(X, *Window))
@@ -346,8 +427,10 @@ int main(int argc, char* argv[])
               << "ping_count=" << Answers.size() << '\n'
               << "ping_median_ms=" << Percentile(Answers, 0.5) << '\n'
               << "ping_p99_ms=" << Percentile(Answers, 0.99) << '\n'
-              << "ping_max_ms=" << Percentile(Answers, 1.0) << '\n'
-              << "close_to_hidden_ms=" << Milliseconds(Hidden - Asked) << '\n'
+              << "ping_max_ms=" << Percentile(Answers, 1.0) << '\n';
+    if (Options->AtRest)
+        std::cout << "rest_ms=" << Milliseconds(*Rested - Pinged) << '\n';
+    std::cout << "close_to_hidden_ms=" << Milliseconds(Hidden - Asked) << '\n'
               << "close_to_exit_ms=" << Milliseconds(Ended - Asked) << '\n'
               << "peak_rss_kib=" << Usage.ru_maxrss << '\n';
     if (!WIFEXITED(*Status))

@@ -102,6 +102,16 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys, const QStri
                                     "Rolls a pool of ten-sided dice, shows whether the roll "
                                     "succeeds and keeps a running estimate of how often this pool "
                                     "succeeds."),
+        //: "Keep Counting" is the main menu's entry of that name, without its &.
+        QCoreApplication::translate(
+            "HelpBox",
+            "The estimate is settled once its rolls leave no real doubt about the figure shown: "
+            "every chance they allow, 99.99% sure, would show as that same figure. The background "
+            "worker then rests and takes no processor time until the pool changes, and the "
+            "estimate's tooltip says after how many rolls. A figure that stays on the edge "
+            "between two rests after some four billion rolls all the same, and the tooltip says "
+            "by how much its last digit is uncertain. Keep Counting in the menu keeps the worker "
+            "counting for this run."),
         QString(),
     };
     Lines << Fields << QString() << ReadingHelpLines() << QString() << Keys << QString()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/EstimateTip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -34,6 +37,43 @@ QString RefreshWording(std::chrono::milliseconds Interval)
     return QCoreApplication::translate("EstimateTip", "every %1 ms").arg(Interval.count());
 }
 
+QString SettledSentence(const TSettleState& Rest, const QLocale& Locale)
+{
+    const QString Rolls = CountText(Rest.Trials, Locale);
+    switch (Rest.Kind)
+    {
+    case TSettleState::kSettled:
+        //: The estimate's tooltip and the Settling window, once the figure no longer moves:
+        //: %1 is the number of rolls counted when it settled.
+        return QCoreApplication::translate(
+                   "EstimateTip",
+                   "Settled after %1 rolls: the background worker rests until the pool changes.",
+                   nullptr, PluralCount(Rest.Trials))
+            .arg(Rolls);
+    case TSettleState::kCapped:
+    {
+        // In units of the figure's last digit: "2.9", or a single digit
+        // where it is below one, "0.002".
+        const int Decimals =
+            Rest.HalfWidth >= 1
+                ? 1
+                : std::clamp(static_cast<int>(-std::floor(std::log10(Rest.HalfWidth))), 1, 12);
+        //: The estimate's tooltip and the Settling window, once counting stops at its limit
+        //: without the figure settling: %1 is the number of rolls, %2 how far the figure's last
+        //: digit may be off, in units of that digit, e.g. "2.9".
+        return QCoreApplication::translate("EstimateTip",
+                                           "Stopped after %1 rolls, the most for one pool: the "
+                                           "background worker rests, and "
+                                           "the figure's last digit is uncertain by ±%2.",
+                                           nullptr, PluralCount(Rest.Trials))
+            .arg(Rolls, DecimalText(Rest.HalfWidth, Decimals, Locale));
+    }
+    case TSettleState::kCounting:
+        break;
+    }
+    return QString();
+}
+
 QString EstimateTipText(const std::optional<TExactChance>& Chance, const TRollsBehind& Rolls,
                         std::int64_t PoolSize, const QLocale& Locale)
 {
@@ -51,9 +91,13 @@ QString EstimateTipText(const std::optional<TExactChance>& Chance, const TRollsB
                      .arg(CountText(PoolSize, Locale), CountText(kMaxPoolSize, Locale));
     }
     else if (Rolls.State == TRollsBehind::kCounted)
+    {
         //: %1 is the number of rolls behind the estimate.
         Lines << QCoreApplication::translate("EstimateTip", "Rolls so far: %1")
                      .arg(CountText(Rolls.Trials, Locale));
+        if (const QString Settled = SettledSentence(Rolls.Rest, Locale); !Settled.isEmpty())
+            Lines << Settled;
+    }
     else if (Rolls.State == TRollsBehind::kRestarting)
         Lines << QCoreApplication::translate("EstimateTip",
                                              "Rolls so far: counting again for the changed pool");

@@ -6,11 +6,16 @@
 // holds more than ten dice, why there is no figure. What it says together
 // belongs to one pool: right after a change, while the figure shown is still
 // the old pool's, it gives the new pool's exact chance and says that the
-// count starts again instead of giving the old pool's count. For example:
+// count starts again instead of giving the old pool's count. Once the figure
+// is settled (SettleWatch.h) it says so, after how many rolls, and that the
+// worker rests; at the cap, by how much the last digit is uncertain. For
+// example:
 //
 //     Running estimate of the chance of success, refreshed four times a second.
-//     Rolls so far: 52,113,004
-//     Exact chance: 14.2857%
+//     Rolls so far: 256,017
+//     Settled after 256,000 rolls: the background worker rests until the
+//     pool changes.
+//     Exact chance: 40%
 //
 // Its numbers are written as the estimate label writes its own: ASCII
 // digits, the locale's decimal separator and a trailing "%", whatever digits
@@ -25,6 +30,7 @@
 #include <QString>
 
 #include "dice/ExactChance.h"
+#include "ui/main/SettleWatch.h"
 
 namespace vorlane
 {
@@ -48,7 +54,14 @@ struct TRollsBehind
     };
     TState State = kNoFigure;
     std::int64_t Trials = 0;
+    // Whether these rolls settled the figure, when counted.
+    TSettleState Rest = {};
 };
+
+// The sentence that says the figure is settled, or capped, and that the
+// worker rests; empty while it counts. The tooltip and the Settling window
+// say it alike.
+QString SettledSentence(const TSettleState& Rest, const QLocale& Locale);
 
 // Of the current pool: Chance is empty when it cannot be rolled, PoolSize is
 // its number of dice in all.

@@ -55,6 +55,15 @@ constexpr QPoint kWindowPosition{190, 103};
 // tall as it, and the window's margin from its right edge.
 constexpr QRect kMenuButtonPlace{438, 8, 75, 25};
 
+// The worker's thread could not be made, or not at idle priority.
+std::runtime_error EstimatorFailure(const std::system_error& Error)
+{
+    //: %1 is the system's reason, e.g. "Resource temporarily unavailable".
+    return std::runtime_error(vorlane::TfrmVorlaneText::tr("The estimator could not be started: %1")
+                                  .arg(QString::fromStdString(Error.code().message()))
+                                  .toStdString());
+}
+
 } // namespace
 
 std::unique_ptr<TRollerThread> MakeRollerThread(TRollerThread::TLock& Lock, TPoolParameters First,
@@ -141,6 +150,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     for (int Index = 0; Index < FActions.QuickPools.size(); ++Index)
         Wire(FActions.QuickPools[Index], &QAction::triggered,
              [this, Index] { actQuickPoolExecute(Index); });
+    Wire(actKeepCounting, &QAction::triggered, Run(&TfrmVorlaneText::actKeepCountingExecute));
     Wire(actMenu, &QAction::triggered, [this] { btnMenu->showMenu(); });
     Wire(actZoomIn, &QAction::triggered, [this] { actZoomExecute(zoom() + kZoomStep); });
     Wire(actZoomOut, &QAction::triggered, [this] { actZoomExecute(zoom() - kZoomStep); });
@@ -182,14 +192,12 @@ void TfrmVorlaneText::FormCreate()
         FRoller = FRollerFactory(*FLock, ParametersFromSpinControls(),
                                  FLocale.decimalPoint().toStdString());
         FRoller->Pause(); // until the window is seen
+        FSettle.Restart(ParametersFromSpinControls());
     }
     catch (const std::system_error& Error)
     {
         // The window goes on without an estimate; say which part is missing.
-        //: %1 is the system's reason, e.g. "Resource temporarily unavailable".
-        throw std::runtime_error(tr("The estimator could not be started: %1")
-                                     .arg(QString::fromStdString(Error.code().message()))
-                                     .toStdString());
+        throw EstimatorFailure(Error);
     }
 }
 
@@ -201,27 +209,45 @@ void TfrmVorlaneText::FormShow()
     // the window to be restored.
     FRoller->Start();
     FRefreshing = true;
-    if (!FResting)
+    if (!FUnseen)
         tmrDisplay->start();
 }
 
 void TfrmVorlaneText::FollowVisibility()
 {
-    const bool Resting = !isVisible() || isMinimized();
-    if (Resting == FResting || !FRoller)
+    const bool Unseen = !isVisible() || isMinimized();
+    if (Unseen == FUnseen || !FRoller)
         return;
-    FResting = Resting;
-    if (FResting)
-    {
-        FRoller->Pause();
+    FUnseen = Unseen;
+    FollowRest();
+    if (FUnseen)
         tmrDisplay->stop();
-    }
+    else if (FRefreshing)
+        tmrDisplay->start();
+}
+
+void TfrmVorlaneText::FollowRest()
+{
+    // Either rest is reason enough: unseen, nobody reads the figure; settled,
+    // it would not change. Restored while settled, the worker rests on, and
+    // the display timer shows the last figure it counted.
+    const bool Rests = FUnseen || FSettle.State().Rests();
+    if (Rests == FWorkerRests || !FRoller)
+        return;
+    if (Rests)
+        FRoller->Pause();
     else
     {
-        FRoller->Resume();
-        if (FRefreshing)
-            tmrDisplay->start();
+        try
+        {
+            FRoller->Resume(); // a resting worker has no thread: it makes one
+        }
+        catch (const std::system_error& Error)
+        {
+            throw EstimatorFailure(Error); // it rests on; the next reason to count tries again
+        }
     }
+    FWorkerRests = Rests;
 }
 
 void TfrmVorlaneText::btnRollClick()
@@ -284,6 +310,9 @@ void TfrmVorlaneText::edtDiceChange()
     }
     if (FRoller)
         FRoller->SetParameters(ParametersFromSpinControls());
+    // A new set is counted from the start, and settles on its own.
+    FSettle.Restart(ParametersFromSpinControls());
+    FollowRest();
     UpdateExactChance();
     ShowPoolLimit();
 }
@@ -325,9 +354,15 @@ void TfrmVorlaneText::tmrDisplayTimer()
         const std::int64_t Hits = FRoller->Hits(Held);
         const TPoolParameters Of = FRoller->Parameters(Held);
         Held.unlock();
+        // At rest the counts stand still, and so does all that they draw.
+        const bool Moved = Trials != FShownEstimate.Trials || Hits != FShownEstimate.Hits ||
+                           Of != FShownEstimate.Of;
+        const TSettleState::TKind Before = FSettle.State().Kind;
         FShownEstimate = {Trials, Hits, Of, QString::fromStdString(Text)};
         FSettling.Follow(Of, Trials, Hits);
-        if (frmSettling)
+        FSettle.Follow(Of, Trials, Hits);
+        FollowRest();
+        if (frmSettling && (Moved || FSettle.State().Kind != Before))
             frmSettling->CurveChanged();
     }
     // Until the worker has taken up the latest set, what it counted is
@@ -351,6 +386,7 @@ QString TfrmVorlaneText::EstimateTip() const
         Rolls.Trials = FShownEstimate.Trials;
         Rolls.State = FShownEstimate.Of == FRoller->LatestParameters() ? TRollsBehind::kCounted
                                                                        : TRollsBehind::kRestarting;
+        Rolls.Rest = FSettle.State();
     }
     return EstimateTipText(FExactChance, Rolls, PoolSize(ParametersFromSpinControls()), FLocale);
 }
@@ -411,6 +447,8 @@ void TfrmVorlaneText::actSettlingExecute()
                    {
                        auto* Made = new TfrmSettling(FSettling, FLocale, FErrorDisplay, this);
                        Made->ShareKeys(FActions.All());
+                       Made->setRestNote([this]
+                                         { return SettledSentence(FSettle.State(), FLocale); });
                        return Made;
                    });
 }

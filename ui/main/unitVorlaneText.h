@@ -133,6 +133,7 @@
 #include "ui/main/DesignScaler.h"
 #include "ui/main/FieldControls.h"
 #include "ui/main/FieldKeys.h"
+#include "ui/main/SettleWatch.h"
 #include "ui/pools/PoolKeeper.h"
 
 class QAction;
@@ -213,6 +214,7 @@ private:
     void FormCreate();
     void FormShow();
     void FollowVisibility();
+    void FollowRest();
     void btnRollClick();
     // Typed: made with real dice at the table, its faces typed in.
     void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed = false);
@@ -259,6 +261,7 @@ private:
     void actZoomExecute(int Percent);
     void actKeepPoolExecute();
     void actQuickPoolExecute(int Index);
+    void actKeepCountingExecute();
 
     const std::unique_ptr<Ui::frmVorlaneText> FForm; // the designed controls
     std::array<TNumberField, kPoolFieldCount> FFields{};
@@ -272,6 +275,7 @@ private:
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
+    QAction* actKeepCounting; // checked: the worker never rests while shown
     TErrorDisplay FErrorDisplay;
     TRollerFactory FRollerFactory;
     TRandomSource FRandom;                     // Roll's alone, never the worker's
@@ -305,6 +309,7 @@ private:
         QString Figure; // empty while there is none
     } FShownEstimate;
     TSettlingCurve FSettling;                    // the figures of each tick, for frmSettling
+    TSettleWatch FSettle{TPoolParameters{}};     // whether the figure shown is settled
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
     TRollHistoryModel* FHistory;                 // a child of the window
@@ -319,7 +324,8 @@ private:
     // still move the focus and so rewrite an edit.
     QList<QMetaObject::Connection> FWiring;
     bool FLimiting = false;   // edtDiceChange is lowering udDice
-    bool FResting = true;     // unseen: the worker and the display timer rest
+    bool FUnseen = true;      // the worker and the display timer rest
+    bool FWorkerRests = true; // unseen, or the figure shown is settled: paused
     bool FRefreshing = false; // the display timer runs when the window is seen
     bool FClosing = false;
 };

@@ -25,6 +25,7 @@
 #include "ui/controls/MenuItemAccessible.h"
 #include "ui/main/TypedRollBox.h"
 #include "ui/pools/SavedPoolsWindow.h"
+#include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -66,8 +67,15 @@ void TfrmVorlaneText::MakeMainMenu()
     actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
                                   "desktop's text size."));
 
+    //: A check item of the main menu, for this run: while checked, the estimate counts on
+    //: even once its figure is settled. The letter after & must differ from the menu's others.
+    actKeepCounting = new QAction(tr("Keep Co&unting"), this);
+    actKeepCounting->setObjectName(QStringLiteral("actKeepCounting"));
+    actKeepCounting->setCheckable(true);
+
     // A screen reader hears each entry with its key, as the menu shows it.
     InstallMenuItemAccessible();
+
     mnuMain = new QMenu(btnMenu);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     mnuMain->setAccessibleName(tr("Main menu"));
@@ -77,6 +85,8 @@ void TfrmVorlaneText::MakeMainMenu()
         {FActions.TypeRoll, FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
+    mnuMain->addSeparator();
+    mnuMain->addAction(actKeepCounting);
     mnuMain->addSeparator();
     mnuMain->addAction(FActions.Help);
     mnuMain->addAction(FActions.Quit);
@@ -192,6 +202,14 @@ void TfrmVorlaneText::actKeepPoolExecute()
     FAnnouncement->Announce(SpokenKeptPool(*Kept));
     if (frmSavedPools)
         frmSavedPools->Reload();
+}
+
+void TfrmVorlaneText::actKeepCountingExecute()
+{
+    FSettle.SetKeepCounting(actKeepCounting->isChecked());
+    FollowRest();
+    if (frmSettling)
+        frmSettling->CurveChanged(); // its note of the rest
 }
 
 void TfrmVorlaneText::actQuickPoolExecute(int Index)

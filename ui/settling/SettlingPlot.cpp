@@ -89,9 +89,17 @@ TSettlingPlot::TSettlingPlot(const TSettlingCurve& Curve, const QLocale& Locale,
     setAccessibleName(tr("Estimate against the rolls counted"));
 }
 
+void TSettlingPlot::setNote(TNoteSource Source)
+{
+    FNote = std::move(Source);
+}
+
 QString TSettlingPlot::Summary() const
 {
-    return SettlingSummaryText(FCurve, FLocale);
+    QString Text = SettlingSummaryText(FCurve, FLocale);
+    if (const QString Note = FNote ? FNote() : QString(); !Note.isEmpty())
+        Text += u' ' + Note;
+    return Text;
 }
 
 bool TSettlingPlot::HasPicture() const
@@ -293,7 +301,7 @@ TSettlingLayout LayOutSettling(const TSettlingCurve& Curve, const QLocale& Local
 QSize TSettlingPlot::minimumSizeHint() const
 {
     const QFontMetricsF Metrics(font());
-    return QSizeF(24 * Metrics.averageCharWidth(), 7.5 * Metrics.height()).toSize();
+    return QSizeF(24 * Metrics.averageCharWidth(), 7 * Metrics.height()).toSize();
 }
 
 TPictureLabels TSettlingPlot::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,

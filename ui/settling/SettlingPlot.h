@@ -12,8 +12,14 @@
 // thousand points; where more points than pixels meet at the axis's end, only
 // the lowest, the highest, the first and the last of each column of pixels
 // are drawn, which looks the same.
+//
+// A note may follow the summary: whoever feeds the curve says there whether
+// the count behind it rests (setNote), asked for each time the summary is.
+
+#include <functional>
 
 #include <QLocale>
+#include <QString>
 
 #include "stats/SettlingCurve.h"
 #include "ui/controls/PictureView.h"
@@ -29,6 +35,9 @@ public:
     // Curve outlives the plot.
     TSettlingPlot(const TSettlingCurve& Curve, const QLocale& Locale, TGuard Guard,
                   TAskPath AskPath = AskPicturePath, QWidget* Parent = nullptr);
+
+    using TNoteSource = std::function<QString()>;
+    void setNote(TNoteSource Source);
 
     QString Summary() const override;
     bool HasPicture() const override;
@@ -49,6 +58,7 @@ private:
 
     const TSettlingCurve& FCurve;
     const QLocale FLocale;
+    TNoteSource FNote;
 };
 
 } // namespace vorlane

@@ -71,6 +71,11 @@ TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
     pltSettling->setFocus();
 }
 
+void TfrmSettling::setRestNote(TSettlingPlot::TNoteSource Source)
+{
+    pltSettling->setNote(std::move(Source));
+}
+
 bool TfrmSettling::Seen() const
 {
     return isVisible() && !isMinimized();

@@ -10,7 +10,9 @@
 // from what it reads under the worker's lock anyway, from the first tick on,
 // whether the window was open then or not. After each tick the main window
 // calls CurveChanged; while this window is hidden or minimised nothing is
-// drawn, and it catches up when it is seen again.
+// drawn, and it catches up when it is seen again. The main window also says,
+// after the summary, whether its count rests (setRestNote): the summary is
+// asked for it at every refresh.
 //
 // Ctrl+S or Save Picture asks for a file and saves the plot as PNG or SVG; a
 // failed save leaves any file that was there as it was and says why.
@@ -20,14 +22,13 @@
 #include "stats/SettlingCurve.h"
 #include "ui/common/SecondaryWindow.h"
 #include "ui/controls/PictureView.h"
+#include "ui/settling/SettlingPlot.h"
 
 class QLabel;
 class QPushButton;
 
 namespace vorlane
 {
-
-class TSettlingPlot;
 
 class TfrmSettling : public TSecondaryWindow
 {
@@ -39,8 +40,11 @@ public:
                  QWidget* Parent = nullptr,
                  TPictureView::TAskPath AskPath = TPictureView::AskPicturePath);
 
-    // The curve has a new point, or has started again.
+    // The curve has a new point, or has started again, or the note has changed.
     void CurveChanged();
+
+    // The sentence said after the summary; empty says nothing.
+    void setRestNote(TSettlingPlot::TNoteSource Source);
 
     // What it shows.
     const TSettlingCurve& Curve() const { return FCurve; }

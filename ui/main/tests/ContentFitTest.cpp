@@ -9,8 +9,9 @@
 // Always: the window lies on the screen and can be made smaller than it; no
 // two texts (labels, buttons, headers, cells, a picture's labels) overlap;
 // every button lies inside the window; no label, button or header is cut
-// short. Where the screen has the room (scale factors 1 and 1.5 with the
-// usual text, 1 with 14 points) nothing scrolls: the chance table shows its
+// short, the Settling summary's note that the worker rests included. Where
+// the screen has the room (scale factors 1 and 1.5 with the usual text, 1
+// with 14 points) nothing scrolls: the chance table shows its
 // 90 cells and its legend, the history every column, its ten newest rows and
 // the whole chart with its verdict, the saved pools every column, and the
 // Settling plot every label.
@@ -348,6 +349,9 @@ TEST_F(TSecondWindowsShow, OnALaptopScreenEachShowsItsContentInEveryLanguage)
             // The plot once it has a course to draw.
             auto* Plot = Settling->findChild<TPictureView*>(QStringLiteral("pltSettling"));
             ASSERT_TRUE(QTest::qWaitFor([&] { return Plot->HasPicture(); }, kWorkerPatienceMs));
+            // And once the starting pool's figure is settled: the summary then
+            // says that the worker rests, a sentence longer.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Worker->Paused(); }, kWorkerPatienceMs));
             QApplication::processEvents();
             for (QWidget* Second : {Chances, History, Pools, Settling})
                 ExpectReadable(*Second);

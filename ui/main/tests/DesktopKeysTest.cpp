@@ -283,6 +283,7 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
         {QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {QStringLiteral("Keep Co&unting"), QKeySequence()},
         {QStringLiteral("&Help"), QKeySequence(Qt::Key_F1)},
         {QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
@@ -398,6 +399,7 @@ TEST_F(TDesktopKeys, F1OpensTheHelpBoxAndEnterOrEscapeClosesIt)
                     .hasMatch())
         << "the build passes its project version: " << kApplicationVersion;
     ShowActive();
+    KeepCounting(); // so that the worker has something to go on with
     auto* Timer = Control<QTimer>("tmrDisplay");
     for (const TCase& Case : Cases)
     {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/LabelNumbers.h"
 #include "ui/common/tests/QtPrinters.h"
 
 namespace vorlane
@@ -97,6 +98,61 @@ TEST(EstimateTipText, ShowsTheExactChanceAndTheRollsBehindTheEstimate)
                                   QLocale(QString::fromLatin1(Case.Locale))),
                   QString::fromUtf8(kRunning) + QString::fromUtf8(Case.Tip))
             << Case.Locale;
+}
+
+// Once the rolls behind the figure have settled it, or reached the cap, the
+// tooltip says so after the count: after how many rolls, that the worker
+// rests and, capped, by how much the last digit is uncertain, to one decimal
+// from a whole unit up and to its first digit below.
+TEST(EstimateTipText, SaysWhenTheFigureIsSettledOrCapped)
+{
+    const auto Rest = [](TSettleState::TKind Kind, std::int64_t Trials, double HalfWidth)
+    {
+        TSettleState State;
+        State.Kind = Kind;
+        State.Trials = Trials;
+        State.HalfWidth = HalfWidth;
+        return State;
+    };
+    struct TCase
+    {
+        TSettleState State;
+        const char* Locale;
+        const char* Sentence; // between the count and the exact chance; none while counting
+    };
+    const TCase Cases[] = {
+        {Rest(TSettleState::kCounting, 0, 0), "en_US", nullptr},
+        {Rest(TSettleState::kSettled, 256'000, 0.376637), "en_US",
+         "Settled after 256,000 rolls: the background worker rests until the pool changes."},
+        {Rest(TSettleState::kCapped, kSettleCapTrials, 2.926922), "en_US",
+         "Stopped after 4,194,304,000 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B12.9."},
+        {Rest(TSettleState::kCapped, kSettleCapTrials, 0.001986), "en_US",
+         "Stopped after 4,194,304,000 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B10.002."},
+        {Rest(TSettleState::kCapped, kSettleCapTrials + 7, 0.46), "de_DE",
+         "Stopped after 4.194.304.007 rolls, the most for one pool: the background worker rests, "
+         "and the figure's last digit is uncertain by \u00B10,5."},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const QLocale Locale(QString::fromLatin1(Case.Locale));
+        TRollsBehind Rolls{TRollsBehind::kCounted, Case.State.Trials + 17};
+        Rolls.Rest = Case.State;
+        QString Expected = QString::fromUtf8(kRunning) + QStringLiteral("Rolls so far: ") +
+                           CountText(Rolls.Trials, Locale) + u'\n';
+        if (Case.Sentence)
+            Expected += QString::fromUtf8(Case.Sentence) + u'\n';
+        Expected += QStringLiteral("Exact chance: 40%");
+        EXPECT_EQ(EstimateTipText(TExactChance{2, 5}, Rolls, 2, Locale), Expected);
+        EXPECT_EQ(SettledSentence(Case.State, Locale),
+                  Case.Sentence ? QString::fromUtf8(Case.Sentence) : QString());
+    }
+    // Of another pool's count, right after a change, nothing is said of it.
+    TRollsBehind Restarting{TRollsBehind::kRestarting, 300'000};
+    Restarting.Rest = Rest(TSettleState::kSettled, 256'000, 0.3);
+    EXPECT_FALSE(EstimateTipText(TExactChance{2, 5}, Restarting, 2, QLocale::c())
+                     .contains(QStringLiteral("Settled")));
 }
 
 // The tooltip's "refreshed four times a second" follows the display timer's

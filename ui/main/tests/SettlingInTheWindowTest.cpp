@@ -58,6 +58,7 @@ protected:
 TEST_F(TSettlingInTheWindow, F4ShowsTheCourseSinceTheFirstTick)
 {
     ShowActive();
+    KeepCounting(); // a settled figure draws no new points
     AwaitFirstTick();
     EXPECT_EQ(Settling(), nullptr) << "nothing of it is made before F4";
     OpenByKey();
@@ -89,6 +90,7 @@ TEST_F(TSettlingInTheWindow, TheEstimatesMenuOffersIt)
 TEST_F(TSettlingInTheWindow, AChangedPoolStartsANewCurve)
 {
     OpenByKey();
+    KeepCounting();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Points() >= 2; }, kWorkerPatienceMs));
     const TPoolParameters Changed{3, 0, 0, 2, 4};
     Set("edtDice", 3);
@@ -109,6 +111,7 @@ TEST_F(TSettlingInTheWindow, AChangedPoolStartsANewCurve)
 TEST_F(TSettlingInTheWindow, NothingIsDrawnWhileItIsClosed)
 {
     OpenByKey();
+    KeepCounting();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Summary().startsWith(QStringLiteral("After ")); },
                                 kWorkerPatienceMs));
     Settling()->close();

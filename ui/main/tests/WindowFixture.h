@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -272,6 +273,19 @@ protected:
     {
         Widget->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Widget->hasFocus(); }));
+    }
+
+    // The menu's "Keep counting", as a click on it sets or clears it: while
+    // set, the worker never rests while the window is shown, so that a test
+    // can watch it count on past a settled figure.
+    void KeepCounting(bool Keep = true)
+    {
+        auto* Action = Window->findChild<QAction*>(QStringLiteral("actKeepCounting"));
+        ASSERT_NE(Action, nullptr);
+        ASSERT_TRUE(Action->isCheckable());
+        if (Action->isChecked() != Keep)
+            Action->trigger();
+        ASSERT_EQ(Action->isChecked(), Keep);
     }
 
     // Writes a parameter the way the program writes an edit.

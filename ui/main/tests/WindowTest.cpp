@@ -661,6 +661,7 @@ TEST_F(TWindowEstimate, TooltipGivesTheExactChanceAndTheRollsBehindTheEstimate)
         // A window per set: the worker takes the set up before its first
         // count, so every count it shows is of this set.
         MakeWindow();
+        KeepCounting(); // the settled sentence is another test's
         SetAll(Case.Set);
         ShowActive();
         QLabel* Estimate = Label("lblEstimate");
@@ -765,6 +766,7 @@ TEST_F(TWindowEstimate, IsNamedAndATickThatChangesNothingIsNotAnnounced)
 TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
 {
     ShowActive();
+    KeepCounting(); // the settled sentence is another test's
     ASSERT_TRUE(QTest::qWaitFor([&] { return EstimateTip().contains(u"Rolls so far: "); },
                                 kWorkerPatienceMs));
     std::optional<testing::TLockHolder<TRollerThread::TLock>> Holder(std::in_place, Worker->Lock);
@@ -794,6 +796,7 @@ TEST_F(TWindowEstimate, TooltipNeverPairsOnePoolsCountWithAnothersChance)
 TEST_F(TWindowLifecycle, RestsWhileMinimisedAndGoesOnWhereItWas)
 {
     ShowActive();
+    KeepCounting(); // the rest of a settled figure is another test's
     ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 1; }, kWorkerPatienceMs));
     auto* Timer = Control<QTimer>("tmrDisplay");
 
@@ -892,6 +895,7 @@ TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
 TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
 {
     ShowActive();
+    KeepCounting();
     ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }));
     Window->hide();
     const std::int64_t TrialsBefore = WorkerTrials();
