@@ -11,18 +11,15 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPainter>
-#include <QPen>
-#include <QPolygonF>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "ui/chances/ChanceCell.h"
+#include "ui/chances/ChanceCellDelegate.h"
 #include "ui/chances/ChanceTableModel.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
@@ -38,67 +35,6 @@ namespace
 constexpr int kCellPadding = 10;  // each side of the widest cell text
 constexpr int kHeaderPadding = 6; // each side of the widest header word
 constexpr int kRowPadding = 9;    // above and below a cell's text: room for the marks
-// The marks, all in the cell's text colour so that they stand out as its
-// text does, from the cell's edge inwards: the selection's dashed line and
-// the keyboard's corner brackets in the outermost pixels, one pixel free,
-// then the current set's frame. Each inset is the first pixel a line covers.
-constexpr qreal kSelectedInset = 0;
-constexpr qreal kCursorPen = 2;
-constexpr qreal kCursorArm = 7;
-constexpr qreal kCurrentInset = 3;
-constexpr qreal kCurrentPen = 3;
-
-// Paints a cell in its chance's colours whatever its state: a view paints a
-// selected cell in the scheme's highlight and tints the keyboard's cell,
-// either of which could leave the text short of its contrast. The states
-// are drawn as marks over the cell instead.
-class TChanceCellDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-               const QModelIndex& Index) const override
-    {
-        QStyleOptionViewItem Plain = Option;
-        Plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QStyledItemDelegate::paint(Painter, Plain, Index);
-
-        const QColor Mark = Index.data(Qt::ForegroundRole).value<QBrush>().color();
-        const QRectF Cell = Option.rect;
-        const auto Inside = [&Cell](qreal Inset, qreal Pen)
-        {
-            const qreal Middle = Inset + Pen / 2;
-            return Cell.adjusted(Middle, Middle, -Middle, -Middle);
-        };
-        Painter->save();
-        Painter->setBrush(Qt::NoBrush);
-        if (Index.data(TChanceTableModel::kCurrentSetRole).toBool())
-        {
-            Painter->setPen(QPen(Mark, kCurrentPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            Painter->drawRect(Inside(kCurrentInset, kCurrentPen));
-        }
-        if (Option.state.testFlag(QStyle::State_Selected))
-        {
-            Painter->setPen(QPen(Mark, 1, Qt::DashLine));
-            Painter->drawRect(Inside(kSelectedInset, 1));
-        }
-        if (Option.state.testFlag(QStyle::State_HasFocus))
-        {
-            const QRectF Edge = Inside(0, kCursorPen);
-            Painter->setPen(QPen(Mark, kCursorPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            for (const QPointF& Corner :
-                 {Edge.topLeft(), Edge.topRight(), Edge.bottomLeft(), Edge.bottomRight()})
-            {
-                const qreal AcrossX = Corner.x() == Edge.left() ? kCursorArm : -kCursorArm;
-                const qreal AcrossY = Corner.y() == Edge.top() ? kCursorArm : -kCursorArm;
-                Painter->drawPolyline(
-                    QPolygonF{Corner + QPointF(AcrossX, 0), Corner, Corner + QPointF(0, AcrossY)});
-            }
-        }
-        Painter->restore();
-    }
-};
 
 // The legend's scroll area, never taller than the legend at its width, so
 // that a window with room to spare gives it to the grid.
