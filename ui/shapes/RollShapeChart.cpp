@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "ui/shapes/RollShapeChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include "ui/chances/ChanceCell.h"
+#include "ui/common/LabelNumbers.h"
+
+namespace vorlane
+{
+
+QString RollShapeSummary(const TRollShapeModel& Model, const QLocale& Locale)
+{
+    if (!Model.HasFigures())
+        return {};
+    const bool Widths = Model.Part() == TRollShapeModel::kBestWidth;
+    QString Shares;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+    {
+        const std::optional<TExactChance> Share = Model.ShareAt(Row);
+        if (!Share || Share->Successes == 0)
+            continue;
+        const QString Text = ChanceCellText(*Share, Locale);
+        const QString Part =
+            Widths && Row == 0
+                //: A bar of the chart in words: the share of rolls with no set.
+                ? TRollShapeChart::tr("no set %1").arg(Text)
+                : Widths
+                      //: A bar of the chart in words: %1 a width, %2 its share.
+                      ? TRollShapeChart::tr("width %1 %2")
+                            .arg(CountText(BestWidthOfRow(Row), Locale), Text)
+                      //: A bar of the chart in words: %1 a height, %2 its share.
+                      : TRollShapeChart::tr("height %1 %2").arg(CountText(Row + 1, Locale), Text);
+        //: Parts of a list in a sentence, e.g. "no set 30.2%, width 2 55.1%".
+        Shares = Shares.isEmpty() ? Part : TRollShapeChart::tr("%1, %2").arg(Shares, Part);
+    }
+    return Widths
+               //: The chart in words: %1 the share of every width the best set can have.
+               ? TRollShapeChart::tr("The best set of all rolls: %1; no other width.").arg(Shares)
+               //: The chart in words: %1 the share of every height a success can have.
+               : TRollShapeChart::tr("The height of a success's set: %1; no other height.")
+                     .arg(Shares);
+}
+
+TRollShapeChart::TRollShapeChart(const TRollShapeModel& Model, const QLocale& Locale, TGuard Guard,
+                                 TAskPath AskPath, QWidget* Parent)
+    : TPictureView(Model.Part() == TRollShapeModel::kBestWidth
+                       ? QStringLiteral("best-set.png")
+                       : QStringLiteral("success-height.png"),
+                   std::move(Guard), std::move(AskPath), Parent),
+      FModel(Model), FLocale(Locale)
+{
+    const bool Widths = Model.Part() == TRollShapeModel::kBestWidth;
+    setObjectName(Widths ? QStringLiteral("chtBestWidth") : QStringLiteral("chtSuccessHeight"));
+    //: The chart's name to screen readers and in a saved SVG's title.
+    setAccessibleName(Widths ? tr("How wide the best set is")
+                             //: The chart's name to screen readers and in a saved SVG's title.
+                             : tr("How high a success's set is"));
+    connect(&Model, &QAbstractItemModel::dataChanged, this, [this] { update(); });
+}
+
+QString TRollShapeChart::Summary() const
+{
+    return RollShapeSummary(FModel, FLocale);
+}
+
+bool TRollShapeChart::HasPicture() const
+{
+    return FModel.HasFigures();
+}
+
+QSize TRollShapeChart::sizeHint() const
+{
+    const QFontMetrics Metrics(font());
+    return {std::max(26 * Metrics.averageCharWidth(), minimumSizeHint().width()),
+            10 * Metrics.lineSpacing()};
+}
+
+QSize TRollShapeChart::minimumSizeHint() const
+{
+    // The axis's name on one line, and room for the bars.
+    const QFontMetrics Metrics(font());
+    return {std::max(22 * Metrics.averageCharWidth(),
+                     Metrics.horizontalAdvance(AxisName()) + 2 * Metrics.lineSpacing()),
+            8 * Metrics.lineSpacing()};
+}
+
+QString TRollShapeChart::AxisName() const
+{
+    return FModel.Part() == TRollShapeModel::kBestWidth
+               //: The axis under the bars: the width of a roll's best set.
+               ? tr("Width of the best set")
+               //: The axis under the bars: the face a success's set shows.
+               : tr("Height of a success's set");
+}
+
+QString TRollShapeChart::BarLabel(int Row) const
+{
+    if (FModel.Part() != TRollShapeModel::kBestWidth)
+        return CountText(Row + 1, FLocale);
+    //: Under the first bar of the chart of widths, kept short: the rolls with no set.
+    return Row == 0 ? tr("none") : CountText(BestWidthOfRow(Row), FLocale);
+}
+
+void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
+                            const TPictureColours& Colours) const
+{
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
+    Painter.fillRect(Area, Colours.Ground);
+    if (!HasPicture())
+        return;
+    const QFontMetricsF Metrics(Painter.font(), Painter.device());
+    const qreal Line = Metrics.height();
+    const qreal Gap = std::ceil(Line / 2);
+    const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
+    const int Bars = FModel.rowCount();
+
+    double Highest = 0;
+    for (int Row = 0; Row < Bars; ++Row)
+        if (const std::optional<TExactChance> Share = FModel.ShareAt(Row))
+            Highest = std::max(Highest, 100 * Share->Value());
+    // Room above for the top figure, centred on its guide, and below for
+    // the figures under the bars and the axis's name.
+    const qreal Top = Inside.top() + Line / 2;
+    const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
+    const int MostSteps = std::max(1, static_cast<int>((Bottom - Top) / (1.5 * Line)));
+    const double Step = std::max(1.0, NiceStep(std::max(Highest, 1.0), MostSteps));
+    const double AxisTop = Step * std::ceil(std::max(Highest, 1.0) / Step);
+    const std::vector<double> Ticks = LinearTicks(0, AxisTop, Step);
+    const auto Figure = [this](double Tick) -> QString
+    { return DecimalText(Tick, 0, FLocale) + u'%'; };
+    const qreal FigureWidth = Metrics.horizontalAdvance(Figure(AxisTop));
+
+    QRectF Plot(QPointF(Inside.left() + FigureWidth + Gap, Top),
+                QPointF(Inside.right(), std::max(Top + 1, Bottom)));
+    Plot =
+        QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
+               QPointF(OnDevicePixels(Plot.right(), Ratio), OnDevicePixels(Plot.bottom(), Ratio)));
+    const auto Y = [&](double Percent)
+    { return Plot.bottom() - Percent / AxisTop * Plot.height(); };
+    const qreal Slot = Plot.width() / Bars;
+
+    const qreal Hair = 1 / Ratio;
+    for (const double Tick : Ticks)
+        FillAcross(Painter, Plot.left(), Plot.right(), Y(Tick), Hair, Colours.Grid);
+    Painter.setPen(Colours.Text);
+    for (const double Tick : Ticks)
+        Painter.drawText(QRectF(Inside.left(), Y(Tick) - Line / 2, FigureWidth, Line),
+                         Qt::AlignRight | Qt::AlignVCenter, Figure(Tick));
+    qreal LabelWidth = 0;
+    for (int Row = 0; Row < Bars; ++Row)
+        LabelWidth = std::max(LabelWidth, Metrics.horizontalAdvance(BarLabel(Row)));
+    // Every label where they stand apart, else every other one, or every
+    // third...
+    const int Every = std::max(1, static_cast<int>(std::ceil((LabelWidth + Gap / 2) / Slot)));
+    for (int Row = 0; Row < Bars; ++Row)
+    {
+        const qreal Left = Plot.left() + Row * Slot;
+        if (const std::optional<TExactChance> Share = FModel.ShareAt(Row);
+            Share && Share->Successes > 0)
+        {
+            const qreal Height =
+                std::max(Plot.bottom() - OnDevicePixels(Y(100 * Share->Value()), Ratio), Hair);
+            Painter.fillRect(
+                QRectF(QPointF(OnDevicePixels(Left + Slot * 0.15, Ratio), Plot.bottom() - Height),
+                       QPointF(OnDevicePixels(Left + Slot * 0.85, Ratio), Plot.bottom())),
+                Colours.Measured);
+        }
+        if (Row % Every == 0)
+        {
+            const QString Label = BarLabel(Row);
+            const qreal Width = Metrics.horizontalAdvance(Label);
+            Painter.drawText(
+                QRectF(Left + Slot / 2 - Width / 2, Plot.bottom() + Gap / 2, Width, Line),
+                Qt::AlignCenter, Label);
+        }
+    }
+    const QString Name = AxisName();
+    const qreal NameWidth = std::min(Inside.width(), Metrics.horizontalAdvance(Name));
+    const qreal NameLeft =
+        std::clamp(Plot.center().x() - NameWidth / 2, Inside.left(), Inside.right() - NameWidth);
+    Painter.drawText(QRectF(NameLeft, Plot.bottom() + Gap / 2 + Line, NameWidth, Line),
+                     Qt::AlignCenter, Name);
+
+    FillDown(Painter, Plot.top(), Plot.bottom() + Hair, Plot.left() - Hair / 2, Hair, Colours.Text);
+    FillAcross(Painter, Plot.left() - Hair, Plot.right(), Plot.bottom() + Hair / 2, Hair,
+               Colours.Text);
+}
+
+} // namespace vorlane

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "ui/shapes/RollShapesWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/chances/ChanceCell.h"
+#include "ui/chances/ChanceCellDelegate.h"
+#include "ui/chances/ChanceTableModel.h"
+#include "ui/chances/PoolChanceText.h"
+#include "ui/common/DesktopActions.h"
+#include "ui/common/LabelNumbers.h"
+#include "ui/common/PoolLimit.h"
+#include "ui/controls/TableFit.h"
+#include "ui/controls/TableGrid.h"
+#include "ui/shapes/RollShapeChart.h"
+#include "ui/shapes/RollShapeModel.h"
+
+namespace vorlane
+{
+
+namespace
+{
+
+QLabel* NoteLabel(const QString& Name)
+{
+    auto* Note = new QLabel;
+    Note->setObjectName(Name);
+    Note->setWordWrap(true);
+    Note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return Note;
+}
+
+} // namespace
+
+TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner,
+                               TPictureView::TAskPath AskPath)
+    //: The window's title: what the rolls of this pool look like, read as sets.
+    : TSecondaryWindow(QStringLiteral("frmRollShapes"), tr("Roll Shapes"), std::move(ErrorDisplay),
+                       Owner),
+      FLocale(Locale)
+{
+    const char* const TableNames[] = {"grdBestWidth", "grdSuccessHeight", "grdSets"};
+    const TRollShape First = RollShapeOf({});
+    const QStringList Samples{ChanceCellText({1, 10'000}, FLocale), ChanceCellText({1, 1}, FLocale),
+                              ChanceCellText({888, 1000}, FLocale), DecimalText(4.88, 2, FLocale)};
+    actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
+    for (std::size_t Part = 0; Part < FModels.size(); ++Part)
+    {
+        FModels[Part] =
+            new TRollShapeModel(static_cast<TRollShapeModel::TPart>(Part), FLocale, this);
+        FModels[Part]->Show(First);
+        QTableView* Table = new TTableGrid;
+        Table->setObjectName(QString::fromLatin1(TableNames[Part]));
+        Table->setAccessibleName(FModels[Part]->Name());
+        Table->setModel(FModels[Part]);
+        Table->setItemDelegate(new TChanceCellDelegate(Table));
+        Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        Table->setTabKeyNavigation(false);
+        Table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        Table->addAction(actCopy);
+        Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // No current cell to frame: room for the other marks alone.
+        FitTable(*Table, {{Samples}, true, 4});
+        FTables[Part] = Table;
+    }
+    FNotes = {NoteLabel(QStringLiteral("lblBestWidthNote")),
+              NoteLabel(QStringLiteral("lblSuccessHeightNote"))};
+    const auto Guard = [this](const std::function<void()>& Action) { Guarded(Action); };
+    for (std::size_t Part = 0; Part < FCharts.size(); ++Part)
+        FCharts[Part] = new TRollShapeChart(*FModels[Part], FLocale, Guard, AskPath);
+
+    lblNoSuccess = NoteLabel(QStringLiteral("lblNoSuccess"));
+    lblNoSuccess->setAlignment(Qt::AlignCenter);
+    FHeights = new QStackedWidget;
+    FHeights->addWidget(FTables[TRollShapeModel::kSuccessHeight]);
+    FHeights->addWidget(lblNoSuccess);
+
+    auto* Figures = new QWidget;
+    auto* Grid = new QGridLayout(Figures);
+    Grid->setContentsMargins({});
+    Grid->addWidget(FTables[TRollShapeModel::kBestWidth], 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    Grid->addWidget(FHeights, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    Grid->addWidget(FNotes[0], 1, 0);
+    Grid->addWidget(FNotes[1], 1, 1);
+    Grid->addWidget(FTables[TRollShapeModel::kSets], 2, 0, 1, 2, Qt::AlignLeft);
+    Grid->addWidget(FCharts[0], 3, 0);
+    Grid->addWidget(FCharts[1], 3, 1);
+    Grid->setRowStretch(3, 1);
+
+    lblNoChances = NoteLabel(QStringLiteral("lblNoChances"));
+    lblNoChances->setAlignment(Qt::AlignCenter);
+    FPages = new QStackedWidget;
+    FPages->addWidget(Figures);
+    FPages->addWidget(lblNoChances);
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
+    Layout->addWidget(FPages);
+    setCentralWidget(Contents);
+    setTabOrder(FTables[0], FTables[1]);
+    setTabOrder(FTables[1], FTables[2]);
+    setTabOrder(FTables[2], FCharts[0]);
+    setTabOrder(FCharts[0], FCharts[1]);
+
+    // The Save keys save the chart that has the keyboard, which takes them
+    // itself, or else the first.
+    QAction* Save = AddAction(*this, tr("&Save Picture..."), SaveKeys());
+    connect(Save, &QAction::triggered, FCharts[0]->SaveAction(), &QAction::trigger);
+    connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
+
+    // All of it where the screen has room; the window is placed and fitted
+    // to the screen when it opens.
+    resize(sizeHint());
+    FTables[0]->setFocus();
+}
+
+void TfrmRollShapes::ShowPool(const TPoolParameters& Pool)
+{
+    const TRollShape Shape = RollShapeOf(Pool);
+    for (TRollShapeModel* Model : FModels)
+        Model->Show(Shape);
+    actCopy->setEnabled(Shape.Reading.has_value());
+    if (!Shape.Reading)
+    {
+        lblNoChances->setText(PoolLimitReason(PoolSize(Pool)));
+        FPages->setCurrentWidget(lblNoChances);
+        return;
+    }
+    const bool FiguresWereAway = FPages->currentWidget() == lblNoChances;
+    FPages->setCurrentIndex(0);
+    for (std::size_t Part = 0; Part < FNotes.size(); ++Part)
+    {
+        FNotes[Part]->setText(FModels[Part]->NoteText());
+        FNotes[Part]->setVisible(!FNotes[Part]->text().isEmpty());
+    }
+    if (FModels[TRollShapeModel::kSuccessHeight]->HasFigures())
+        FHeights->setCurrentIndex(0);
+    else
+    {
+        //: In place of the heights of successes: %1 why no roll of the pool succeeds, e.g.
+        //: "width 6 needs at least 6 dice".
+        lblNoSuccess->setText(
+            tr("No roll succeeds: %1.").arg(PoolChanceReason(PoolChance(Pool), FLocale)));
+        FHeights->setCurrentWidget(lblNoSuccess);
+    }
+    if (FiguresWereAway && isActiveWindow())
+        FTables[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRollShapes::actCopyExecute()
+{
+    QTableView* Table = FTables[0];
+    for (QTableView* Each : FTables)
+        if (Each->hasFocus())
+            Table = Each;
+    const auto* Model = static_cast<const TRollShapeModel*>(Table->model());
+    if (Model->HasFigures())
+        QGuiApplication::clipboard()->setText(
+            ChanceCopyText(*Model, Table->selectionModel()->selectedIndexes()));
+}
+
+} // namespace vorlane
