@@ -24,11 +24,13 @@
 #include "dice/PoolRoll.h"
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
+#include "ui/bydice/ChanceByDiceWindow.h"
 #include "ui/chances/ChancesWindow.h"
 #include "ui/common/ApplicationIcon.h"
 #include "ui/common/Guarded.h"
 #include "ui/common/Outcome.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/compare/ComparePoolsWindow.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
@@ -39,6 +41,7 @@
 #include "ui/main/EstimateTip.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
+#include "ui/shapes/RollShapesWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -125,6 +128,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
         {FActions.Copy, &TfrmVorlaneText::actCopyExecute},
         {FActions.Help, &TfrmVorlaneText::actHelpExecute},
         {FActions.ChanceTable, &TfrmVorlaneText::actChanceTableExecute},
+        {FActions.ChanceByDice, &TfrmVorlaneText::actChanceByDiceExecute},
+        {FActions.RollShapes, &TfrmVorlaneText::actRollShapesExecute},
+        {FActions.ComparePools, &TfrmVorlaneText::actComparePoolsExecute},
         {FActions.History, &TfrmVorlaneText::actHistoryExecute},
         {FActions.Settling, &TfrmVorlaneText::actSettlingExecute},
         {FActions.SavedPools, &TfrmVorlaneText::actSavedPoolsExecute},
@@ -281,8 +287,20 @@ void TfrmVorlaneText::UpdateExactChance()
     FExactChance.reset();
     if (PoolSize(Parameters) <= kMaxPoolSize)
         FExactChance = ExactChance(Parameters);
+    FPoolTrail.Follow(Parameters);
+    ShowPoolFigures(Parameters);
+}
+
+void TfrmVorlaneText::ShowPoolFigures(const TPoolParameters& Pool)
+{
     if (frmChances)
-        frmChances->ShowPool(Parameters);
+        frmChances->ShowPool(Pool);
+    if (frmChanceByDice)
+        frmChanceByDice->ShowPool(Pool);
+    if (frmRollShapes)
+        frmRollShapes->ShowPool(Pool);
+    if (frmComparePools)
+        frmComparePools->ShowPools(Pool, FPoolTrail.Before());
 }
 
 void TfrmVorlaneText::ShowPoolLimit()
@@ -375,6 +393,43 @@ void TfrmVorlaneText::actChanceTableExecute()
                    });
 }
 
+void TfrmVorlaneText::actChanceByDiceExecute()
+{
+    OpenOnFirstUse(frmChanceByDice, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmChanceByDice(FLocale, FErrorDisplay, this);
+                       Made->ShowPool(ParametersFromSpinControls());
+                       connect(Made, &TfrmChanceByDice::PoolChosen, this,
+                               &TfrmVorlaneText::UsePool);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actRollShapesExecute()
+{
+    OpenOnFirstUse(frmRollShapes, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmRollShapes(FLocale, FErrorDisplay, this);
+                       Made->ShowPool(ParametersFromSpinControls());
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actComparePoolsExecute()
+{
+    OpenOnFirstUse(
+        frmComparePools, *this,
+        [this]
+        {
+            auto* Made = new TfrmComparePools(FPoolKeeper.Path(), FLocale, FErrorDisplay, this);
+            Made->ShowPools(ParametersFromSpinControls(), FPoolTrail.Before());
+            connect(Made, &TfrmComparePools::PoolChosen, this, &TfrmVorlaneText::UsePool);
+            return Made;
+        });
+}
+
 void TfrmVorlaneText::actHistoryExecute()
 {
     OpenOnFirstUse(frmRollHistory, *this,
@@ -422,6 +477,7 @@ void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)
             // the way holds more than ten dice, which would make the dice give
             // way. A field that keeps its number is written the same text,
             // which changes nothing.
+            const TPoolTrail::TOneChange OneChange(FPoolTrail);
             const TPoolParameters Now = ParametersFromSpinControls();
             for (const TNumberField& Shown : FFields)
                 if (Shown.Field->Of(Pool) < Shown.Field->Of(Now))
