@@ -14,6 +14,15 @@ case "$mode" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
+# Under sudo in a user's clone, the build would be root's, and the user's
+# next run could not write it: the script asks sudo itself for apt-get alone.
+owner=$(stat -c %u .)
+if ((EUID == 0)) && [[ -n "${SUDO_USER:-}" ]] && ((owner != 0)); then
+  echo "Run it as yourself, without sudo: ./bootstrap.sh $mode" >&2
+  echo "It asks sudo for apt-get alone, so that build/ stays yours." >&2
+  exit 2
+fi
+
 # shellcheck source=tools/lib/build.sh
 source tools/lib/build.sh
 jobs=$(nproc)

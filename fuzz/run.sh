@@ -24,7 +24,7 @@ declare -A MaxLength=([fuzz_pools_file]=4096 [fuzz_pool_names]=4096)
 # the same release, so the compiler and its fuzzer and sanitizer libraries
 # match.
 # Qt's core for the saved pools' targets.
-"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake qt6-base-dev
+"$Root/tools/install-missing.sh" clang libclang-rt-dev cmake ninja-build qt6-base-dev
 Compiler=$(command -v clang++) || {
     echo "no clang++ on the PATH: install Debian's clang (apt-get install clang)" >&2
     exit 1
@@ -38,15 +38,11 @@ if [[ -z $Fuzzer || ! -f $Fuzzer ]]; then
     exit 1
 fi
 
-Generator=()
-if command -v ninja >/dev/null; then
-    Generator=(-G Ninja)
-fi
-cmake -S "$Root" -B "$Build" "${Generator[@]}" \
-    -DCMAKE_CXX_COMPILER="$Compiler" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DVORLANE_BUILD_FUZZERS=ON -DVORLANE_BUILD_UI=OFF \
-    -DVORLANE_BUILD_BENCH=OFF -DVORLANE_BUILD_TESTS=OFF
+# The preset "fuzz" of CMakePresets.json, in BUILD_DIR, with the clang found
+# above; CI's warnings are errors here too.
+# shellcheck source=../tools/lib/build.sh
+source "$Root/tools/lib/build.sh"
+(cd "$Root" && cmake --preset fuzz -B "$Build" -DCMAKE_CXX_COMPILER="$Compiler" "${ci_options[@]}")
 cmake --build "$Build" -j2 --target "${Targets[@]}"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -12,7 +12,15 @@ for locale in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 sudo=()
-((EUID == 0)) || sudo=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "These locales are not made: ${missing[*]}" >&2
+    echo "There is no sudo here to make them with. As root, enable them in /etc/locale.gen" >&2
+    echo "(or: dpkg-reconfigure locales) and run locale-gen, then run the same command again." >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Making locales: ${missing[*]}"
 for locale in "${missing[@]}"; do
   # /etc/locale.gen lists each as "# de_DE.UTF-8 UTF-8"; locale-gen makes

@@ -1,41 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the suite under a sanitizer and runs it; any report fails the run.
+# Builds the suite under a sanitizer (CMakePresets.json) and runs it; any
+# report fails the run.
 #   tools/sanitize.sh address   AddressSanitizer + UndefinedBehaviorSanitizer, every test
-#   tools/sanitize.sh thread    ThreadSanitizer, the tests where threads meet
+#   tools/sanitize.sh thread    ThreadSanitizer, every test but the real program's
+#                               launches under X
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-}
 case "$kind" in
   address)
-    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    targets=(all)
-    tests='.'
-    excluded='clang_format'
+    preset=asan
+    excluded='^clang_format$'
     ;;
   thread)
-    flags="-fsanitize=thread"
-    targets=(vorlane_estimate_tests vorlane_ui_main_tests)
-    # The worker alone, then the main window with its worker: rolling, every
-    # change of the pool, the display tick, opening and closing under load.
-    # The second windows start no thread of ours, but Qt runs a thread pool of
-    # its own under them, and those races lie inside uninstrumented Qt.
-    tests='RollerThread|ShortLock|Stress|TWindow(Lifecycle|Roll|Parameters|Estimate|Keyboard)\.|TDisplayTimer'
-    excluded='clang_format'
+    preset=tsan
+    # Qt and the desktop's libraries are not built for ThreadSanitizer, and
+    # what they do among their own threads looks racy to it: tsan.supp stops
+    # the interception of calls made from inside them (called_from_lib), so
+    # that our code, and every call it makes, stays fully watched. The real
+    # program launched under X (a window manager's close, the bus, Orca, the
+    # fit on a laptop's screen) is left out: it runs the whole desktop's
+    # stack at a sanitizer's speed, which a busy machine's timeouts do not
+    # allow for.
+    excluded='^clang_format$|^VorlaneText\.(ClosesWith|FiftyLaunches|ReadsOut|KeepsPools|SpeaksEvery|WindowsFit)|^VorlaneText\.StartUp\.broken-platform-plugin$'
     ;;
   *) echo "usage: $0 address|thread" >&2; exit 2 ;;
 esac
 
-build="build-$kind"
-# Optimised with debug information, and with the assertions left in.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
-cmake --build "$build" --parallel --target "${targets[@]}"
+# shellcheck source=tools/lib/build.sh
+source tools/lib/build.sh
+cmake --preset "$preset" "${ci_options[@]}"
+cmake --build "build-$preset" --parallel "$(nproc)"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-ctest --test-dir "$build" --output-on-failure -E "$excluded" -R "$tests"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tools/tsan.supp:print_suppressions=0"
+ctest --test-dir "build-$preset" --output-on-failure --parallel "$(nproc)" -E "$excluded"

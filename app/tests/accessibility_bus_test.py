@@ -40,7 +40,8 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
+from desktop_session import (find, speak_english, start_accessibility_bus,  # noqa: E402
+                             start_x_server, stop)
 
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
@@ -88,22 +89,16 @@ def top_level(application, title, *roles):
     return None
 
 
-def press_in_main_window(key):
+def press_in_main_window(application, key):
     """Presses key in the main window, as a user would. With no window manager
     the main window is given the keyboard (xdotool) and, as a user brings a
     window forward, a click on an empty part of it: Qt may go on taking the
-    window opened last for the active one otherwise."""
+    window opened last for the active one otherwise. The key follows once the
+    main window says it is active: a key that comes first goes to the window
+    Qt still holds active."""
     if shutil.which("xdotool") is None:
         fail("xdotool is needed to press " + key)
-    # 450, 80: right of the fields, below the menu button, where the window
-    # shows nothing.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
-                    "click", "1"], check=True, timeout=PATIENCE)
-    # The key once the program has taken the click: a key that comes first
-    # goes to the window Qt still holds active.
-    pump_until(lambda: True, "events")
-    time.sleep(0.3)
+    give_keyboard_to_main(application)
     subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
 
 
@@ -113,7 +108,7 @@ def open_by_key(application, key, title, *roles):
     opened take the keyboard back in between, the key is pressed again."""
     deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
-        press_in_main_window(key)
+        press_in_main_window(application, key)
         pressed = time.monotonic()
         while time.monotonic() < min(pressed + 5, deadline):
             pump_until(lambda: True, "events")
@@ -126,7 +121,8 @@ def open_by_key(application, key, title, *roles):
 
 def give_keyboard_to_main(application):
     """Gives the main window the keyboard, as a window manager and a click on
-    it would, and waits until it says it is active."""
+    it would, and waits until it says it is active. 450, 80: right of the
+    fields, below the menu button, where the window shows nothing."""
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
                     "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
                     "click", "1"], check=True, timeout=PATIENCE)
@@ -254,7 +250,7 @@ def read_main_menu(application, window):
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     deadline = time.monotonic() + PATIENCE
     while not focused and time.monotonic() < deadline:
-        press_in_main_window("F10")
+        press_in_main_window(application, "F10")
         pressed = time.monotonic()
         while not focused and time.monotonic() < min(pressed + 5, deadline):
             pump_until(lambda: True, "events")
@@ -315,6 +311,7 @@ def read_saved_pools(application):
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     if len(sys.argv) != 2:
         print("usage: accessibility_bus_test.py PROGRAM", file=sys.stderr)
         return 2

@@ -25,6 +25,46 @@ def catalogue(path):
     return words
 
 
+def lock_folder():
+    """A folder of the user's own for the locks the tests share: the session's
+    runtime folder, or one under the temporary folder that only this account
+    may use. A lock made by another account would refuse this one."""
+    runtime = os.environ.get("XDG_RUNTIME_DIR")
+    if runtime and os.path.isdir(runtime) and os.access(runtime, os.W_OK | os.X_OK):
+        return runtime
+    folder = os.path.join(tempfile.gettempdir(), "vorlane-tests-%d" % os.getuid())
+    try:
+        os.mkdir(folder, 0o700)
+    except FileExistsError:
+        pass
+    if os.stat(folder).st_uid != os.getuid():
+        raise RuntimeError("%s belongs to another account; remove it" % folder)
+    return folder
+
+
+# Taken as the test starts, before it points XDG_RUNTIME_DIR at a folder of
+# its own: every test of this account shares the one lock.
+XVFB_LOCK = os.path.join(lock_folder(), "vorlane-test-xvfb.lock")
+
+
+def speak_english():
+    """The English the tests compare with, whatever the desktop's language: for
+    this process and all it starts, Qt's, the C library's and the program's
+    own words (the program reads LANGUAGE first)."""
+    for name in list(os.environ):
+        if name == "LANGUAGE" or name.startswith("LC_"):
+            del os.environ[name]
+    os.environ["LC_ALL"] = "C.UTF-8"
+
+
+def pin_fonts():
+    """The faces the suite installs for this process and all it starts,
+    whatever else the machine has (ui/common/tests/fonts.conf)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    os.environ["FONTCONFIG_FILE"] = os.path.join(here, os.pardir, os.pardir, "ui", "common",
+                                                 "tests", "fonts.conf")
+
+
 def start_accessibility_bus():
     """The session's accessibility bus, as a desktop session starts it, in a
     process group of its own; returns the process."""
@@ -42,7 +82,7 @@ def start_x_server(work, screen="1024x768x24"):
     reaches the other's server. So the tests' servers start one at a time
     (a lock file), and each must answer on its display before the next may
     start; one that does not is stopped and another started."""
-    with open(os.path.join(tempfile.gettempdir(), "vorlane-test-xvfb.lock"), "w") as lock:
+    with open(XVFB_LOCK, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         for _ in range(3):
             read_end, write_end = os.pipe()

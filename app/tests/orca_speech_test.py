@@ -45,7 +45,7 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import find, start_x_server, stop  # noqa: E402
+from desktop_session import find, speak_english, start_x_server, stop  # noqa: E402
 
 TITLE = "Vorlane Dice Roller"
 PATIENCE = 60.0  # seconds; every wait ends as soon as its state is reached
@@ -318,6 +318,7 @@ def second_windows(application, window, orca_log, expect_heard, expect_roll, key
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     if len(sys.argv) != 2:
         print("usage: orca_speech_test.py PROGRAM", file=sys.stderr)
         return 2

@@ -22,11 +22,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from accessibility_bus_test import TITLE, fail, open_by_key, pump_until, top_level  # noqa: E402
-from desktop_session import find, start_accessibility_bus, start_x_server, stop  # noqa: E402
+from desktop_session import (find, speak_english, start_accessibility_bus,  # noqa: E402
+                             start_x_server, stop)
 import pyatspi  # noqa: E402
 
 KEEP_TITLE = "Keep Pool - " + TITLE
@@ -73,8 +73,10 @@ class Program:
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
                         "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
                         "click", "1"], check=True, timeout=PATIENCE)
-        pump_until(lambda: True, "events")
-        time.sleep(0.3)
+        # The key once the window says it is active: a key that comes first
+        # goes to the window Qt still holds active.
+        pump_until(lambda: top_level(self.application, TITLE).getState().contains(
+            pyatspi.STATE_ACTIVE), "main window active")
         subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE)
 
     def quit(self):
@@ -107,6 +109,7 @@ def name_box(program, typed):
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     if len(sys.argv) != 2:
         print("usage: saved_pools_test.py PROGRAM", file=sys.stderr)
         return 2

@@ -24,7 +24,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import start_x_server, stop  # noqa: E402
+from desktop_session import speak_english, start_x_server, stop  # noqa: E402
 
 PATIENCE = 60  # seconds; a start that fails ends in well under one
 
@@ -127,6 +127,7 @@ def data_folder_with_pools(work, names):
 
 
 def main():
+    speak_english()  # the words compared below are English ones
     with tempfile.TemporaryDirectory() as work:
         run_case(work)
 

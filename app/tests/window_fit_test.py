@@ -2,24 +2,25 @@
 # SPDX-License-Identifier: MIT
 """Every window of the real program on a laptop's screen, frames and all.
 
-    window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]
+    window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]...
 
 Starts an X server with a screen of 1366 by 768 and the window manager
 openbox, which keeps 32 rows at the bottom for a panel; the free area is
-what the window manager says (_NET_WORKAREA). Then, with Qt's scale factor
-SCALE_FACTOR and the desktop's text at the platform theme's own size, at 11
-and at 14 points (qt6ct's general font), it starts the program and opens by
-its keys, as a user does:
+what the window manager says (_NET_WORKAREA). Then, in English and in each
+language given, with Qt's scale factor SCALE_FACTOR and the desktop's text at
+the platform theme's own size, at 11 and at 14 points (qt6ct's general font),
+it starts the program and opens by its keys, as a user does:
   main    the main window, the help box (F1), the "Too Large." box, the main
           menu (F10) and the main window zoomed in as far as it goes;
   second  the chance table (F2) and the roll history (Ctrl+H), each off the
           main window wherever the screen has room for it at its least size.
 Each window's frame, the window manager's borders and title bar included,
 must lie within the free area (at a fractional factor, within a pixel of
-it: Qt rounds places and sizes apart). With a catalogue and a locale, the
-program starts under LANG=LOCALE, as a user of that language starts it, and
-its fields are reached by the keys the catalogue gives them. Exit code 0 when
-every window did.
+it: Qt rounds places and sizes apart), once it stands still. With a catalogue
+and a locale, the program starts under LANG=LOCALE, as a user of that
+language starts it, and its fields are reached by the keys the catalogue
+gives them; English is English whatever the desktop's language. The faces are
+the ones the suite installs. Exit code 0 when every window did.
 """
 
 import os
@@ -30,12 +31,14 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import catalogue, start_x_server, stop  # noqa: E402
+from desktop_session import (catalogue, pin_fonts, speak_english, start_x_server,  # noqa: E402
+                             stop)
 
 TITLE = "Vorlane Dice Roller"
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
+STILL = 0.1  # seconds a frame keeps its place and size before it is measured
 PANEL = 32  # rows the window manager keeps free at the bottom
-FONTS = (None, 11, 14)  # points of the desktop's text; None: the theme's own  # points of the desktop's text; None: the theme's own
+FONTS = (None, 11, 14)  # points of the desktop's text; None: the theme's own
 
 
 def run(*command):
@@ -140,7 +143,7 @@ class Session:
             for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
                 environment.pop(name, None)
             environment["LANG"] = locale
-            self.label += ", " + locale
+        self.label += ", " + (locale or "English")
         self.process = subprocess.Popen([program], env=environment, start_new_session=True,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main = wait_for(lambda: self.titled(TITLE), "main window")
@@ -165,18 +168,32 @@ class Session:
     def key(self, *keys, to_main=True):
         """Presses keys in the main window, or, not to_main, in the window that
         has the keyboard (a modal box, which the main window cannot take it from)."""
-        if to_main:
-            run("xdotool", "windowactivate", "--sync", self.main)
-        for key in keys:
-            run("xdotool", "key", "--clearmodifiers", key)
+        # "window id # 0x...", the window that has the keyboard.
+        active = run("xprop", "-root", "_NET_ACTIVE_WINDOW").rpartition("#")[2].strip()
+        activate = (("windowactivate", "--sync", self.main)
+                    if to_main and active != hex(int(self.main)) else ())
+        run("xdotool", *activate, "key", "--clearmodifiers", *keys)
 
     def new_window(self, before, what):
         return wait_for(lambda: next(iter(visible_windows(self.process.pid) - before), None), what)
 
+    def still_frame(self, window):
+        """The window's frame once it has kept its place and size for STILL
+        seconds, past the window manager's placing (which maps it framed) and
+        any move of the program's."""
+        last, since = None, time.monotonic()
+        deadline = since + PATIENCE
+        while time.monotonic() < deadline:
+            now = frame(window)
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= STILL:
+                return now
+            time.sleep(0.05)
+        raise RuntimeError("the window did not stand still within %d s" % PATIENCE)
+
     def check(self, window, what):
-        # Past the window manager's first placing, and any move of the program's.
-        time.sleep(0.5)
-        rect, extra = frame(window)
+        rect, extra = self.still_frame(window)
         ok = inside(rect, self.area, self.slack)
         print("%s: %s at %r, frame %dx%d at %d,%d%s" % (
             self.label, what, self.area, rect[2], rect[3], rect[0], rect[1],
@@ -203,6 +220,12 @@ class Session:
         self.key("Escape", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "main menu closed")
         self.key(*["ctrl+plus"] * 10)
+        # The keys are taken in turn: once the help box is up, every zoom
+        # step before it has been.
+        self.key("F1")
+        self.new_window(before, "help box after the zoom")
+        self.key("Escape", to_main=False)
+        wait_for(lambda: visible_windows(self.process.pid) == before, "help box closed")
         self.check(self.main, "main window zoomed in")
 
     def second_windows(self):
@@ -225,16 +248,20 @@ class Session:
 
 
 def main():
-    if len(sys.argv) not in (4, 6) or sys.argv[3] not in ("main", "second"):
-        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]",
-              file=sys.stderr)
+    arguments = sys.argv[4:]
+    if len(sys.argv) < 4 or sys.argv[3] not in ("main", "second") or len(arguments) % 2:
+        print("usage: window_fit_test.py PROGRAM SCALE_FACTOR main|second "
+              "[CATALOGUE.ts LOCALE]...", file=sys.stderr)
         return 2
     program, scale, part = sys.argv[1], float(sys.argv[2]), sys.argv[3]
-    words, locale = (catalogue(sys.argv[4]), sys.argv[5]) if len(sys.argv) == 6 else ({}, None)
+    languages = [({}, None)] + [(catalogue(arguments[index]), arguments[index + 1])
+                                for index in range(0, len(arguments), 2)]
     for tool in ("openbox", "xdotool", "xprop", "xwininfo"):
         if shutil.which(tool) is None:
             print("FAILED: %s is needed" % tool, file=sys.stderr)
             return 1
+    speak_english()
+    pin_fonts()
     work = tempfile.mkdtemp()
     children = []
     failures = []
@@ -253,16 +280,18 @@ def main():
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "window manager")
-        for points in FONTS:
-            session = Session(program, scale, points, os.path.join(work, "config"), locale, words)
-            try:
-                if part == "main":
-                    session.boxes_and_menus()
-                else:
-                    session.second_windows()
-            finally:
-                session.close()
-            failures += session.failures
+        for words, locale in languages:
+            for points in FONTS:
+                session = Session(program, scale, points, os.path.join(work, "config"), locale,
+                                  words)
+                try:
+                    if part == "main":
+                        session.boxes_and_menus()
+                    else:
+                        session.second_windows()
+                finally:
+                    session.close()
+                failures += session.failures
     finally:
         for child in reversed(children):
             stop(child)

@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that build in build/ (bootstrap.sh and the tools):
 #   source tools/lib/build.sh; configure_build program|everything
-# installs what the build needs from Debian and configures build/ in Release:
+# installs what the build needs from Debian and configures build/ in Release
+# (the preset "release" of CMakePresets.json):
 # "program" for the program alone, without the packages that only the test
 # suites, the smoke tests and the benchmarks use; "everything" for all of it.
 # The two share build/: each configures it for itself, so either may follow
@@ -43,6 +44,11 @@ test_packages=(
 mapfile -t test_locales < <(awk '/^[a-z]/ { print $2 ".UTF-8" }' \
   "$(dirname "${BASH_SOURCE[0]}")/../../translations/languages.txt")
 
+# CI holds our code to building without a warning, in every build of its
+# (this one, the sanitizers', the fuzzers').
+ci_options=()
+[[ -z "${CI:-}" ]] || ci_options+=(-DVORLANE_WARNINGS_AS_ERRORS=ON)
+
 configure_build() {
   local parts
   case ${1:-} in
@@ -57,7 +63,5 @@ configure_build() {
       ;;
     *) echo "configure_build program|everything" >&2; return 2 ;;
   esac
-  # CI holds our code to building without a warning.
-  [[ -z "${CI:-}" ]] || parts+=(-DVORLANE_WARNINGS_AS_ERRORS=ON)
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${parts[@]}"
+  cmake --preset release "${ci_options[@]}" "${parts[@]}"
 }

@@ -160,7 +160,7 @@ TEST_F(TChanceWindowTest, EscapeAndCtrlWCloseTheTableAlone)
             << QKeySequence(Key | Modifiers).toString().toStdString();
         EXPECT_TRUE(Window->isVisible()) << "the main window stays";
         EXPECT_TRUE(Control<QTimer>("tmrDisplay")->isActive());
-        EXPECT_EQ(IdleThreads(), 1) << "and so does its worker";
+        EXPECT_EQ(IdleThreadsOnceSettled(1), 1) << "and so does its worker";
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(TChanceWindowTest, ItClosesWithTheMainWindow)
     Window->close();
     EXPECT_FALSE(Table()->isVisible());
     EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(IdleThreads(), 0);
+    EXPECT_EQ(IdleThreadsOnceSettled(0), 0) << IdleThreadStates();
     EXPECT_TRUE(Shown.empty());
 }
 

@@ -316,7 +316,7 @@ TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
         ShowActive();
         ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; }, kWorkerPatienceMs))
             << "worker running";
-        ASSERT_EQ(IdleThreads(), 1);
+        ASSERT_EQ(IdleThreadsOnceSettled(1), 1) << IdleThreadStates();
         Focus(Control(Case.From));
         TCloseCounter Closes;
         Window->installEventFilter(&Closes);
@@ -335,7 +335,8 @@ TEST_F(TDesktopKeys, QuitAndCloseKeysCloseTheWindowAsItsCloseBoxDoes)
         EXPECT_EQ(Closes.Count, 1) << Case.Name;
         EXPECT_FALSE(Window->isVisible()) << Case.Name;
         EXPECT_FALSE(Control<QTimer>("tmrDisplay")->isActive()) << Case.Name;
-        EXPECT_EQ(IdleThreads(), 0) << Case.Name << ": the worker has ended";
+        EXPECT_EQ(IdleThreadsOnceSettled(0), 0)
+            << Case.Name << ": the worker has ended: " << IdleThreadStates();
     }
     EXPECT_TRUE(Shown.empty());
 }

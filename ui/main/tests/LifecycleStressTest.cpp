@@ -84,7 +84,7 @@ protected:
     TClock::duration RunCycle(TCycle Cycle, int Index)
     {
         MakeWindow();
-        EXPECT_EQ(IdleThreads(), Watching ? 1 : -1) << "the parked worker";
+        EXPECT_EQ(IdleThreadsOnceSettled(1), Watching ? 1 : -1) << "the parked worker";
         switch (Cycle)
         {
         case TCycle::NeverShownClosed:
@@ -112,7 +112,8 @@ protected:
             AwaitTrials();
             Window->hide();
             Window->show();
-            EXPECT_EQ(IdleThreads(), Watching ? 1 : -1) << "a second show starts no second worker";
+            EXPECT_EQ(IdleThreadsOnceSettled(1), Watching ? 1 : -1)
+                << "a second show starts no second worker";
             // Now and then the whole way round: worker, timer, label.
             if (Index % 12 == 5)
             {
@@ -132,7 +133,8 @@ protected:
         {
             Window.reset();
             const TClock::duration Took = TClock::now() - Started;
-            EXPECT_EQ(IdleThreads(), Watching ? 0 : -1) << "the worker ended with the window";
+            EXPECT_EQ(IdleThreadsOnceSettled(0), Watching ? 0 : -1)
+                << "the worker ended with the window: " << IdleThreadStates();
             return Took;
         }
         bool Closed = false;
@@ -143,7 +145,8 @@ protected:
         const TClock::duration Took = TClock::now() - Started;
         EXPECT_TRUE(Closed) << "nothing refuses the close";
         EXPECT_FALSE(Window->isVisible());
-        EXPECT_EQ(IdleThreads(), Watching ? 0 : -1) << "no worker thread is left running";
+        EXPECT_EQ(IdleThreadsOnceSettled(0), Watching ? 0 : -1)
+            << "no worker thread is left running: " << IdleThreadStates();
         Window.reset();
         return Took;
     }

@@ -58,20 +58,24 @@ TEST_F(TResultLineFit, EveryLineShowsWholeWithinTheStripsMargins)
         QStringLiteral("1 / 5 "),
         QStringLiteral("3 / 3 / 7 / 10 / W "),
     };
-    const char* const Faces[] = {"Lucida Console", "DejaVu Sans Mono"};
     ShowActive();
+    // The face the window draws the line in (the designed one or its
+    // installed stand-in), never a face the font system puts in the place of
+    // one that is missing.
+    const QString Faces[] = {Line()->font().family(), QStringLiteral("DejaVu Sans Mono")};
     const QWidget* Strip = Control("Panel1");
     const int Room = Strip->width() - 2 * kStripMargin;
-    for (const char* Face : Faces)
+    for (const QString& Face : Faces)
     {
-        QFont Designed{QString::fromLatin1(Face)};
+        QFont Designed{Face};
         Designed.setStyleHint(QFont::Monospace);
         Designed.setPixelSize(kDesignedPixels);
         Designed.setBold(true);
         Line()->setDesignedFont(Designed);
         for (const QString& Text : Lines)
         {
-            SCOPED_TRACE(testing::Message() << Face << ": \"" << Text.toStdString() << '"');
+            SCOPED_TRACE(testing::Message()
+                         << Face.toStdString() << ": \"" << Text.toStdString() << '"');
             Line()->ShowRoll(Text, true);
             EXPECT_EQ(Line()->text(), Text) << "never elided";
             EXPECT_EQ(Line()->size(), Line()->sizeHint()) << "never cut";

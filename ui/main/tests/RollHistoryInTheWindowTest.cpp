@@ -233,7 +233,7 @@ TEST_F(TRollHistoryInTheWindow, ClosesWithTheMainWindow)
     EXPECT_FALSE(Window->isVisible());
     ASSERT_TRUE(Opened);
     EXPECT_FALSE(Opened->isVisible());
-    EXPECT_EQ(IdleThreads(), 0) << "the worker has ended";
+    EXPECT_EQ(IdleThreadsOnceSettled(0), 0) << "the worker has ended: " << IdleThreadStates();
     Window.reset();
     EXPECT_FALSE(Opened) << "gone with the main window";
 }

@@ -5,19 +5,23 @@
 // its controls and of the worker's state.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +114,54 @@ inline int IdleThreads()
 #else
     return -1;
 #endif
+}
+
+// Each thread of this process in the idle class, as "TID STATE memory|no
+// memory" (STATE as in /proc's stat: R running or ready, S asleep...); a
+// thread whose memory is gone is past its end, in the kernel's own exit.
+inline std::string IdleThreadStates()
+{
+    std::string States;
+#if defined(__linux__)
+    std::error_code Error;
+    for (const auto& Task : std::filesystem::directory_iterator("/proc/self/task", Error))
+    {
+        const std::string Tid = Task.path().filename().string();
+        if (sched_getscheduler(std::stoi(Tid)) != SCHED_IDLE)
+            continue;
+        std::ifstream Stat(Task.path() / "stat");
+        std::string Line;
+        std::getline(Stat, Line);
+        const std::size_t Name = Line.rfind(')');
+        const char State =
+            Name == std::string::npos || Name + 2 >= Line.size() ? '?' : Line[Name + 2];
+        std::ifstream Status(Task.path() / "status");
+        bool Memory = false;
+        while (std::getline(Status, Line))
+            Memory = Memory || Line.rfind("VmSize:", 0) == 0;
+        States += Tid + ' ' + State + (Memory ? " memory; " : " no memory; ");
+    }
+#endif
+    return States;
+}
+
+// IdleThreads once no more than Expected are listed, or once
+// kWorkerPatienceMs have passed. A join returns as soon as the thread has
+// given up its memory, and the kernel lists the thread until it has finished
+// the rest of its exit, for which a thread of the idle class may wait long on
+// a busy machine, as an ordinary user cannot lift it out of that class. A
+// thread left running never leaves the list.
+inline int IdleThreadsOnceSettled(int Expected)
+{
+    QElapsedTimer Waited;
+    Waited.start();
+    int Count = IdleThreads();
+    while (Count > Expected && Waited.elapsed() < kWorkerPatienceMs)
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Count = IdleThreads();
+    }
+    return Count;
 }
 
 // Runs Open, which brings up a modal box or a menu and returns once it is

@@ -853,9 +853,10 @@ TEST_F(TWindowLifecycle, ClosingStopsAndFreesTheRunningWorker)
         MakeWindow();
         ShowActive();
         ASSERT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > 0; })) << "worker running";
-        ASSERT_EQ(IdleThreads(), 1);
+        ASSERT_EQ(IdleThreadsOnceSettled(1), 1) << IdleThreadStates();
         Way.Close(*Window);
-        EXPECT_EQ(IdleThreads(), 0) << Way.Name << ": the worker has ended";
+        EXPECT_EQ(IdleThreadsOnceSettled(0), 0)
+            << Way.Name << ": the worker has ended: " << IdleThreadStates();
         EXPECT_FALSE(Window->isVisible()) << Way.Name;
     }
     EXPECT_TRUE(Shown.empty());
@@ -881,7 +882,8 @@ TEST_F(TWindowLifecycle, AWindowNeverShownClosesWithoutStartingTheWorker)
 {
     ASSERT_EQ(WorkerTrials(), 0);
     EXPECT_TRUE(Window->close());
-    EXPECT_EQ(IdleThreads(), 0) << "the parked worker has ended";
+    EXPECT_EQ(IdleThreadsOnceSettled(0), 0)
+        << "the parked worker has ended: " << IdleThreadStates();
     EXPECT_TRUE(Shown.empty());
 }
 
@@ -892,7 +894,7 @@ TEST_F(TWindowLifecycle, ShowingAgainStartsNoSecondWorker)
     Window->hide();
     const std::int64_t TrialsBefore = WorkerTrials();
     ShowActive();
-    EXPECT_EQ(IdleThreads(), 1) << "one worker";
+    EXPECT_EQ(IdleThreadsOnceSettled(1), 1) << "one worker";
     EXPECT_GE(WorkerTrials(), TrialsBefore) << "the counts go on, they do not start again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return WorkerTrials() > TrialsBefore; }));
 }
