@@ -4,6 +4,8 @@
 # Xvfb once for each picture and captures it into docs/screenshots/:
 #   {light,dark}-{success,failure}.png  the window after a roll whose outcome
 #                                       is certain;
+#   {light,dark}-sets.png               a roll of nine dice read as sets, the
+#                                       line's tooltip open under it;
 #   {light,dark}-menu.png               the main menu (F10) open over it;
 #   {light,dark}-chances.png            the chance table (F2) beside it;
 #   {light,dark}-history.png            the roll history (Ctrl+H) after a few
@@ -126,6 +128,31 @@ capture_both() {
   convert -background none -page "+$((X1 - left))+$((Y1 - top))" "$work/main.png" \
     -page "+$((X2 - left))+$((Y2 - top))" "$work/other.png" -layers merge +repage -strip \
     -define png:exclude-chunks=date,time "$2"
+}
+
+# sets_shot SCHEME KEYS...: the window after a roll, the pointer on the
+# result line and its tooltip, the roll's reading, open.
+sets_shot() {
+  local scheme=$1
+  shift
+  use_scheme "$scheme"
+  start_with "$@"
+  local HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
+  sleep 0.5
+  xdotool mousemove --window "$window" 60 $((HEIGHT - 14))
+  # The tooltip is the program's other window on the screen.
+  local tip tries
+  for ((tries = 0; tries < 100; tries++)); do
+    tip=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$window" | head -n 1 || true)
+    [[ -n $tip ]] && break
+    sleep 0.05
+  done
+  [[ -n $tip ]] || { echo "the result line showed no tooltip" >&2; return 1; }
+  sleep 0.5
+  capture_both "$tip" "$out/$scheme-sets.png"
+  stop_program
+  echo "$out/$scheme-sets.png"
 }
 
 # table_shot SCHEME KEYS...: the window and, beside it where the program put
@@ -261,6 +288,11 @@ for scheme in light dark; do
   shot "$scheme" success "key alt+h" "type 2"
   # Two dice can never show one value ten times.
   shot "$scheme" failure "key alt+r" "type 10"
+  # Six dice, two hard and a wiggle die, three wide at difficulty 6: the
+  # hard dice and the wiggle die make three 10s at least, and the rolled
+  # dice most often sets of their own.
+  sets_shot "$scheme" "key alt+n" "type 6" "key alt+h" "type 2" "key alt+w" "type 1" \
+    "key alt+r" "type 3" "key alt+d" "type 6"
   menu_shot "$scheme" "key alt+h" "type 2"
   # Seven dice and a hard one, three wide at difficulty 6: chances from
   # near certain to none, and the current set marked among them.

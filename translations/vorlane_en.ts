@@ -158,6 +158,73 @@
     </message>
 </context>
 <context>
+    <name>RollReading</name>
+    <message numerus="yes">
+        <source>%n dice + %1 hard + %2 wiggle, width %3, difficulty %4</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the hard dice (dice that always show 10), %2 the wiggle dice (dice that match any value), %3 the Required Width (how many dice must show one value), %4 the Difficulty (the lowest value that counts).</extracomment>
+        <translation>
+            <numerusform>%n die + %1 hard + %2 wiggle, width %3, difficulty %4</numerusform>
+            <numerusform>%n dice + %1 hard + %2 wiggle, width %3, difficulty %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice + %1 hard, width %2, difficulty %3</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the hard dice (dice that always show 10), %2 the Required Width, %3 the Difficulty.</extracomment>
+        <translation>
+            <numerusform>%n die + %1 hard, width %2, difficulty %3</numerusform>
+            <numerusform>%n dice + %1 hard, width %2, difficulty %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice + %1 wiggle, width %2, difficulty %3</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the wiggle dice (dice that match any value), %2 the Required Width, %3 the Difficulty.</extracomment>
+        <translation>
+            <numerusform>%n die + %1 wiggle, width %2, difficulty %3</numerusform>
+            <numerusform>%n dice + %1 wiggle, width %2, difficulty %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice, width %1, difficulty %2</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the Required Width (how many dice must show one value), %2 the Difficulty (the lowest value that counts).</extracomment>
+        <translation>
+            <numerusform>%n die, width %1, difficulty %2</numerusform>
+            <numerusform>%n dice, width %1, difficulty %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2s</source>
+        <extracomment>A set in words: %1 how many dice, in words (&quot;four&quot;), %2 the face they show (&quot;10&quot;), as in &quot;four 10s&quot;. The form goes by how many dice, always two or more.</extracomment>
+        <translation>
+            <numerusform>%1 %2s</numerusform>
+            <numerusform>%1 %2s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, the wiggle die as %2</source>
+        <extracomment>The best set of a success and where the wiggle dice went: %1 the set in words, e.g. &quot;four 10s&quot;, %2 the face the wiggle dice count as, e.g. &quot;10&quot;.</extracomment>
+        <translation>
+            <numerusform>%1, the wiggle die as %2</numerusform>
+            <numerusform>%1, the %n wiggle dice as %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; the wiggle die as %2</source>
+        <extracomment>Why a roll failed, then where its wiggle dice went: %1 the reason, %2 the face they count as, that of the widest set.</extracomment>
+        <translation>
+            <numerusform>%1; the wiggle die as %2</numerusform>
+            <numerusform>%1; the %n wiggle dice as %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A success needs a set of %n or more dice at %1 or higher: %2 or better.</source>
+        <extracomment>The result line&apos;s tooltip: %n the Required Width, %1 the Difficulty, %2 the least set that succeeds, e.g. &quot;3×6&quot;.</extracomment>
+        <translation>
+            <numerusform>A success needs a set of %n or more dice at %1 or higher: %2 or better.</numerusform>
+            <numerusform>A success needs a set of %n or more dice at %1 or higher: %2 or better.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SavedPool</name>
     <message numerus="yes">
         <source>The name has %n characters; a name may have at most %1.</source>

@@ -437,11 +437,6 @@
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A roll as it is copied: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>PoolChanceText</name>
@@ -659,6 +654,215 @@
             <numerusform>Se muestra %1 tirada, la más reciente, de las %2.</numerusform>
             <numerusform>Se muestran las %1 tiradas más recientes de las %2.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RollReading</name>
+    <message>
+        <source>%1×%2</source>
+        <extracomment>A set of dice that show one face, as players write it: %1 how many dice (its width), %2 the face (its height), e.g. &quot;3×7&quot; for three 7s. Keep the × (U+00D7) and write no blanks around it.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;two 4s&quot;.</extracomment>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;three 4s&quot;.</extracomment>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;four 4s&quot;.</extracomment>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;five 4s&quot;.</extracomment>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;six 4s&quot;.</extracomment>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;seven 4s&quot;.</extracomment>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;eight 4s&quot;.</extracomment>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;nine 4s&quot;.</extracomment>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <extracomment>How many dice a set holds, in words, as in &quot;ten 4s&quot;.</extracomment>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>tooltip</comment>
+        <extracomment>The head of the result line&apos;s tooltip: %1 &quot;Success&quot; or &quot;Failure&quot;, %2 the reading in words, e.g. &quot;four 10s, the wiggle die as 10&quot;.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice + %1 hard + %2 wiggle, width %3, difficulty %4</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the hard dice (dice that always show 10), %2 the wiggle dice (dice that match any value), %3 the Required Width (how many dice must show one value), %4 the Difficulty (the lowest value that counts).</extracomment>
+        <translation>
+            <numerusform>%n dado, fijos %1, comodines %2, anchura %3, dificultad %4</numerusform>
+            <numerusform>%n dados, fijos %1, comodines %2, anchura %3, dificultad %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice + %1 hard, width %2, difficulty %3</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the hard dice (dice that always show 10), %2 the Required Width, %3 the Difficulty.</extracomment>
+        <translation>
+            <numerusform>%n dado, fijos %1, anchura %2, dificultad %3</numerusform>
+            <numerusform>%n dados, fijos %1, anchura %2, dificultad %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice + %1 wiggle, width %2, difficulty %3</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the wiggle dice (dice that match any value), %2 the Required Width, %3 the Difficulty.</extracomment>
+        <translation>
+            <numerusform>%n dado, comodines %1, anchura %2, dificultad %3</numerusform>
+            <numerusform>%n dados, comodines %1, anchura %2, dificultad %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice, width %1, difficulty %2</source>
+        <extracomment>A pool in a copied roll: %n the dice rolled, %1 the Required Width (how many dice must show one value), %2 the Difficulty (the lowest value that counts).</extracomment>
+        <translation>
+            <numerusform>%n dado, anchura %1, dificultad %2</numerusform>
+            <numerusform>%n dados, anchura %1, dificultad %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2s</source>
+        <extracomment>A set in words: %1 how many dice, in words (&quot;four&quot;), %2 the face they show (&quot;10&quot;), as in &quot;four 10s&quot;. The form goes by how many dice, always two or more.</extracomment>
+        <translation>
+            <numerusform>%1 %2</numerusform>
+            <numerusform>%1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no set</source>
+        <extracomment>After the outcome in the result line and in a copied roll: the roll holds no set, no two dice show one face.</extracomment>
+        <translation>ningún grupo</translation>
+    </message>
+    <message>
+        <source>%1, needs %2</source>
+        <extracomment>After the outcome of a failure in the result line and in a copied roll: %1 the set the roll came closest with, e.g. &quot;2×4&quot;, %2 the least set that succeeds, the Required Width × the Difficulty, e.g. &quot;3×5&quot;. Keep it short: the strip has little room.</extracomment>
+        <translation>%1, hace falta %2</translation>
+    </message>
+    <message>
+        <source>the widest set, %1, is below difficulty %2</source>
+        <extracomment>Why a roll failed: %1 its widest set in words, e.g. &quot;two 4s&quot;, which is wide enough, %2 the Difficulty it is below.</extracomment>
+        <translation>el grupo más ancho, %1, está por debajo de la dificultad %2</translation>
+    </message>
+    <message>
+        <source>the widest set at %1 or above, %2, is narrower than width %3</source>
+        <extracomment>Why a roll failed: %1 the Difficulty, %2 the widest set that reaches it, in words, e.g. &quot;two 7s&quot;, %3 the Required Width it falls short of.</extracomment>
+        <translation>el grupo más ancho de %1 o más, %2, es más estrecho que la anchura %3</translation>
+    </message>
+    <message>
+        <source>every set is below difficulty %1 and narrower than width %2; the widest is %3</source>
+        <extracomment>Why a roll failed: %1 the Difficulty, %2 the Required Width, %3 the widest set in words, e.g. &quot;two 3s&quot;.</extracomment>
+        <translation>todos los grupos están por debajo de la dificultad %1 y son más estrechos que la anchura %2; el más ancho: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, the wiggle die as %2</source>
+        <extracomment>The best set of a success and where the wiggle dice went: %1 the set in words, e.g. &quot;four 10s&quot;, %2 the face the wiggle dice count as, e.g. &quot;10&quot;.</extracomment>
+        <translation>
+            <numerusform>%1, el comodín como %2</numerusform>
+            <numerusform>%1, los %n comodines como %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; the wiggle die as %2</source>
+        <extracomment>Why a roll failed, then where its wiggle dice went: %1 the reason, %2 the face they count as, that of the widest set.</extracomment>
+        <translation>
+            <numerusform>%1; el comodín como %2</numerusform>
+            <numerusform>%1; los %n comodines como %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>spoken</comment>
+        <extracomment>A roll as a screen reader says it: %1 the dice and the outcome, e.g. &quot;3 / 3 / 9, Success&quot;, %2 the reading in words, e.g. &quot;two 3s&quot;.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Sets, the best first: %1.</source>
+        <extracomment>The result line&apos;s tooltip: %1 every set of the roll, the best first, e.g. &quot;4×10, 2×4&quot;.</extracomment>
+        <translation>Grupos, el mejor primero: %1.</translation>
+    </message>
+    <message>
+        <source>Loose dice: %1.</source>
+        <extracomment>The result line&apos;s tooltip: %1 the faces that only one die shows, e.g. &quot;6, 9&quot;.</extracomment>
+        <translation>Dados sueltos: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A success needs a set of %n or more dice at %1 or higher: %2 or better.</source>
+        <extracomment>The result line&apos;s tooltip: %n the Required Width, %1 the Difficulty, %2 the least set that succeeds, e.g. &quot;3×6&quot;.</extracomment>
+        <translation>
+            <numerusform>Un éxito necesita un grupo de %n dado o más con %1 o más: %2 o mejor.</numerusform>
+            <numerusform>Un éxito necesita un grupo de %n dados o más con %1 o más: %2 o mejor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>W is a wiggle die: it counts as whichever face serves best, here %1.</source>
+        <extracomment>The result line&apos;s tooltip: %1 the face the wiggle dice count as in this roll.</extracomment>
+        <translation>W es un dado comodín: cuenta como la cara que más convenga, aquí %1.</translation>
+    </message>
+    <message>
+        <source>A boxed 10 is a hard die, which always counts as 10.</source>
+        <extracomment>The result line&apos;s tooltip: how the line marks a hard die.</extracomment>
+        <translation>Un 10 enmarcado es un dado fijo, que siempre cuenta como 10.</translation>
+    </message>
+    <message>
+        <source>The underlined dice are the best set.</source>
+        <extracomment>The result line&apos;s tooltip: how the line marks the best set.</extracomment>
+        <translation>Los dados subrayados son el mejor grupo.</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3, %4</source>
+        <extracomment>A roll as it is copied, to paste into a chat: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed, e.g. &quot;4×10&quot; or &quot;2×4, needs 3×5&quot;.</extracomment>
+        <translation>%1: %2 — %3, %4</translation>
+    </message>
+    <message>
+        <source>Reading a roll: dice that show the same face make a set, written width × height, so 3×7 is three 7s. A roll succeeds when one of its sets is at least as wide as the Required Width and its face at least the Difficulty.</source>
+        <extracomment>The help on reading a roll.</extracomment>
+        <translation>Leer una tirada: los dados que muestran la misma cara forman un grupo, escrito anchura × altura; así, 3×7 son tres 7. Una tirada tiene éxito cuando uno de sus grupos es al menos tan ancho como la Anchura necesaria y su cara llega al menos a la Dificultad.</translation>
+    </message>
+    <message>
+        <source>W is a wiggle die: the wiggle dice all join one set, the widest that succeeds, then the highest, or where none can, the widest. A hard die always shows 10.</source>
+        <extracomment>The help on reading a roll.</extracomment>
+        <translation>W es un dado comodín: todos los comodines se unen a un mismo grupo, el más ancho que tiene éxito, luego el más alto, o, si ninguno puede, el más ancho. Un dado fijo siempre muestra 10.</translation>
+    </message>
+    <message>
+        <source>The result line underlines the best set and boxes each hard die&apos;s 10; after the outcome it names the best set, or why the roll failed, and its tooltip lists every set.</source>
+        <extracomment>The help on reading a roll: the marks the result line draws.</extracomment>
+        <translation>La línea de resultado subraya el mejor grupo y enmarca el 10 de cada dado fijo; tras el veredicto nombra el mejor grupo, o por qué falló la tirada, y su texto emergente enumera cada grupo.</translation>
+    </message>
+    <message>
+        <source>For example, %1 with one hard die, at width %2 and difficulty %3, holds the sets %4 and the loose dice %5. %6</source>
+        <extracomment>The help on reading a roll: %1 a roll&apos;s dice, %2 its Required Width, %3 its Difficulty, %4 its sets, e.g. &quot;4×10, 2×4&quot;, %5 its loose dice, e.g. &quot;6, 9&quot;, %6 its outcome and reading, e.g. &quot;Success: four 10s, the wiggle die as 10.&quot;</extracomment>
+        <translation>Por ejemplo, %1 con un dado fijo, con anchura %2 y dificultad %3, tiene los grupos %4 y los dados sueltos %5. %6</translation>
+    </message>
+    <message>
+        <source>no set, as no two dice show the same face</source>
+        <extracomment>Why a roll failed: it holds no set.</extracomment>
+        <translation>ningún grupo, porque no hay dos dados con la misma cara</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1391,16 @@ La combinación actual.</translation>
         <source>Verdict</source>
         <extracomment>The roll history&apos;s column: whether the roll succeeded.</extracomment>
         <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>The roll history&apos;s column: the roll&apos;s sets, dice that show one face, e.g. &quot;4×10, 2×4&quot;.</extracomment>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The roll history&apos;s Sets cell of a roll in which no two dice show one face.</extracomment>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>

@@ -397,13 +397,16 @@ def main():
         pump_until(lambda: cells.nRows == 3, "three rows in the history's table")
         columns = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
         if columns != ["Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
-                       "Verdict"]:
+                       "Verdict", "Sets"]:
             fail("the history's columns are %r" % columns)
         # Each cell named with its column, as a reader that reads a whole
-        # row leaves the headers out; the verdict by its word.
+        # row leaves the headers out; the verdict by its word; the sets of
+        # two dice, a pair or none.
         newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+        faces = last_line.split()[::2]
+        sets = "Sets 2\u00d7%s" % faces[0] if faces[0] == faces[1] else "Sets none"
         if newest[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                          "Result " + last_line.rstrip(), "Failure"] \
+                          "Result " + last_line.rstrip(), "Failure", sets] \
                 or not newest[0].startswith("Time "):
             fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
         oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name

@@ -9,8 +9,10 @@ off (its debug log records every utterance as SPEECH OUTPUT), then the
 program, and presses keys and the mouse as a user would. After every roll,
 by Enter or Space on Roll, by a click on Roll and by Enter in a number
 field, Orca must say the result line as the accessibility bus shows it, with
-its outcome ("3 / 9, Failure"), and never the line before; the focus stays
-where it was and no window opens. Tab to Number of Dice must still be said
+its outcome, then the roll's reading: its best set, or why it failed, as this
+test reads the line itself ("3 / 3 / 9, Success: two 3s", "3 / 9, Failure: no
+set, as no two dice show the same face"), and never the line before; the
+focus stays where it was and no window opens. Tab to Number of Dice must still be said
 with its value and explanation, and Up with the new value. A roll whose line
 and outcome equal the one before must be said again: two dice are rolled
 until that happens.
@@ -52,9 +54,41 @@ PATIENCE = 60.0  # seconds; every wait ends as soon as its state is reached
 SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
-# An utterance of a roll: faces of 1 to 10 or W between " / ", then the
-# outcome; Orca may close it with a full stop.
-ROLL_UTTERANCE = re.compile(r"^((?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*), (Success|Failure)\.?$")
+# An utterance of a roll: faces of 1 to 10 or W between " / ", the outcome,
+# then the reading; Orca may close it with a full stop.
+ROLL_UTTERANCE = re.compile(
+    r"^((?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*), (Success|Failure): (.+?)\.?$")
+WIDTH_WORDS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six", 7: "seven", 8: "eight",
+               9: "nine", 10: "ten"}
+
+
+def reading(line, width, difficulty):
+    """What a roll of dice alone (no hard or wiggle die) rests on, in the
+    program's English words: the widest set that succeeds, then the highest;
+    for a failure why, of the widest set, then the highest."""
+    faces = [int(face) for face in line.split(" / ")]
+    counts = {face: faces.count(face) for face in set(faces)}
+
+    def words(face):
+        return "%s %ds" % (WIDTH_WORDS[counts[face]], face)
+
+    def widest(candidates):
+        return max(candidates, key=lambda face: (counts[face], face), default=None)
+    succeeding = widest(face for face in counts
+                        if face >= difficulty and counts[face] >= width)
+    if succeeding is not None:
+        return words(succeeding)
+    best = widest(face for face in counts if counts[face] >= 2)
+    if best is None:
+        return "no set, as no two dice show the same face"
+    if counts[best] >= width:
+        return "the widest set, %s, is below difficulty %d" % (words(best), difficulty)
+    high = widest(face for face in counts if counts[face] >= 2 and face >= difficulty)
+    if high is not None:
+        return "the widest set at %d or above, %s, is narrower than width %d" % (
+            difficulty, words(high), width)
+    return "every set is below difficulty %d and narrower than width %d; the widest is %s" % (
+        difficulty, width, words(best))
 SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)")
 
 # Two dice show the line of the roll before about once in 53 rolls (the sum
@@ -165,12 +199,13 @@ def xdotool(*arguments):
 
 # What Orca says of a cell of the chance table and of a row of the history,
 # each cell with its place: "Width 3, Difficulty 6: 24.6%"; "Time 21:34:10",
-# "Dice 3", ..., "Result 2 / 3 / 6", then the verdict.
+# "Dice 3", ..., "Result 2 / 3 / 6", then the verdict and the sets, "Sets
+# 2×6" or "Sets none".
 CHANCE_CELL = re.compile(r"^Width (\d+), Difficulty (\d+): (?:<0\.1|\d+(?:\.\d)?)%$")
 HISTORY_CELLS = [re.compile(pattern) for pattern in (
     r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
     r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
-    r"^(?:Success|Failure)$")]
+    r"^(?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$")]
 # Orca's log line for an event of the accessibility bus: its type, the
 # object's role and name, and the event's first detail (for a state, 1 when
 # the object takes it, 0 when it loses it).
@@ -445,7 +480,12 @@ def main():
                     failure, heard_since(mark), fresh(line).name))
             shown = fresh(line).name.rstrip()
             outcome = fresh(line).description
-            wanted = "%s, %s" % (shown, outcome)
+            pool = {name: int(fresh(find(window, "spin button", name)).queryValue().currentValue)
+                    for name in ("Hard", "Wiggle", "Required Width", "Difficulty")}
+            if pool["Hard"] or pool["Wiggle"]:
+                raise Failed("the test reads rolls of dice alone; the pool is %r" % pool)
+            wanted = "%s, %s: %s" % (shown, outcome, reading(
+                shown, pool["Required Width"], pool["Difficulty"]))
             previous[:] = [mark, wanted, how]
             check_previous()  # the roll heard is the line shown, and only it
             if not fresh(focused).getState().contains(pyatspi.STATE_FOCUSED):

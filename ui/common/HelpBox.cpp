@@ -22,6 +22,7 @@
 #include "ui/common/ErrorDisplay.h"
 #include "ui/common/Identity.h"
 #include "ui/common/PoolFields.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/common/WindowPlacement.h"
 
 namespace vorlane
@@ -92,7 +93,7 @@ QString HelpText(const QStringList& Fields, const QStringList& Keys, const QStri
                                     "succeeds."),
         QString(),
     };
-    Lines << Fields << QString() << Keys << QString()
+    Lines << Fields << QString() << ReadingHelpLines() << QString() << Keys << QString()
           << QCoreApplication::translate("HelpBox",
                                          "The roll history is kept until this window closes, and "
                                          "nowhere else: save it to keep it.")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The help box F1 opens: the program's version, what the window does, what
-// each of the pool's fields means, the keys, how long the roll history lasts
-// and where the saved pools are kept.
+// each of the pool's fields means, how to read a roll (ReadingHelpLines), the
+// keys, how long the roll history lasts and where the saved pools are kept.
 
 #include <QDialog>
 #include <QList>

@@ -46,13 +46,6 @@ QString SpokenRoll(const QString& Line, bool Success)
         .arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
 }
 
-QString ResultCopyText(const QString& Line, bool Success)
-{
-    //: A roll as it is copied: %1 the dice, e.g. "3 / 9", %2 "Success" or "Failure".
-    return QCoreApplication::translate("Outcome", "%1 (%2)")
-        .arg(WithoutTrailingBlank(Line), OutcomeWord(Success));
-}
-
 QColor ResultBackground(const QPalette& Palette)
 {
     const QColor Window = Palette.color(QPalette::Window);

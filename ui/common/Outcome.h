@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A roll's outcome as every window shows, says and copies it: its word, its
-// colours on light and dark schemes, and the result line as it is spoken,
-// copied and exported.
+// colours on light and dark schemes, and the result line as it is spoken and
+// exported. A roll with its reading, as the main window says and copies it,
+// is ui/common/RollReadingText.h's.
 //
 // The result line as FormatRollText writes it ends in one blank
 // ("3 / 3 / 7 / 10 / W "); the window shows it so, and everything that hands
@@ -30,10 +31,6 @@ QString WithoutTrailingBlank(const QString& Line);
 // A roll as a screen reader says it: the line, a comma and the outcome word,
 // e.g. "3 / 9, Failure" (in English).
 QString SpokenRoll(const QString& Line, bool Success);
-
-// A roll as Copy puts it on the clipboard: the line, then the outcome word in
-// parentheses, e.g. "3 / 9 (Failure)".
-QString ResultCopyText(const QString& Line, bool Success);
 
 // The result line's colours: navy for a success, red for a failure.
 inline constexpr QRgb kSuccessColour = qRgb(0, 0, 128);

@@ -37,10 +37,12 @@ QString CsvRecordField(const TRollRecord& Roll, int Column)
 {
     if (Column == TRollHistoryModel::kTimeColumn)
         return CsvField(IsoTimeWithOffset(Roll.Time));
+    // In English whatever the window speaks, as the column names are, for
+    // the programs that read the file.
     if (Column == TRollHistoryModel::kVerdictColumn)
-        // In English whatever the window speaks, as the column names are, for
-        // the programs that read the file.
         return CsvField(EnglishOutcomeWord(Roll.Success));
+    if (Column == TRollHistoryModel::kSetsColumn)
+        return CsvField(TRollHistoryModel::EnglishSetsText(Roll));
     return CsvField(ExportedField(Roll, Column));
 }
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/RollHistoryModel.h"
 
+#include <string_view>
 #include <utility>
 
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
 
+#include "dice/FaceList.h"
+#include "dice/RollText.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/RollReadingText.h"
 
 namespace vorlane
 {
@@ -23,6 +27,8 @@ const char* const kTimeName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "T
 const char* const kResultName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Result");
 //: The roll history's column: whether the roll succeeded.
 const char* const kVerdictName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Verdict");
+//: The roll history's column: the roll's sets, dice that show one face, e.g. "4×10, 2×4".
+const char* const kSetsName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Sets");
 
 const char* OwnColumnName(int Column)
 {
@@ -34,6 +40,8 @@ const char* OwnColumnName(int Column)
         return kResultName;
     case TRollHistoryModel::kVerdictColumn:
         return kVerdictName;
+    case TRollHistoryModel::kSetsColumn:
+        return kSetsName;
     default:
         return nullptr;
     }
@@ -90,6 +98,38 @@ const TPoolField* TRollHistoryModel::FieldOf(int Column)
     return &kPoolFields[static_cast<std::size_t>(Field)];
 }
 
+std::optional<TRollReading> TRollHistoryModel::ReadingOf(const TRollRecord& Roll)
+{
+    const TPoolParameters& Pool = Roll.Pool;
+    const std::optional<TFaceList> Shown = FacesOfRollText(std::u16string_view(
+        QStringView(Roll.Line).utf16(), static_cast<std::size_t>(Roll.Line.size())));
+    if (!Shown || PoolSize(Pool) > kMaxPoolSize ||
+        static_cast<std::int64_t>(Shown->size()) != PoolSize(Pool))
+        return std::nullopt;
+    // The line lists the faces sorted and the wiggle dice last; the faces as
+    // a roll lays them out are the rolled dice, then the hard tens and the
+    // markers. Which of the tens are hard changes nothing of the reading.
+    TFaceList Faces;
+    std::int32_t Tens = 0;
+    std::int32_t Markers = 0;
+    for (const std::int32_t Face : *Shown)
+    {
+        Tens += Face == kHighestFace ? 1 : 0;
+        Markers += Face == kWiggleMarker ? 1 : 0;
+    }
+    if (Markers != Pool.Wiggle || Tens < Pool.Hard)
+        return std::nullopt;
+    std::int32_t RolledTens = Tens - Pool.Hard;
+    for (const std::int32_t Face : *Shown)
+        if (Face < kHighestFace || (Face == kHighestFace && RolledTens-- > 0))
+            Faces.push_back(Face);
+    for (std::int32_t Hard = 0; Hard < Pool.Hard; ++Hard)
+        Faces.push_back(kHighestFace);
+    for (std::int32_t Wiggle = 0; Wiggle < Pool.Wiggle; ++Wiggle)
+        Faces.push_back(kWiggleMarker);
+    return ReadRoll(Pool, Faces);
+}
+
 QString TRollHistoryModel::ColumnName(int Column)
 {
     if (const TPoolField* Field = FieldOf(Column))
@@ -118,9 +158,33 @@ QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)
         return Roll.Line;
     case kVerdictColumn:
         return OutcomeWord(Roll.Success);
+    case kSetsColumn:
+        if (const std::optional<TRollReading> Reading = ReadingOf(Roll))
+            return Reading->Sets.empty() ? NoSetsText() : SetsText(*Reading);
+        return QString();
     default:
         return QString();
     }
+}
+
+QString TRollHistoryModel::NoSetsText()
+{
+    //: The roll history's Sets cell of a roll in which no two dice show one face.
+    return tr("none");
+}
+
+QStringList TRollHistoryModel::WidestSetsTexts()
+{
+    TRollReading Pairs;
+    for (std::int32_t Height = kHighestFace; Height > kHighestFace - 5; --Height)
+        Pairs.Sets.push_back({2, Height, 0, 0});
+    return {SetsText(Pairs), NoSetsText()};
+}
+
+QString TRollHistoryModel::EnglishSetsText(const TRollRecord& Roll)
+{
+    const std::optional<TRollReading> Reading = ReadingOf(Roll);
+    return Reading ? vorlane::EnglishSetsText(*Reading) : QString();
 }
 
 QString TRollHistoryModel::SpokenCellText(const TRollRecord& Roll, int Column)

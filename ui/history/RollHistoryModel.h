@@ -12,18 +12,24 @@
 //
 // Columns: Time (local, "hh:mm:ss"), the pool's fields (Dice, Hard, Wiggle,
 // Width, Difficulty: ui/common/PoolFields.h), Result (the result line exactly
-// as shown, with its trailing blank) and Verdict (the outcome word, bold, in
+// as shown, with its trailing blank), Verdict (the outcome word, bold, in
 // the table's outcome colours on a white cell of its own:
-// ui/common/Outcome.h).
+// ui/common/Outcome.h) and Sets (the roll's sets as width x height, the best
+// first, "4×10, 2×4", read again from the pool and the line: see ReadingOf).
+// Sets came last, so that the CSV files of the rolls keep the columns they
+// had before it.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "dice/PoolParameters.h"
+#include "dice/RollReading.h"
 #include "ui/common/PoolFields.h"
 #include "ui/history/BoundedRing.h"
 
@@ -51,11 +57,17 @@ public:
         kFirstFieldColumn, // then one column for each of kPoolFields, in its order
         kResultColumn = kFirstFieldColumn + static_cast<int>(kPoolFieldCount),
         kVerdictColumn,
+        kSetsColumn,
         kColumnCount
     };
 
-    // The field Column shows; none for the time, the result and the verdict.
+    // The field Column shows; none for the time, the result, the verdict and
+    // the sets.
     static const TPoolField* FieldOf(int Column);
+
+    // The roll read from its pool and its line as the result line showed it;
+    // none for a line that no roll of the pool gives.
+    static std::optional<TRollReading> ReadingOf(const TRollRecord& Roll);
 
     // Capacity is for tests; the program keeps kHistoryCapacity rolls.
     explicit TRollHistoryModel(QObject* Parent = nullptr, std::size_t Capacity = kHistoryCapacity);
@@ -86,6 +98,11 @@ public:
     static QString EnglishColumnName(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
+    // The widest texts a Sets cell can hold: ten dice in five pairs, and no set.
+    static QStringList WidestSetsTexts();
+    // The sets as the CSV file writes them, in English whatever the language:
+    // "4×10, 2×4", nothing for a roll without a set.
+    static QString EnglishSetsText(const TRollRecord& Roll);
     // What a screen reader says of a cell: its column's name and its text,
     // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank); the
     // verdict is its word alone. A reader that reads a whole row at once
@@ -93,6 +110,8 @@ public:
     static QString SpokenCellText(const TRollRecord& Roll, int Column);
 
 private:
+    static QString NoSetsText();
+
     TBoundedRing<TRollRecord> FRolls;
     std::int64_t FRollsMade = 0;
     std::int64_t FSuccesses = 0;

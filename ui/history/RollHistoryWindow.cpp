@@ -208,6 +208,9 @@ void TfrmRollHistory::SizeColumns()
         case TRollHistoryModel::kVerdictColumn:
             Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
             break;
+        case TRollHistoryModel::kSetsColumn:
+            Width = Widest(Plain, TRollHistoryModel::WidestSetsTexts());
+            break;
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
             break;

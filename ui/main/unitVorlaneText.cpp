@@ -21,7 +21,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "dice/PoolRoll.h"
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
 #include "ui/bydice/ChanceByDiceWindow.h"
@@ -30,6 +29,7 @@
 #include "ui/common/Guarded.h"
 #include "ui/common/Outcome.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/compare/ComparePoolsWindow.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
@@ -243,9 +243,17 @@ void TfrmVorlaneText::btnRollClick()
             throw EExplainedError(tr("Too Large").toStdString(), PoolLimitReason(PoolSize(Pool)));
         }
     }();
+    ShowRoll(Pool, Roll);
+}
+
+void TfrmVorlaneText::ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll)
+{
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
-    FForm->lblRoll->ShowRoll(Line, Roll.Success);
-    FAnnouncement->Announce(SpokenRoll(Line, Roll.Success));
+    const TRollReading Reading = ReadRoll(Pool, Roll.Faces);
+    FForm->lblRoll->ShowRoll(Line, Roll.Success,
+                             {Reading.Line, ReadingSummary(Reading), ReadingTip(Pool, Reading)});
+    FAnnouncement->Announce(SpokenReadRoll(Line, Reading));
+    FShownRoll = {Pool, Line, Reading};
     FActions.Copy->setEnabled(true);
     FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
 }

@@ -69,9 +69,10 @@
 // scale. unitVorlaneText_Menu.cpp makes the menu and holds the actions that
 // only the menu and the keys reach (copy, help, zoom, the saved pools' keys).
 // So:
-// - what Roll shows and records (the result line, the history's row, what is
-//   announced): btnRollClick; a roll typed in rather than rolled goes the
-//   same way from its own action;
+// - what a roll shows and records (the result line with its reading, what
+//   is announced, what Copy takes, the history's row): ShowRoll, which
+//   btnRollClick hands each roll to; a roll typed in rather than rolled goes
+//   the same way from its own action;
 // - what a change hands on (the worker, the exact chance, the trail of
 //   pools, the windows of figures): edtDiceChange;
 // - what the display shows every tick, what it feeds the Settling window and
@@ -124,7 +125,9 @@
 
 #include "dice/ExactChance.h"
 #include "dice/PoolParameters.h"
+#include "dice/PoolRoll.h"
 #include "dice/RandomSource.h"
+#include "dice/RollReading.h"
 #include "estimate/RollerThread.h"
 #include "stats/SettlingCurve.h"
 #include "ui/common/DesktopActions.h"
@@ -218,6 +221,7 @@ private:
     void FormShow();
     void FollowVisibility();
     void btnRollClick();
+    void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll);
     void edtDiceChange();
     void UpdateExactChance();
     void ShowPoolFigures(const TPoolParameters& Pool);
@@ -277,6 +281,14 @@ private:
     TRandomSource FRandom;                     // Roll's alone, never the worker's
     const QLocale FLocale = QLocale::system(); // the user's regional number format
     std::optional<TExactChance> FExactChance;  // of the current set; empty when oversize
+    // The roll the result line shows, for Copy; none before the first.
+    struct TShownRoll
+    {
+        TPoolParameters Pool;
+        QString Line;
+        TRollReading Reading;
+    };
+    std::optional<TShownRoll> FShownRoll;
     // The worker's figure as the last tick that got the lock read it, with
     // what it was counted from, copied in the same hold of the lock.
     struct TShownEstimate

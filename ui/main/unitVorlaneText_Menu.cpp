@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "ui/common/HelpBox.h"
-#include "ui/common/Outcome.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/pools/SavedPoolsWindow.h"
@@ -84,12 +84,14 @@ void TfrmVorlaneText::MakeMainMenu()
 void TfrmVorlaneText::actCopyExecute()
 {
     // Part of the line selected with the mouse is copied as it is; otherwise
-    // the whole line with its verdict.
+    // the whole roll, its pool, its verdict and its reading, as one line for
+    // a chat.
     const TResultLine& lblRoll = *FForm->lblRoll;
     if (lblRoll.hasSelectedText())
         QGuiApplication::clipboard()->setText(lblRoll.selectedText());
-    else if (const std::optional<bool> Success = lblRoll.Outcome())
-        QGuiApplication::clipboard()->setText(ResultCopyText(lblRoll.text(), *Success));
+    else if (FShownRoll)
+        QGuiApplication::clipboard()->setText(
+            ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading));
 }
 
 void TfrmVorlaneText::actHelpExecute()

@@ -30,25 +30,5 @@ TEST(TSpokenRoll, IsTheLineWithoutItsTrailingBlankACommaAndTheOutcome)
                   QString::fromLatin1(Case.Spoken));
 }
 
-TEST(ResultCopyText, IsTheLineWithoutItsTrailingBlankAndTheOutcomeInParentheses)
-{
-    struct TCase
-    {
-        const char* Line;
-        bool Success;
-        const char* Copied;
-    };
-    const TCase Cases[] = {
-        {"3 / 9 ", false, "3 / 9 (Failure)"},
-        {"9 / 10 / W / W ", true, "9 / 10 / W / W (Success)"},
-        {"7", true, "7 (Success)"}, // a line without its blank loses nothing
-        {"", false, " (Failure)"},
-    };
-    for (const TCase& Case : Cases)
-        EXPECT_EQ(ResultCopyText(QString::fromLatin1(Case.Line), Case.Success),
-                  QString::fromLatin1(Case.Copied))
-            << Case.Line;
-}
-
 } // namespace
 } // namespace vorlane

@@ -138,7 +138,7 @@ TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
 TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
 {
     const QString Header =
-        QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\n");
+        QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\n");
     QItemSelectionModel* Selection = Table()->selectionModel();
     Selection->select(Model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Selection->select(Model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -146,15 +146,16 @@ TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               Header +
-                  QStringLiteral("08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\n"
-                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\n"));
+                  QStringLiteral("08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\t"
+                                 "3\u00d710, 2\u00d76\n"
+                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\n"));
 
     Selection->clearSelection();
     Table()->setCurrentIndex(Model.index(1, 3));
     Selection->clearSelection();
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\n"));
+              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\n"));
 }
 
 TEST_F(TRollHistoryWindow, EnterOrADoubleClickAsksForTheRowsPool)
@@ -369,7 +370,7 @@ TEST_F(TRollHistoryWindow, OpensOnTheNewestRollWithTheKeyboardOnIt)
 }
 
 // Read as a screen reader reads it: each cell of a row with its column's
-// name, the verdict by its word.
+// name, the verdict by its word, the sets the best first.
 TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
 {
     QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Table());
@@ -377,9 +378,9 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     QAccessibleTableInterface& Cells = *Read->tableInterface();
     const QStringList Expected[] = {
         {"Time 08:01:04", "Dice 4", "Hard 2", "Wiggle 1", "Width 3", "Difficulty 6",
-         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success"},
+         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success", "Sets 3\u00d710, 2\u00d76"},
         {"Time 08:01:03", "Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-         "Result 1 / 9", "Failure"},
+         "Result 1 / 9", "Failure", "Sets none"},
     };
     for (int Row = 0; Row < 2; ++Row)
     {
@@ -390,6 +391,7 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     }
     EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kVerdictColumn),
               QStringLiteral("Verdict"));
+    EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kSetsColumn), QStringLiteral("Sets"));
 }
 
 // The current row wears the focus ring while the table has the keyboard,

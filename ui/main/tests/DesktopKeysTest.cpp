@@ -53,19 +53,52 @@ class TDesktopKeys : public TWindowFixture
 protected:
     static QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
 
-    // The result line as Copy should give it, read off the window.
-    QString ExpectedCopy() const
+    // The roll as Copy should give it, read off the window's line, for a
+    // roll of Pool at difficulty 1, where every face counts: the pool, the
+    // dice, the verdict in the line's colour and the widest set, then the
+    // highest, which the wiggle dice join.
+    QString ExpectedCopy(const TFields& Pool) const
     {
+        const TPoolParameters Rolled = ParametersOf(Pool);
+        EXPECT_EQ(Rolled.Difficulty, 1);
         const QString Line = Label("lblRoll")->text();
-        EXPECT_FALSE(FacesOf(Line).isEmpty()) << Line.toStdString();
+        const QStringList Faces = FacesOf(Line);
+        EXPECT_FALSE(Faces.isEmpty()) << Line.toStdString();
         const bool Success =
             Label("lblRoll")->palette().color(QPalette::WindowText) == QColor(kSuccessColour);
-        return Line.chopped(1) +
-               (Success ? QStringLiteral(" (Success)") : QStringLiteral(" (Failure)"));
+        int Widest = 0, Highest = 0;
+        for (int Face = 1; Face <= 10; ++Face)
+        {
+            const auto Count = static_cast<int>(Faces.count(QString::number(Face)));
+            if (Count > 0 && Count >= Widest)
+            {
+                Widest = Count;
+                Highest = Face;
+            }
+        }
+        const int Width = Widest + Rolled.Wiggle;
+        EXPECT_EQ(Success, Width >= Rolled.Width) << Line.toStdString();
+        QString Copied = QStringLiteral("%1 dice").arg(Rolled.Dice);
+        if (Rolled.Hard > 0)
+            Copied += QStringLiteral(" + %1 hard").arg(Rolled.Hard);
+        if (Rolled.Wiggle > 0)
+            Copied += QStringLiteral(" + %1 wiggle").arg(Rolled.Wiggle);
+        Copied += QStringLiteral(", width %1, difficulty 1: ").arg(Rolled.Width) + Line.chopped(1) +
+                  QStringLiteral(" \u2014 ");
+        if (Success)
+            return Copied + QStringLiteral("Success, %1\u00d7%2").arg(Width).arg(Highest);
+        if (Width < 2)
+            return Copied + QStringLiteral("Failure, no set");
+        return Copied + QStringLiteral("Failure, %1\u00d7%2, needs %3\u00d71")
+                            .arg(Width)
+                            .arg(Highest)
+                            .arg(Rolled.Width);
     }
 };
 
-TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
+// A line to paste into a chat: the pool, the dice, the verdict and the best
+// set or why the roll failed.
+TEST_F(TDesktopKeys, CopyPutsTheLatestRollWithItsPoolVerdictAndReadingOnTheClipboard)
 {
     struct TCase
     {
@@ -75,8 +108,8 @@ TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
         const char* Verdict;
     };
     const TCase Cases[] = {
-        {"Roll has the focus", {2, 0, 2, 2, 1}, "btnRoll", " (Success)"},      // wiggles pair up
-        {"the window has the focus", {2, 0, 0, 10, 1}, nullptr, " (Failure)"}, // two dice, ten wide
+        {"Roll has the focus", {2, 0, 2, 2, 1}, "btnRoll", "Success"},      // wiggles pair up
+        {"the window has the focus", {2, 0, 0, 10, 1}, nullptr, "Failure"}, // two dice, ten wide
         {"an edit with nothing selected", {3, 1, 0, 2, 1}, "edtWiggle", nullptr},
     };
     ShowActive();
@@ -86,10 +119,12 @@ TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
         QTest::mouseClick(RollButton(), Qt::LeftButton);
         const QString Line = Label("lblRoll")->text();
         ASSERT_TRUE(Line.endsWith(u' ')) << Line.toStdString();
-        const QString Expected = ExpectedCopy();
+        const QString Expected = ExpectedCopy(Case.Set);
         if (Case.Verdict)
         {
-            EXPECT_EQ(Expected, Line.chopped(1) + QString::fromLatin1(Case.Verdict));
+            EXPECT_TRUE(Expected.contains(Line.chopped(1) + QStringLiteral(" \u2014 ") +
+                                          QString::fromLatin1(Case.Verdict) + u','))
+                << Expected.toStdString();
         }
         QWidget* Target = Window.get();
         if (Case.From)
@@ -132,8 +167,9 @@ TEST_F(TDesktopKeys, CopyPutsTheLatestResultAndItsVerdictOnTheClipboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard().text(), Selected);
 
-    // A roll refused as too large leaves the latest result to copy.
-    const QString Latest = ExpectedCopy();
+    // A roll refused as too large leaves the latest result to copy, with
+    // the pool it was rolled from.
+    const QString Latest = ExpectedCopy(Cases[2].Set);
     Set("edtHard", 9);
     QTest::mouseClick(RollButton(), Qt::LeftButton);
     ASSERT_EQ(Shown, std::vector<QString>{QStringLiteral("Too Large.")});
@@ -207,7 +243,7 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     ASSERT_TRUE(After);
     EXPECT_EQ(After->Texts, Before->Texts) << "the strip's menu also on a line to select from";
     EXPECT_TRUE(After->CopyEnabled);
-    EXPECT_EQ(Clipboard().text(), ExpectedCopy());
+    EXPECT_EQ(Clipboard().text(), ExpectedCopy(Positions()));
 }
 
 // The menu button at the top right, after the designed controls: F10, its

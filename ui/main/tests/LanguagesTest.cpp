@@ -4,10 +4,13 @@
 // place, the window making room where a translation is longer than the
 // English the design was drawn for. Run again where Qt scales the window.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,11 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include "dice/PoolRoll.h"
+#include "dice/RollText.h"
 #include "ui/common/HelpBox.h"
+#include "ui/common/Outcome.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/common/Translations.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
+#include "ui/history/RollHistoryModel.h"
+#include "ui/main/ResultStrip.h"
+#include "ui/main/tests/ReadingMarks.h"
 #include "ui/main/tests/WindowFixture.h"
 
 namespace vorlane
@@ -163,8 +173,77 @@ TEST_P(TLanguages, TheHelpTheFieldsNamesAndTheOutcomeAreInIt)
         ASSERT_FALSE(Heard.Said.empty());
         const QString Outcome = Words.translate("Outcome", Source);
         EXPECT_NE(Outcome, QString::fromLatin1(Source));
-        EXPECT_TRUE(Heard.Said.back().endsWith(Outcome)) << Heard.Said.back().toStdString();
+        // The line and its outcome, then the reading, in the language.
+        const QString Line = Label("lblRoll")->text();
+        EXPECT_TRUE(Heard.Said.back().startsWith(SpokenRoll(Line, Outcome == OutcomeWord(true))))
+            << Heard.Said.back().toStdString();
+        EXPECT_TRUE(Heard.Said.back().contains(Outcome)) << Heard.Said.back().toStdString();
+        const std::optional<TRollReading> Reading =
+            TRollHistoryModel::ReadingOf({QDateTime(), ParametersOf(Pool), Line, false});
+        ASSERT_TRUE(Reading);
+        EXPECT_EQ(Heard.Said.back(), SpokenReadRoll(Line, *Reading));
+        for (const char* English : {"two", "three", "four", "widest", "narrower", "no set"})
+            EXPECT_FALSE(ReadingPhrase(*Reading).contains(QString::fromLatin1(English)))
+                << ReadingPhrase(*Reading).toStdString();
     }
+}
+
+// Draws the rolled faces given, one by one.
+struct TFaceDraws
+{
+    std::vector<std::int32_t> Faces;
+    std::size_t Taken = 0;
+
+    std::int32_t RandomBelow(std::int32_t) { return Faces[Taken++] - 1; }
+};
+
+// The reading on the screen in the language: the bars, the boxes and the
+// summary, which is the language's, all shown whole beside the dice, none
+// over another, where the outcome word and the summary are longer than the
+// English. Run again at twice the size and on X11.
+TEST_P(TLanguages, TheReadingIsDrawnWholeBesideTheDiceInIt)
+{
+    // Shown, not made active: on X11 there is no window manager to do it.
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    auto* Line = Control<TResultLine>("lblRoll");
+    QWidget* Strip = Control("Panel1");
+    struct TCase
+    {
+        const char* Name;
+        TPoolParameters Pool;
+        std::vector<std::int32_t> Rolled;
+        bool SummaryShown;
+    };
+    const TCase Cases[] = {
+        {"a success with a hard and a wiggle die", {6, 1, 1, 3, 6}, {10, 4, 9, 6, 4, 10}, true},
+        {"a failure too narrow", {6, 0, 0, 4, 5}, {2, 7, 2, 9, 7, 2}, true},
+        {"no set", {3, 0, 0, 2, 1}, {1, 5, 8}, true},
+        {"ten dice", {8, 1, 1, 3, 6}, {1, 3, 5, 6, 8, 8, 10, 10}, false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TFaceDraws Draws{Case.Rolled};
+        const TPoolRoll Roll = RollPool(Case.Pool, Draws);
+        const TRollReading Reading = ReadRoll(Case.Pool, Roll.Faces);
+        const QString Summary = ReadingSummary(Reading);
+        Line->ShowRoll(QString::fromStdString(FormatRollText(Roll.Faces)), Roll.Success,
+                       {Reading.Line, Summary, ReadingTip(Case.Pool, Reading)});
+        ExpectReadingDrawnWhole(*Line, *Strip, Reading, Summary, Case.SummaryShown);
+    }
+    // Through Roll, the summary in the language: two hard dice make 10s.
+    SetAll({2, 2, 0, 2, 1});
+    QTest::mouseClick(RollButton(), Qt::LeftButton);
+    const std::optional<TRollReading> Reading =
+        TRollHistoryModel::ReadingOf({QDateTime(), {2, 2, 0, 2, 1}, Line->text(), true});
+    ASSERT_TRUE(Reading);
+    ExpectReadingDrawnWhole(*Line, *Strip, *Reading, ReadingSummary(*Reading), true);
+    EXPECT_TRUE(Line->toolTip().startsWith(Words.translate("Outcome", "Success")))
+        << Line->toolTip().toStdString();
+    EXPECT_FALSE(Line->toolTip().contains(QStringLiteral("underlined")))
+        << Line->toolTip().toStdString();
+    EXPECT_EQ(Window->height(), 148) << "the design's height";
 }
 
 // The languages of translations/languages.txt, as the build lists them.

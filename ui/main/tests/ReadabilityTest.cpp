@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -17,14 +20,20 @@
 
 #include <gtest/gtest.h>
 
+#include "dice/PoolRoll.h"
+#include "dice/RollReading.h"
+#include "dice/RollText.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/common/tests/Typing.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
+#include "ui/history/RollHistoryModel.h"
 #include "ui/main/DesignScale.h"
 #include "ui/main/ResultStrip.h"
+#include "ui/main/tests/ReadingMarks.h"
 #include "ui/main/tests/ResultLine.h"
 #include "ui/main/tests/WindowFixture.h"
 
@@ -172,6 +181,92 @@ TEST_F(TOutcomeMark, FollowsTheDiceWithTheWordWhereThereIsRoom)
             }
         EXPECT_GT(Inked, 10) << "the mark is drawn";
         EXPECT_GT(InTheColour, 0) << "in " << Colour.name().toStdString();
+    }
+}
+
+using TReadingMarks = TResultLineFit;
+
+// Draws the rolled faces given, one by one.
+struct TFaceDraws
+{
+    std::vector<std::int32_t> Faces;
+    std::size_t Taken = 0;
+
+    std::int32_t RandomBelow(std::int32_t) { return Faces[Taken++] - 1; }
+};
+
+// The reading on the screen, by more than colour: a bar under the best set's
+// dice, a box round each hard die's 10 and the best set or why the roll
+// failed after the outcome's mark, where there is room for it; a line too
+// long for the summary keeps its marks and gives the summary to the tooltip.
+// Run again under QT_SCALE_FACTOR 1.5 and 2.
+TEST_F(TReadingMarks, UnderlineTheBestSetBoxTheHardDiceAndFollowTheMarkWithTheSummary)
+{
+    struct TCase
+    {
+        const char* Name;
+        TPoolParameters Pool;
+        std::vector<std::int32_t> Rolled;
+        bool SummaryShown;
+    };
+    const TCase Cases[] = {
+        {"the best set at the end with its wiggle die",
+         {6, 1, 1, 3, 6},
+         {10, 4, 9, 6, 4, 10},
+         true},
+        {"the wiggle die apart from its set", {5, 0, 1, 2, 5}, {2, 8, 2, 7, 2}, true},
+        {"the best set first", {3, 0, 0, 2, 1}, {1, 1, 5}, true},
+        {"two hard dice", {2, 2, 0, 2, 1}, {3, 5}, true},
+        {"no set", {4, 0, 0, 2, 1}, {7, 1, 5, 3}, true},
+        {"a failure too low", {3, 0, 0, 2, 5}, {4, 9, 4}, true},
+        {"ten dice", {8, 1, 1, 3, 6}, {1, 3, 5, 6, 8, 8, 10, 10}, false},
+        {"ten tens", {2, 8, 0, 2, 1}, {10, 10}, false},
+    };
+    ShowActive();
+    QWidget* Strip = Control("Panel1");
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TFaceDraws Draws{Case.Rolled};
+        const TPoolRoll Roll = RollPool(Case.Pool, Draws);
+        const QString Text = QString::fromStdString(FormatRollText(Roll.Faces));
+        const TRollReading Reading = ReadRoll(Case.Pool, Roll.Faces);
+        const QString Summary = ReadingSummary(Reading);
+        const QString Tip = ReadingTip(Case.Pool, Reading);
+        Line()->ShowRoll(Text, Roll.Success, {Reading.Line, Summary, Tip});
+        EXPECT_EQ(Line()->text(), Text) << "the line's text stays the dice alone";
+        EXPECT_EQ(Line()->toolTip(), Tip);
+        ExpectReadingDrawnWhole(*Line(), *Strip, Reading, Summary, Case.SummaryShown);
+        if (!Case.SummaryShown)
+        {
+            EXPECT_TRUE(Line()->summary().isEmpty()) << "no room beside ten dice";
+            EXPECT_TRUE(Tip.contains(ReadingPhrase(Reading))) << "the reading in the tooltip";
+        }
+    }
+    // The same line without a reading is shown as before: no marks, no summary.
+    Line()->ShowRoll(QStringLiteral("3 / 5 / 10 / 10 "), true);
+    EXPECT_TRUE(Line()->dieMarks().isEmpty());
+    EXPECT_TRUE(Line()->summary().isEmpty());
+    EXPECT_EQ(Line()->mark(), QStringLiteral("\u2713 Success"));
+    EXPECT_EQ(Window->size(), QSize(521, 148)) << "the window keeps its size";
+}
+
+// Through Roll: every roll is shown with its reading, its tooltip the
+// reading's.
+TEST_F(TReadingMarks, EveryRollIsShownWithItsReading)
+{
+    SetAll({2, 2, 1, 3, 1}); // two hard dice and the wiggle die make three 10s at least
+    ShowActive();
+    for (int Press = 0; Press < 5; ++Press)
+    {
+        QTest::mouseClick(RollButton(), Qt::LeftButton);
+        const std::optional<TRollReading> Reading =
+            TRollHistoryModel::ReadingOf({QDateTime(), {2, 2, 1, 3, 1}, Line()->text(), true});
+        ASSERT_TRUE(Reading) << Line()->text().toStdString();
+        EXPECT_EQ(Reading->Best->Height, 10);
+        EXPECT_EQ(Line()->toolTip(), ReadingTip({2, 2, 1, 3, 1}, *Reading));
+        ExpectReadingDrawnWhole(*Line(), *Control("Panel1"), *Reading, ReadingSummary(*Reading),
+                                true);
     }
 }
 
@@ -359,7 +454,9 @@ TEST_F(TOutcomeWords, TheLineSaysSuccessOrFailureAfterEveryRoll)
         QTest::mouseClick(RollButton(), Qt::LeftButton);
         const QString Word = QString::fromLatin1(Case.Word);
         EXPECT_EQ(Announced->text(QAccessible::Description), Word);
-        EXPECT_EQ(Line->toolTip(), Word);
+        // The tooltip opens with the word, the reading after it.
+        EXPECT_TRUE(Line->toolTip().startsWith(Word + QStringLiteral(": ")))
+            << Line->toolTip().toStdString();
         EXPECT_FALSE(FacesOf(Line->text()).isEmpty()) << "the line itself stays the dice";
     }
 }

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told of each roll in the window: the announcement
-// in the result strip appears anew with the line and its outcome, whatever
-// has the focus.
+// in the result strip appears anew with the line, its outcome and its
+// reading, whatever has the focus.
+
+#include <optional>
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "ui/common/RollReadingText.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
+#include "ui/history/RollHistoryModel.h"
 #include "ui/main/tests/WindowFixture.h"
 
 namespace vorlane
@@ -66,7 +71,15 @@ TEST_F(TRollAnnouncement, EveryRollIsSaidWhereverTheFocusIs)
             Case.Outcome
                 ? QString::fromLatin1(Case.Outcome)
                 : QAccessible::queryAccessibleInterface(Line)->text(QAccessible::Description);
-        EXPECT_EQ(Appearances.Said.back(), Line->text().trimmed() + QStringLiteral(", ") + Outcome);
+        // As before the reading, the line and its outcome; then the reading.
+        const QString Said = Appearances.Said.back();
+        EXPECT_TRUE(Said.startsWith(Line->text().trimmed() + QStringLiteral(", ") + Outcome +
+                                    QStringLiteral(": ")))
+            << Said.toStdString();
+        const std::optional<TRollReading> Reading = TRollHistoryModel::ReadingOf(
+            {QDateTime(), ParametersOf(Case.Set), Line->text(), false});
+        ASSERT_TRUE(Reading);
+        EXPECT_EQ(Said, SpokenReadRoll(Line->text(), *Reading));
         EXPECT_TRUE(From->hasFocus());
         EXPECT_EQ(VisibleWindows(), Windows);
     }
