@@ -1406,33 +1406,17 @@ La combinación actual.</translation>
 <context>
     <name>vorlane::TRollShapeChart</name>
     <message>
-        <source>no set %1</source>
-        <extracomment>A bar of the chart in words: the share of rolls with no set.</extracomment>
-        <translation>ningún grupo %1</translation>
-    </message>
-    <message>
-        <source>width %1 %2</source>
-        <extracomment>A bar of the chart in words: %1 a width, %2 its share.</extracomment>
-        <translation>anchura %1 %2</translation>
-    </message>
-    <message>
-        <source>height %1 %2</source>
-        <extracomment>A bar of the chart in words: %1 a height, %2 its share.</extracomment>
-        <translation>altura %1 %2</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
-        <extracomment>Parts of a list in a sentence, e.g. &quot;no set 30.2%, width 2 55.1%&quot;.</extracomment>
+        <extracomment>Parts of a list in a sentence, e.g. &quot;no set 30.2%, 2× 55.1%&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>The best set of all rolls: %1; no other width.</source>
-        <extracomment>The chart in words: %1 the share of every width the best set can have.</extracomment>
         <translation>El mejor grupo de todas las tiradas: %1; ninguna otra anchura.</translation>
     </message>
     <message>
         <source>The height of a success&apos;s set: %1; no other height.</source>
-        <extracomment>The chart in words: %1 the share of every height a success can have.</extracomment>
+        <extracomment>The chart in words: %1 the share of every height a success can have, e.g. &quot;×6 7.3%, ×10 70.7%&quot;.</extracomment>
         <translation>La altura del grupo de un éxito: %1; ninguna otra altura.</translation>
     </message>
     <message>
@@ -1456,6 +1440,11 @@ La combinación actual.</translation>
         <source>none</source>
         <extracomment>Under the first bar of the chart of widths, kept short: the rolls with no set.</extracomment>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A bar of the chart in words: %1 its row, e.g. &quot;no set&quot;, &quot;3×&quot; or &quot;×7&quot;, %2 its share, e.g. &quot;12.0%&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1556,21 +1545,6 @@ La combinación actual.</translation>
         <translation>De todas las tiradas</translation>
     </message>
     <message>
-        <source>No set</source>
-        <extracomment>A row: the rolls that hold no set, every die a face of its own.</extracomment>
-        <translation>Ningún grupo</translation>
-    </message>
-    <message>
-        <source>Width %1</source>
-        <extracomment>A row: the rolls whose best set is that wide, 2 to 10.</extracomment>
-        <translation>Anchura %1</translation>
-    </message>
-    <message>
-        <source>Height %1</source>
-        <extracomment>A row: the successes whose best set shows that face, 1 to 10.</extracomment>
-        <translation>Altura %1</translation>
-    </message>
-    <message>
         <source>Two or more sets</source>
         <extracomment>A row: the rolls that hold two sets or more.</extracomment>
         <translation>Dos grupos o más</translation>
@@ -1578,6 +1552,16 @@ La combinación actual.</translation>
     <message>
         <source>Sets on average</source>
         <translation>Grupos de media</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>A row: the rolls whose best set is that wide, 2 to 10, whatever face it shows: the width of a set as in &quot;3×7&quot;, without its height. Keep the ×.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>A row: the successes whose best set shows that face, 1 to 10, however wide it is: the height of a set as in &quot;3×7&quot;, without its width. Keep the ×.</extracomment>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1854,11 @@ In place of the comparison: %1 the other pool&apos;s name, %2 why it has no chan
         <source>No roll succeeds: %1.</source>
         <extracomment>In place of the heights of successes: %1 why no roll of the pool succeeds, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
         <translation>Ninguna tirada tiene éxito: %1.</translation>
+    </message>
+    <message>
+        <source>Sets are written width × height: %1 is %2. A row %3 counts the rolls whose best set holds three dice, a row %4 the successes whose set shows 7s.</source>
+        <extracomment>Above the tables: %1 a set as the result line writes it (&quot;3×7&quot;), %2 the same in words (&quot;three 7s&quot;), %3 a row of widths (&quot;3×&quot;), %4 a row of heights (&quot;×7&quot;).</extracomment>
+        <translation>Los grupos se escriben anchura × altura: %1 son %2. Una fila %3 cuenta las tiradas cuyo mejor grupo tiene tres dados, una fila %4 los éxitos cuyo grupo muestra el 7.</translation>
     </message>
 </context>
 <context>

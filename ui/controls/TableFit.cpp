@@ -72,12 +72,13 @@ QSize FitTable(QTableView& Table, const TTableFit& Fit)
     const int TwoRows = std::min(2, Model.rowCount()) * Rows.defaultSectionSize();
     const int TwoColumns =
         *std::min_element(Widths.begin(), Widths.end()) * std::min(2, Model.columnCount());
-    Table.setMinimumSize(Corner +
-                         QSize(TwoColumns + ScrollBar + Frame, TwoRows + ScrollBar + Frame));
     // Never larger than every cell: a view that once needed its scroll bars
     // would otherwise keep their room as an empty band.
     const QSize Whole =
         Corner + QSize(AllColumns + Frame, Model.rowCount() * Rows.defaultSectionSize() + Frame);
+    Table.setMinimumSize(
+        (Corner + QSize(TwoColumns + ScrollBar + Frame, TwoRows + ScrollBar + Frame))
+            .boundedTo(Whole));
     Table.setMaximumSize(Whole);
     return Whole;
 }

@@ -18,31 +18,25 @@ QString RollShapeSummary(const TRollShapeModel& Model, const QLocale& Locale)
 {
     if (!Model.HasFigures())
         return {};
-    const bool Widths = Model.Part() == TRollShapeModel::kBestWidth;
     QString Shares;
     for (int Row = 0; Row < Model.rowCount(); ++Row)
     {
         const std::optional<TExactChance> Share = Model.ShareAt(Row);
         if (!Share || Share->Successes == 0)
             continue;
-        const QString Text = ChanceCellText(*Share, Locale);
-        const QString Part =
-            Widths && Row == 0
-                //: A bar of the chart in words: the share of rolls with no set.
-                ? TRollShapeChart::tr("no set %1").arg(Text)
-                : Widths
-                      //: A bar of the chart in words: %1 a width, %2 its share.
-                      ? TRollShapeChart::tr("width %1 %2")
-                            .arg(CountText(BestWidthOfRow(Row), Locale), Text)
-                      //: A bar of the chart in words: %1 a height, %2 its share.
-                      : TRollShapeChart::tr("height %1 %2").arg(CountText(Row + 1, Locale), Text);
-        //: Parts of a list in a sentence, e.g. "no set 30.2%, width 2 55.1%".
+        //: A bar of the chart in words: %1 its row, e.g. "no set", "3×" or "×7", %2 its
+        //: share, e.g. "12.0%".
+        const QString Part = TRollShapeChart::tr("%1 %2").arg(
+            Model.headerData(Row, Qt::Vertical).toString(), ChanceCellText(*Share, Locale));
+        //: Parts of a list in a sentence, e.g. "no set 30.2%, 2× 55.1%".
         Shares = Shares.isEmpty() ? Part : TRollShapeChart::tr("%1, %2").arg(Shares, Part);
     }
-    return Widths
-               //: The chart in words: %1 the share of every width the best set can have.
+    return Model.Part() == TRollShapeModel::kBestWidth
+               //: The chart in words: %1 the share of every width the best set can have, e.g.
+               //: "no set 30.2%, 2× 55.1%, 3× 12.0%".
                ? TRollShapeChart::tr("The best set of all rolls: %1; no other width.").arg(Shares)
-               //: The chart in words: %1 the share of every height a success can have.
+               //: The chart in words: %1 the share of every height a success can have, e.g.
+               //: "×6 7.3%, ×10 70.7%".
                : TRollShapeChart::tr("The height of a success's set: %1; no other height.")
                      .arg(Shares);
 }

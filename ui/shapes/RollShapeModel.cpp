@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shapes/RollShapeModel.h"
 
+#include <QCoreApplication>
+
 #include "ui/chances/ChanceCell.h"
 #include "ui/chances/ChanceCellDelegate.h"
 #include "ui/common/LabelNumbers.h"
@@ -230,13 +232,15 @@ QVariant TRollShapeModel::headerData(int Section, Qt::Orientation Orientation, i
     {
     case kBestWidth:
         if (Section == 0)
-            //: A row: the rolls that hold no set, every die a face of its own.
-            return tr("No set");
-        //: A row: the rolls whose best set is that wide, 2 to 10.
-        return tr("Width %1").arg(CountText(BestWidthOfRow(Section), FLocale));
+            // As the result line says it of a roll.
+            return QCoreApplication::translate("RollReading", "no set");
+        //: A row: the rolls whose best set is that wide, 2 to 10, whatever face it shows:
+        //: the width of a set as in "3×7", without its height. Keep the ×.
+        return tr("%1×").arg(CountText(BestWidthOfRow(Section), FLocale));
     case kSuccessHeight:
-        //: A row: the successes whose best set shows that face, 1 to 10.
-        return tr("Height %1").arg(CountText(Section + 1, FLocale));
+        //: A row: the successes whose best set shows that face, 1 to 10, however wide it is:
+        //: the height of a set as in "3×7", without its width. Keep the ×.
+        return tr("×%1").arg(CountText(Section + 1, FLocale));
     case kSets:
         return Section == kTwoOrMoreSetsRow
                    //: A row: the rolls that hold two sets or more.

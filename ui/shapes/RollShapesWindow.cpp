@@ -20,6 +20,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/common/RollReadingText.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
 #include "ui/shapes/RollShapeChart.h"
@@ -98,6 +99,20 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     Grid->addWidget(FCharts[1], 3, 1);
     Grid->setRowStretch(3, 1);
 
+    // The sets' notation, as the result line writes a set, and its halves
+    // that the tables' rows are.
+    const TDiceSet Example{3, 7, 0, 0};
+    lblNotation = NoteLabel(QStringLiteral("lblNotation"));
+    //: Above the tables: %1 a set as the result line writes it ("3×7"), %2 the same in
+    //: words ("three 7s"), %3 a row of widths ("3×"), %4 a row of heights ("×7").
+    lblNotation->setText(
+        tr("Sets are written width × height: %1 is %2. A row %3 counts the "
+           "rolls whose best set holds three dice, a row %4 the successes "
+           "whose set shows 7s.")
+            .arg(SetText(Example), SetWords(Example),
+                 FModels[TRollShapeModel::kBestWidth]->headerData(2, Qt::Vertical).toString(),
+                 FModels[TRollShapeModel::kSuccessHeight]->headerData(6, Qt::Vertical).toString()));
+
     lblNoChances = NoteLabel(QStringLiteral("lblNoChances"));
     lblNoChances->setAlignment(Qt::AlignCenter);
     FPages = new QStackedWidget;
@@ -105,7 +120,8 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     FPages->addWidget(lblNoChances);
     auto* Contents = new QWidget(this);
     auto* Layout = new QVBoxLayout(Contents);
-    Layout->addWidget(FPages);
+    Layout->addWidget(lblNotation);
+    Layout->addWidget(FPages, 1);
     setCentralWidget(Contents);
     setTabOrder(FTables[0], FTables[1]);
     setTabOrder(FTables[1], FTables[2]);

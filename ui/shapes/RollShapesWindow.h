@@ -60,6 +60,7 @@ private:
     std::array<QLabel*, 2> FNotes; // under the tables of widths and heights
     QStackedWidget* FPages;
     QStackedWidget* FHeights; // the heights, or why there are none
+    QLabel* lblNotation;      // how the tables' rows write a set
     QLabel* lblNoSuccess;
     QLabel* lblNoChances;
     std::array<TRollShapeChart*, 2> FCharts;

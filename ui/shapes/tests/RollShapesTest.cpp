@@ -95,7 +95,8 @@ TEST(TRollShapeModel, SharesThatAreZeroByTheRulesAreReadWithTheirReasons)
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .startsWith(QStringLiteral("Success at height 6: ")));
-    EXPECT_EQ(Heights.headerData(9, Qt::Vertical).toString(), QStringLiteral("Height 10"));
+    EXPECT_EQ(Heights.headerData(9, Qt::Vertical).toString(), QStringLiteral("×10"));
+    EXPECT_EQ(Widths.headerData(2, Qt::Vertical).toString(), QStringLiteral("3×"));
     EXPECT_EQ(Heights.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Of successes"));
 
     // Ten dice can show any width: no note.
@@ -124,15 +125,14 @@ TEST(TRollShapeChart, ItsTextGivesEveryShareARollCanHave)
     Widths.Show(RollShapeOf({2, 0, 0, 2, 1}));
     // Two dice: a pair one roll in ten.
     EXPECT_EQ(RollShapeSummary(Widths, kEnglish),
-              QStringLiteral("The best set of all rolls: no set 90.0%, width 2 10.0%; no other "
-                             "width."));
+              QStringLiteral("The best set of all rolls: no set 90.0%, 2× 10.0%; no other width."));
     TRollShapeModel Heights(TRollShapeModel::kSuccessHeight, kEnglish);
     Heights.Show(RollShapeOf({2, 1, 0, 2, 9}));
     // Two dice and a hard 10 succeed at 9 or above with a 10 among the dice
     // (19 rolls in 100) or two 9s (1 in 100).
     EXPECT_EQ(RollShapeSummary(Heights, kEnglish),
-              QStringLiteral("The height of a success's set: height 9 5.0%, height 10 95.0%; no "
-                             "other height."));
+              QStringLiteral("The height of a success's set: ×9 5.0%, ×10 95.0%; no other "
+                             "height."));
     TRollShapeChart Chart(Widths, kEnglish, [](const std::function<void()>& Action) { Action(); });
     EXPECT_TRUE(Chart.HasPicture());
     EXPECT_EQ(Chart.Summary(), RollShapeSummary(Widths, kEnglish));
@@ -172,8 +172,8 @@ TEST_F(TRollShapesWindow, EachTableIsHeardCellByCellWithItsHeaders)
         const char* FirstRow;
         const char* FirstSpoken;
     } Tables[] = {
-        {"grdBestWidth", "Best set", 10, "No set", "No set: "},
-        {"grdSuccessHeight", "Height of a success", 10, "Height 1", "Success at height 1: "},
+        {"grdBestWidth", "Best set", 10, "no set", "No set: "},
+        {"grdSuccessHeight", "Height of a success", 10, "×1", "Success at height 1: "},
         {"grdSets", "Sets", 2, "Two or more sets", "Two or more sets: "},
     };
     for (const auto& Table : Tables)
