@@ -128,15 +128,16 @@ TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const QLocale& Loc
     Layout.Texts.push_back(
         {QRectF(AxisNameLeft, Plot.bottom() + Gap / 2 + Line, AxisNameWidth, Line), AxisName});
 
-    // Each line's name at its end, moved down where it would meet the one
-    // above, then all of them up where the lowest would reach the figures
-    // under the axis.
+    // Each line's name right of the plot, level with the line's end (a
+    // line that ends short of ten dice leaves the plot to the target's
+    // line), moved down where it would meet the one above, then all of them
+    // up where the lowest would reach the figures under the axis.
     std::vector<TPlotText> Names;
     for (const TPlottedWidth& Plotted : Lines)
     {
         const TPlottedPoint& End = Plotted.Points.back();
-        Names.push_back({QRectF(Layout.X(End.Dice) + Gap / 2,
-                                Layout.Y(End.Chance.Value()) - Line / 2, NameWidth, Line),
+        Names.push_back({QRectF(Plot.right() + Gap / 2, Layout.Y(End.Chance.Value()) - Line / 2,
+                                NameWidth, Line),
                          LineName(Plotted.Width, Locale), Qt::AlignLeft | Qt::AlignVCenter,
                          Plotted.Current});
     }

@@ -3,10 +3,10 @@
 // TChanceByDicePlot, the chance against the number of rolled dice from 2 to
 // 10 at the pool's Difficulty, with its hard and wiggle dice: a line for each
 // Required Width from 2 to 5, and for the current width where it is wider,
-// each named at its end. The current width's line is drawn thick and in
-// colour with a dot at each number of dice, its name bold, and a ring marks
-// the number of dice the main window holds; the others are thin and grey, so
-// that the marks never rest on colour alone. A dashed line across is the
+// each named beside the plot, level with its end. The current width's line
+// is drawn thick and in colour with a dot at each number of dice, its name
+// bold, and a ring marks the number of dice the main window holds; the
+// others are thin and grey, so that the marks never rest on colour alone. A dashed line across is the
 // target chance, and the legend names both. Where a number of dice leaves
 // no room in the pool, its lines end. Its text to screen readers is
 // ChanceByDiceSummary.
