@@ -15,11 +15,11 @@
 #                                       into the estimate.
 #   {light,dark}-pools.png              the saved pools (F3), from a data
 #                                       folder of the script's own;
-#   {light,dark}-by-dice.png            the Chance by Dice (F5) for four dice
+#   {light,dark}-by-dice.png            the Chance by Dice (F6) for four dice
 #                                       and a hard one, three wide at 6;
-#   {light,dark}-shapes.png             the Roll Shapes (F6) of five dice and
+#   {light,dark}-shapes.png             the Roll Shapes (F7) of five dice and
 #                                       a hard one;
-#   {light,dark}-compare.png            Compare Pools (F7): seven dice and a
+#   {light,dark}-compare.png            Compare Pools (F8): seven dice and a
 #                                       hard one against the six held a
 #                                       moment before;
 #   light-de-chances.png                the window in German (LANG=de_DE.UTF-8),
@@ -325,13 +325,13 @@ for scheme in light dark; do
   history_shot "$scheme"
   settling_shot "$scheme"
   pools_shot "$scheme"
-  figures_shot "$scheme" F5 "Chance by Dice" by-dice "key alt+n" "type 4" "key alt+h" "type 1" \
+  figures_shot "$scheme" F6 "Chance by Dice" by-dice "key alt+n" "type 4" "key alt+h" "type 1" \
     "key alt+r" "type 3" "key alt+d" "type 6"
-  figures_shot "$scheme" F6 "Roll Shapes" shapes "key alt+n" "type 5" "key alt+h" "type 1" \
+  figures_shot "$scheme" F7 "Roll Shapes" shapes "key alt+n" "type 5" "key alt+h" "type 1" \
     "key alt+r" "type 3" "key alt+d" "type 6"
   # The last change, six dice to seven, leaves the six as the pool held a
   # moment ago.
-  figures_shot "$scheme" F7 "Compare Pools" compare "key alt+n" "type 6" "key alt+h" "type 1" \
+  figures_shot "$scheme" F8 "Compare Pools" compare "key alt+n" "type 6" "key alt+h" "type 1" \
     "key alt+r" "type 3" "key alt+d" "type 6" "key alt+n" "type 7"
 done
 # As above, by the German fields' own keys: Würfelzahl, Harte, Nötige Breite,

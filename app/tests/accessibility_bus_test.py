@@ -17,7 +17,7 @@ summary line. Then it presses F2 (with xdotool, as a user would) and reads the c
 that opens as a table with its row and column headers and its cells' text,
 each with its place, following a change of the main window; and with the
 keyboard back in the main window, a change that moves the table's current set
-makes no cell of it take the focus. F5, F6 and F7 open the windows of figures,
+makes no cell of it take the focus. F6, F7 and F8 open the windows of figures,
 read cell by cell with their headers, Compare Pools following a change. Then
 it finds the main menu's button by
 its name and opens the menu with F10, as a keyboard user does, and reads the
@@ -228,7 +228,7 @@ def read_figures_windows(application, set_field):
     Difficulty 1 when this begins, after Required Width 10."""
     # 2 dice with 2 hard 10s make three 10s when a die shows 10: 19 rolls
     # in 100.
-    window = open_by_key(application, "F5", BY_DICE_TITLE, "frame")
+    window = open_by_key(application, "F6", BY_DICE_TITLE, "frame")
     grid = pump_until(lambda: find(window, "table", "Chance by Dice"), "table of chances by dice")
     table = grid.queryTable()
     read_headers(table, ["%d dice" % dice for dice in range(2, 11)],
@@ -248,7 +248,7 @@ def read_figures_windows(application, set_field):
 
     # Of 4 dice, two of them hard 10s, the best set is three 10s or more
     # when a die shows 10, else the pair of 10s.
-    window = open_by_key(application, "F6", SHAPES_TITLE, "frame")
+    window = open_by_key(application, "F7", SHAPES_TITLE, "frame")
     grid = pump_until(lambda: find(window, "table", "Best set"), "table of the best set")
     table = grid.queryTable()
     read_headers(table, ["no set"] + ["%d\u00d7" % width for width in range(2, 11)],
@@ -261,7 +261,7 @@ def read_figures_windows(application, set_field):
 
     # Against the pool held before the last change, Required Width 10 with
     # the same dice: every cell 0%.
-    window = open_by_key(application, "F7", COMPARE_TITLE, "frame")
+    window = open_by_key(application, "F8", COMPARE_TITLE, "frame")
     grid = pump_until(lambda: find(window, "table", "Difference"), "grid of differences")
     table = grid.queryTable()
     read_headers(table, ["Width %d" % width for width in range(2, 11)],
@@ -342,8 +342,8 @@ def read_main_menu(application, window):
             actions = item.queryAction()
             items[item.name] = actions.getKeyBinding(0) if actions.nActions else ""
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
-    expected = {"Chance Table": "F2", "Chance by Dice": "F5", "Roll Shapes": "F6",
-                "Compare Pools": "F7", "Roll History": "Ctrl+H", "Saved Pools": "F3",
+    expected = {"Chance Table": "F2", "Chance by Dice": "F6", "Roll Shapes": "F7",
+                "Compare Pools": "F8", "Roll History": "Ctrl+H", "Saved Pools": "F3",
                 "Settling": "F4", "Copy": "Ctrl+C", "Keep Pool...": "Ctrl+D", "Help": "F1",
                 "Quit": "Ctrl+Q"}
     for name, key in expected.items():

@@ -8,7 +8,7 @@
 // widths 2 to 5, the current width marked (TChanceByDicePlot); above it the
 // fewest dice that reach a target chance, 75% at first, which the player
 // sets. A second window (ui/common/SecondaryWindow.h) that the main window
-// makes on the first F5 and feeds every change through ShowPool, as it feeds
+// makes on the first F6 and feeds every change through ShowPool, as it feeds
 // the Chance Table: a window of its own, so that it stands beside the main
 // window and the Chance Table while the player changes the numbers, each at
 // the size its content needs.

@@ -3,7 +3,7 @@
 // The keys and the menu a desktop user expects of the window: Copy of the
 // latest result (the Copy keys, and the result strip's context menu), Help
 // (F1), the second windows, each also on the strip's menu (the Chance Table,
-// F2; the Chance by Dice, F5; the Roll Shapes, F6; Compare Pools, F7; the
+// F2; the Chance by Dice, F6; the Roll Shapes, F7; Compare Pools, F8; the
 // Roll History, Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep
 // Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
 // and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close

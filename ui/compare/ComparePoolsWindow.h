@@ -9,7 +9,7 @@
 // Table's grid (TComparisonModel).
 //
 // A second window (ui/common/SecondaryWindow.h) that the main window makes
-// on the first F7 and feeds every change through ShowPools, as it feeds the
+// on the first F8 and feeds every change through ShowPools, as it feeds the
 // Chance Table: a window of its own, beside the Chance Table and the main
 // window, so that the grid it compares with stays in sight. It reads the
 // saved pools each time it is opened or turned to, as the Saved Pools

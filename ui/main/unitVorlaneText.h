@@ -27,7 +27,7 @@
 // - the second windows, each made on first use (OpenOnFirstUse) and closed
 //   and ended with this one: the windows of figures, each fed every change
 //   while it exists (ShowPoolFigures): frmChances (F2), frmChanceByDice
-//   (F5), frmRollShapes (F6) and frmComparePools (F7); then frmRollHistory
+//   (F6), frmRollShapes (F7) and frmComparePools (F8); then frmRollHistory
 //   (Ctrl+H); frmSavedPools (F3); frmSettling (F4). Each asks for a pool by a signal, which runs
 //   UsePool; none calls back into this window;
 // - FPoolTrail, the pool held now and the one held before the last change,
@@ -304,9 +304,9 @@ private:
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
     TRollHistoryModel* FHistory;                 // a child of the window
     QPointer<TfrmChances> frmChances;            // a child; made on the first F2
-    QPointer<TfrmChanceByDice> frmChanceByDice;  // a child; made on the first F5
-    QPointer<TfrmRollShapes> frmRollShapes;      // a child; made on the first F6
-    QPointer<TfrmComparePools> frmComparePools;  // a child; made on the first F7
+    QPointer<TfrmChanceByDice> frmChanceByDice;  // a child; made on the first F6
+    QPointer<TfrmRollShapes> frmRollShapes;      // a child; made on the first F7
+    QPointer<TfrmComparePools> frmComparePools;  // a child; made on the first F8
     QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
     QPointer<TfrmSettling> frmSettling;          // a child; made on the first F4
     QPointer<TfrmSavedPools> frmSavedPools;      // a child; made on the first F3

@@ -10,7 +10,7 @@
 // mix.
 //
 // A second window (ui/common/SecondaryWindow.h) that the main window makes
-// on the first F6 and feeds every change through ShowPool, as it feeds the
+// on the first F7 and feeds every change through ShowPool, as it feeds the
 // Chance Table: a window of its own, which the player keeps beside the main
 // window while changing the numbers. Copy (the Copy keys, or a table's
 // context menu) puts the table that has the keyboard on the clipboard; the

@@ -83,9 +83,9 @@ protected:
 TEST_F(TFiguresWindows, EachFollowsEveryChangeAtOnce)
 {
     SetAll({4, 0, 0, 2, 1});
-    ASSERT_NE(OpenByKey(Qt::Key_F5, "frmChanceByDice"), nullptr);
-    ASSERT_NE(OpenByKey(Qt::Key_F6, "frmRollShapes"), nullptr);
-    ASSERT_NE(OpenByKey(Qt::Key_F7, "frmComparePools"), nullptr);
+    ASSERT_NE(OpenByKey(Qt::Key_F6, "frmChanceByDice"), nullptr);
+    ASSERT_NE(OpenByKey(Qt::Key_F7, "frmRollShapes"), nullptr);
+    ASSERT_NE(OpenByKey(Qt::Key_F8, "frmComparePools"), nullptr);
     auto* ByDice = ModelOf<TChanceByDiceModel>("grdDice");
     auto* Widths = ModelOf<TRollShapeModel>("grdBestWidth");
     auto* Sets = ModelOf<TRollShapeModel>("grdSets");
@@ -137,7 +137,7 @@ TEST_F(TFiguresWindows, EachFollowsEveryChangeAtOnce)
 TEST_F(TFiguresWindows, EnterInTheChanceByDiceTakesTheNumberOfDice)
 {
     SetAll({4, 1, 0, 3, 6});
-    auto* ByDiceWindow = OpenByKey(Qt::Key_F5, "frmChanceByDice");
+    auto* ByDiceWindow = OpenByKey(Qt::Key_F6, "frmChanceByDice");
     ASSERT_NE(ByDiceWindow, nullptr);
     auto* Table = ByDiceWindow->findChild<QTableView*>(QStringLiteral("grdDice"));
     ASSERT_NE(Table, nullptr);
@@ -167,7 +167,7 @@ TEST_F(TFiguresWindows, ComparePoolsSetsThePoolHeldAMomentAgoBesideThisOne)
     TPoolStore(TPoolStore::DefaultPath())
         .Change([&](QList<TSavedPool>& Pools) { KeepPool(Pools, Sword, false); });
     SetAll({3, 0, 2, 3, 8});
-    auto* Compare = OpenByKey(Qt::Key_F7, "frmComparePools");
+    auto* Compare = OpenByKey(Qt::Key_F8, "frmComparePools");
     ASSERT_NE(Compare, nullptr);
     auto* Other = Compare->findChild<QComboBox*>(QStringLiteral("cboOther"));
     auto* Beside = ModelOf<TSideBySideModel>("grdSideBySide");

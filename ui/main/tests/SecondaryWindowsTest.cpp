@@ -42,9 +42,9 @@ struct TSecondary
 
 const TSecondary kSecondaries[] = {
     {"frmChances", QKeySequence(Qt::Key_F2)},
-    {"frmChanceByDice", QKeySequence(Qt::Key_F5)},
-    {"frmRollShapes", QKeySequence(Qt::Key_F6)},
-    {"frmComparePools", QKeySequence(Qt::Key_F7)},
+    {"frmChanceByDice", QKeySequence(Qt::Key_F6)},
+    {"frmRollShapes", QKeySequence(Qt::Key_F7)},
+    {"frmComparePools", QKeySequence(Qt::Key_F8)},
     {"frmRollHistory", QKeySequence(Qt::CTRL | Qt::Key_H)},
     {"frmSavedPools", QKeySequence(Qt::Key_F3)},
     {"frmSettling", QKeySequence(Qt::Key_F4)},
