@@ -37,24 +37,15 @@ std::vector<TPlottedWidth> PlottedWidths(const TChanceByDice& Figures, const TPo
 namespace
 {
 
-// A text of the plot and the box it is drawn in.
-struct TPlotText
-{
-    QRectF Box;
-    QString Text;
-    int Flags = Qt::AlignCenter;
-    bool Bold = false;
-};
-
 // How the plot lays itself out at one size: the area of its lines, the
-// figures along its axes, the axis's name and each line's name at its end.
-// The names are moved apart where lines end close together; the figures
-// under the axis thin out to every other one where they would crowd.
+// guides across it, its legend's rows and its labels.
 struct TByDiceLayout
 {
     QRectF Plot;
     std::vector<double> PercentTicks;
-    std::vector<TPlotText> Texts;
+    bool Legend = true;
+    std::vector<QRectF> LegendRows;
+    std::vector<TPlacedText> Texts;
 
     qreal X(std::int32_t Dice) const
     {
@@ -64,17 +55,99 @@ struct TByDiceLayout
     qreal Y(double Share) const { return Plot.bottom() - Share * Plot.height(); }
 };
 
+// The least height of the lines' area, in lines of text, that is worth the
+// legend's room.
+constexpr qreal kLeastPlotLines = 3;
+
 QString LineName(std::int32_t Width, const QLocale& Locale)
 {
     //: The name of a line of the plot at its end, a Required Width, e.g. "width 3".
     return TChanceByDicePlot::tr("width %1").arg(CountText(Width, Locale));
 }
 
-TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const QLocale& Locale,
-                     const QRectF& Inside, qreal LegendHeight, const QFont& Font,
-                     QPaintDevice* Device)
+std::vector<TLegendEntry> LegendEntries(const TPoolParameters& Pool, int TargetPercent,
+                                        const QLocale& Locale)
 {
-    TByDiceLayout Layout;
+    //: The plot's legend: the thick line of the current Required Width, e.g. "width 3, the
+    //: current width", then the dashed line across at the target chance, e.g. "target 75%".
+    return {{TLegendEntry::kMeasuredLine,
+             TChanceByDicePlot::tr("%1, the current width").arg(LineName(Pool.Width, Locale))},
+            {TLegendEntry::kReferenceDashes,
+             TChanceByDicePlot::tr("target %1").arg(WholePercentText(TargetPercent, Locale))}};
+}
+
+// The rows PaintLegend draws Entries in along the top of Area.
+std::vector<QRectF> LegendRows(const QRectF& Area, const std::vector<TLegendEntry>& Entries,
+                               const QFontMetricsF& Metrics)
+{
+    const qreal Line = Metrics.height();
+    const qreal Gap = std::ceil(Line / 2);
+    std::vector<QRectF> Rows;
+    QPointF At = Area.topLeft();
+    for (const TLegendEntry& Entry : Entries)
+    {
+        const qreal Width = 2 * Line + Gap / 2 + Metrics.horizontalAdvance(Entry.Text);
+        if (At.x() > Area.left() && At.x() + Width > Area.right())
+            At = QPointF(Area.left(), At.y() + Line + Gap / 2);
+        if (Rows.empty() || Rows.back().top() != At.y())
+            Rows.emplace_back(At, QSizeF(0, Line));
+        Rows.back().setRight(At.x() + Width);
+        At.rx() += Width + Gap * 2;
+    }
+    return Rows;
+}
+
+// The names of Lines beside Plot, level with each line's end and moved
+// apart, between Top and Bottom: the least important, the widest other
+// widths, go where they cannot all stand there.
+std::vector<TPlacedText> LineNames(std::vector<const TPlottedWidth*> Lines,
+                                   const TByDiceLayout& Layout, qreal Top, qreal Bottom,
+                                   qreal Width, const QLocale& Locale, const QFontMetricsF& Metrics)
+{
+    const qreal Line = Metrics.height();
+    const qreal Gap = std::ceil(Line / 2);
+    while (!Lines.empty())
+    {
+        std::vector<TPlacedText> Names;
+        for (const TPlottedWidth* Plotted : Lines)
+            Names.push_back(
+                {QRectF(Layout.Plot.right() + Gap / 2,
+                        Layout.Y(Plotted->Points.back().Chance.Value()) - Line / 2, Width, Line),
+                 LineName(Plotted->Width, Locale), Qt::AlignLeft | Qt::AlignVCenter,
+                 Plotted->Current});
+        std::sort(Names.begin(), Names.end(),
+                  [](const TPlacedText& A, const TPlacedText& B)
+                  { return A.Box.top() < B.Box.top(); });
+        for (std::size_t Index = 1; Index < Names.size(); ++Index)
+            if (Names[Index].Box.top() < Names[Index - 1].Box.bottom())
+                Names[Index].Box.moveTop(Names[Index - 1].Box.bottom());
+        qreal Lowest = Bottom;
+        for (std::size_t Index = Names.size(); Index-- > 0;)
+        {
+            if (Names[Index].Box.bottom() > Lowest)
+                Names[Index].Box.moveBottom(Lowest);
+            Lowest = Names[Index].Box.top();
+        }
+        const auto Others =
+            std::count_if(Lines.begin(), Lines.end(),
+                          [](const TPlottedWidth* Plotted) { return !Plotted->Current; });
+        if (Lowest >= Top || Others == 0)
+            return Names;
+        // The widest of the other widths goes first.
+        auto Widest = Lines.end();
+        for (auto Plotted = Lines.begin(); Plotted != Lines.end(); ++Plotted)
+            if (!(*Plotted)->Current &&
+                (Widest == Lines.end() || (*Plotted)->Width > (*Widest)->Width))
+                Widest = Plotted;
+        Lines.erase(Widest);
+    }
+    return {};
+}
+
+TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const TPoolParameters& Pool,
+                     int TargetPercent, const QLocale& Locale, const QRectF& Area,
+                     const QFont& Font, const QPaintDevice* Device)
+{
     const QFontMetricsF Metrics(Font, Device);
     QFont BoldFont = Font;
     BoldFont.setBold(true);
@@ -82,78 +155,84 @@ TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const QLocale& Loc
     const qreal Ratio = Device->devicePixelRatioF();
     const qreal Line = Metrics.height();
     const qreal Gap = std::ceil(Line / 2);
+    const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
 
     qreal NameWidth = 0;
     for (const TPlottedWidth& Plotted : Lines)
         NameWidth = std::max(NameWidth, Bold.horizontalAdvance(LineName(Plotted.Width, Locale)));
-    const QString Hundred = WholePercentText(100, Locale);
-    const qreal PercentWidth = Metrics.horizontalAdvance(Hundred);
-    // Room above for the top figure, centred on its guide; below for the
-    // figures under the axis and the axis's name.
-    const qreal Top = Inside.top() + LegendHeight + Gap / 2 + Line / 2;
-    const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
-    QRectF Plot(QPointF(Inside.left() + PercentWidth + Gap, Top),
-                QPointF(Inside.right() - NameWidth - Gap, std::max(Top + 1, Bottom)));
-    Layout.Plot =
-        QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
-               QSizeF(std::max<qreal>(1, OnDevicePixels(Plot.width(), Ratio)),
-                      std::max<qreal>(1, OnDevicePixels(Plot.height(), Ratio))));
-    Plot = Layout.Plot;
+    const qreal PercentWidth = Metrics.horizontalAdvance(WholePercentText(100, Locale));
 
-    // As many guides as stand a line and a half apart, at least the ends.
+    TByDiceLayout Layout;
+    for (const bool Legend : {true, false})
+    {
+        Layout.Legend = Legend;
+        Layout.LegendRows =
+            Legend ? LegendRows(Inside, LegendEntries(Pool, TargetPercent, Locale), Metrics)
+                   : std::vector<QRectF>{};
+        const qreal LegendBottom =
+            Layout.LegendRows.empty() ? Inside.top() : Layout.LegendRows.back().bottom() + Gap / 2;
+        // Room above for the top figure, centred on its guide; below for
+        // the figures under the axis and the axis's name.
+        const qreal Top = LegendBottom + Line / 2;
+        const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
+        const QRectF Plot(QPointF(Inside.left() + PercentWidth + Gap, Top),
+                          QPointF(Inside.right() - NameWidth - Gap, std::max(Top + 1, Bottom)));
+        Layout.Plot =
+            QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
+                   QSizeF(std::max<qreal>(1, OnDevicePixels(Plot.width(), Ratio)),
+                          std::max<qreal>(1, OnDevicePixels(Plot.height(), Ratio))));
+        const bool LegendFits =
+            std::all_of(Layout.LegendRows.begin(), Layout.LegendRows.end(),
+                        [&Inside](const QRectF& Row) { return Inside.contains(Row); });
+        if (LegendFits && Layout.Plot.height() >= kLeastPlotLines * Line)
+            break;
+    }
+    const QRectF& Plot = Layout.Plot;
+
+    // Guides every tenth or more, as many as stand a line and a half apart.
     const int MostSteps = std::max(1, static_cast<int>(Plot.height() / (1.5 * Line)));
     Layout.PercentTicks = LinearTicks(0, 100, std::max(10.0, NiceStep(100, MostSteps)));
+    std::vector<TPlacedText> Percents;
     for (const double Tick : Layout.PercentTicks)
-        Layout.Texts.push_back(
+        Percents.push_back(
             {QRectF(Inside.left(), Layout.Y(Tick / 100) - Line / 2, PercentWidth, Line),
              WholePercentText(Tick, Locale), Qt::AlignRight | Qt::AlignVCenter});
-
-    qreal DiceWidth = 0;
-    for (std::int32_t Dice = kDiceRange.Lowest; Dice <= kDiceRange.Highest; ++Dice)
-        DiceWidth = std::max(DiceWidth, Metrics.horizontalAdvance(CountText(Dice, Locale)));
-    const qreal Spacing = Layout.X(kDiceRange.Lowest + 1) - Layout.X(kDiceRange.Lowest);
-    const int Every = std::max(1, static_cast<int>(std::ceil((DiceWidth + Gap) / Spacing)));
-    for (std::int32_t Dice = kDiceRange.Lowest; Dice <= kDiceRange.Highest; Dice += Every)
+    std::vector<TPlacedText> Dice;
+    for (std::int32_t Count = kDiceRange.Lowest; Count <= kDiceRange.Highest; ++Count)
     {
-        const QString Text = CountText(Dice, Locale);
+        const QString Text = CountText(Count, Locale);
         const qreal Width = Metrics.horizontalAdvance(Text);
-        Layout.Texts.push_back(
-            {QRectF(Layout.X(Dice) - Width / 2, Plot.bottom() + Gap / 2, Width, Line), Text});
+        Dice.push_back(
+            {QRectF(Layout.X(Count) - Width / 2, Plot.bottom() + Gap / 2, Width, Line), Text});
     }
     //: The axis under the plot: how many dice are rolled.
     const QString AxisName = TChanceByDicePlot::tr("Dice rolled");
-    const qreal AxisNameWidth = std::min(Inside.width(), Metrics.horizontalAdvance(AxisName));
-    const qreal AxisNameLeft = std::clamp(Plot.center().x() - AxisNameWidth / 2, Inside.left(),
-                                          Inside.right() - AxisNameWidth);
-    Layout.Texts.push_back(
-        {QRectF(AxisNameLeft, Plot.bottom() + Gap / 2 + Line, AxisNameWidth, Line), AxisName});
+    const qreal AxisNameWidth = Metrics.horizontalAdvance(AxisName);
+    const qreal AxisNameLeft =
+        std::max(Inside.left(),
+                 std::min(Plot.center().x() - AxisNameWidth / 2, Inside.right() - AxisNameWidth));
 
-    // Each line's name right of the plot, level with the line's end (a
-    // line that ends short of ten dice leaves the plot to the target's
-    // line), moved down where it would meet the one above, then all of them
-    // up where the lowest would reach the figures under the axis.
-    std::vector<TPlotText> Names;
+    std::vector<const TPlottedWidth*> Named;
     for (const TPlottedWidth& Plotted : Lines)
-    {
-        const TPlottedPoint& End = Plotted.Points.back();
-        Names.push_back({QRectF(Plot.right() + Gap / 2, Layout.Y(End.Chance.Value()) - Line / 2,
-                                NameWidth, Line),
-                         LineName(Plotted.Width, Locale), Qt::AlignLeft | Qt::AlignVCenter,
-                         Plotted.Current});
-    }
-    std::sort(Names.begin(), Names.end(),
-              [](const TPlotText& A, const TPlotText& B) { return A.Box.top() < B.Box.top(); });
-    for (std::size_t Index = 1; Index < Names.size(); ++Index)
-        if (Names[Index].Box.top() < Names[Index - 1].Box.bottom())
-            Names[Index].Box.moveTop(Names[Index - 1].Box.bottom());
-    qreal Lowest = Plot.bottom() + Gap / 2;
-    for (std::size_t Index = Names.size(); Index-- > 0;)
-    {
-        if (Names[Index].Box.bottom() > Lowest)
-            Names[Index].Box.moveBottom(Lowest);
-        Lowest = Names[Index].Box.top();
-    }
-    Layout.Texts.insert(Layout.Texts.end(), Names.begin(), Names.end());
+        Named.push_back(&Plotted);
+    const std::vector<TPlacedText> Names = LineNames(
+        Named, Layout, Plot.top() - Line / 2, Plot.bottom() + Gap / 2, NameWidth, Locale, Metrics);
+
+    // In their order of importance: the figures under the axis, the
+    // current width's name, the figures up the axis, the other names, the
+    // axis's name.
+    std::vector<TPlacedText> Texts = EveryNthApart(Dice, Gap, true);
+    for (const TPlacedText& Name : Names)
+        if (Name.Bold)
+            Texts.push_back(Name);
+    for (const TPlacedText& Percent : EveryNthApart(Percents, 0, false))
+        Texts.push_back(Percent);
+    for (const TPlacedText& Name : Names)
+        if (!Name.Bold)
+            Texts.push_back(Name);
+    Texts.push_back(
+        {QRectF(AxisNameLeft, Plot.bottom() + Gap / 2 + Line, AxisNameWidth, Line), AxisName});
+    Layout.Texts = KeptApart(Texts, Area, Plot, Layout.LegendRows);
     return Layout;
 }
 
@@ -189,7 +268,21 @@ QSize TChanceByDicePlot::sizeHint() const
 QSize TChanceByDicePlot::minimumSizeHint() const
 {
     const QFontMetrics Metrics(font());
-    return {26 * Metrics.averageCharWidth(), 12 * Metrics.lineSpacing()};
+    return {26 * Metrics.averageCharWidth(), 9 * Metrics.lineSpacing()};
+}
+
+TChanceByDicePlot::TLabels TChanceByDicePlot::LabelsIn(const QRectF& Area, const QFont& Font,
+                                                       const QPaintDevice* Device) const
+{
+    if (!HasPicture())
+        return {};
+    TByDiceLayout Layout = LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Font, Device);
+    return {Layout.Plot, std::move(Layout.Texts), std::move(Layout.LegendRows)};
+}
+
+TChanceByDicePlot::TLabels TChanceByDicePlot::Labels() const
+{
+    return LabelsIn(rect(), font(), this);
 }
 
 QString TChanceByDicePlot::Summary() const
@@ -214,18 +307,10 @@ void TChanceByDicePlot::Paint(QPainter& Painter, const QRectF& Area,
     const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
     if (!HasPicture())
         return;
-    const QString Current = LineName(FPool.Width, FLocale);
-    const qreal LegendHeight =
-        PaintLegend(Painter, Inside,
-                    //: The plot's legend: the thick line of the current Required Width, e.g. "width
-                    //: 3, the current width", then the dashed line across at the target chance,
-                    //: e.g. "target 75%".
-                    {{TLegendEntry::kMeasuredLine, tr("%1, the current width").arg(Current)},
-                     {TLegendEntry::kReferenceDashes,
-                      tr("target %1").arg(WholePercentText(FTargetPercent, FLocale))}},
-                    Colours);
     const TByDiceLayout Layout =
-        LayOut(FLines, FLocale, Inside, LegendHeight, Painter.font(), Painter.device());
+        LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Painter.font(), Painter.device());
+    if (Layout.Legend)
+        PaintLegend(Painter, Inside, LegendEntries(FPool, FTargetPercent, FLocale), Colours);
     const QRectF& Plot = Layout.Plot;
 
     const qreal Hair = 1 / Ratio;
@@ -233,16 +318,8 @@ void TChanceByDicePlot::Paint(QPainter& Painter, const QRectF& Area,
         FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(Tick / 100), Hair, Colours.Grid);
     for (std::int32_t Dice = kDiceRange.Lowest; Dice <= kDiceRange.Highest; ++Dice)
         FillDown(Painter, Plot.top(), Plot.bottom(), Layout.X(Dice), Hair, Colours.Grid);
-    const QFont Plain = Painter.font();
-    QFont Bold = Plain;
-    Bold.setBold(true);
     Painter.setPen(Colours.Text);
-    for (const TPlotText& Text : Layout.Texts)
-    {
-        Painter.setFont(Text.Bold ? Bold : Plain);
-        Painter.drawText(Text.Box, Text.Flags, Text.Text);
-    }
-    Painter.setFont(Plain);
+    DrawPlacedTexts(Painter, Layout.Texts);
 
     FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(FTargetPercent / 100.0),
                kReferenceWidth, Colours.Reference, TDash::kDashed);

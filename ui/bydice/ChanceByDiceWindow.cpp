@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "ui/chances/PoolChanceText.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
 
@@ -113,11 +115,11 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
     Target->addWidget(lblTarget);
     Target->addWidget(spnTarget);
     Target->addWidget(lblFewest, 1);
-    auto* Contents = new QWidget(this);
+    auto* Contents = new QWidget;
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addLayout(Target);
     Layout->addWidget(FPages, 1);
-    setCentralWidget(Contents);
+    setCentralWidget(ScrollingContents(Contents));
     setTabOrder(grdDice, pltDice);
     setTabOrder(pltDice, spnTarget);
 
@@ -137,8 +139,8 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
             [this] { Guarded([this] { ShowTarget(); }); });
 
     // All of it where the screen has room; the window is placed and fitted
-    // to the screen when it opens.
-    resize(sizeHint());
+    // to the screen when it opens, and scrolls where it is smaller.
+    resize(Contents->sizeHint());
     grdDice->setFocus();
 }
 

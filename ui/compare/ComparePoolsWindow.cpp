@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/compare/ComparisonModel.h"
+#include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
 #include "ui/pools/PoolStore.h"
@@ -82,7 +84,6 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     //: What a screen reader names the table of the two pools side by side.
     grdSideBySide->setAccessibleName(tr("The two pools"));
     grdSideBySide->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdSideBySide->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     const QString Legend = LegendText();
     grdComparison = MakeGrid(QStringLiteral("grdComparison"), FComparison);
@@ -114,12 +115,12 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     auto* Other = new QHBoxLayout;
     Other->addWidget(lblOther);
     Other->addWidget(cboOther, 1);
-    auto* Contents = new QWidget(this);
+    auto* Contents = new QWidget;
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addLayout(Other);
     Layout->addWidget(grdSideBySide);
     Layout->addWidget(FPages, 1);
-    setCentralWidget(Contents);
+    setCentralWidget(ScrollingContents(Contents));
 
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     grdComparison->addAction(actCopy);
@@ -134,8 +135,8 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     ReloadSavedPools();
     Refresh();
     // All of it where the screen has room; the window is placed and fitted
-    // to the screen when it opens.
-    resize(sizeHint());
+    // to the screen when it opens, and scrolls where it is smaller.
+    resize(Contents->sizeHint());
     cboOther->setFocus();
 }
 
@@ -197,8 +198,8 @@ void TfrmComparePools::Refresh()
     const TComparedPools Pools = Compared();
     FSideBySide->Show(Pools);
     FComparison->Show(Pools);
-    // Its three rows always in sight: it never scrolls.
-    grdSideBySide->setMinimumHeight(FitTable(*grdSideBySide, {{}, false}).height());
+    // Each column as wide as its pool's words, the other's name among them.
+    FitTable(*grdSideBySide, {{}, false});
     actCopy->setEnabled(FComparison->HasFigures());
     if (FComparison->HasFigures())
     {

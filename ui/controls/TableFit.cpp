@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 
 namespace vorlane
@@ -64,22 +63,15 @@ QSize FitTable(QTableView& Table, const TTableFit& Fit)
     Table.setWordWrap(false);
     Table.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
-    // However small the window, the headers and two cells each way, and
-    // the rest scrolled to.
-    const QSize Corner(Rows.sizeHint().width(), Columns.sizeHint().height());
-    const int Frame = 2 * Table.frameWidth();
-    const int ScrollBar = Table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int TwoRows = std::min(2, Model.rowCount()) * Rows.defaultSectionSize();
-    const int TwoColumns =
-        *std::min_element(Widths.begin(), Widths.end()) * std::min(2, Model.columnCount());
-    // Never larger than every cell: a view that once needed its scroll bars
-    // would otherwise keep their room as an empty band.
-    const QSize Whole =
-        Corner + QSize(AllColumns + Frame, Model.rowCount() * Rows.defaultSectionSize() + Frame);
-    Table.setMinimumSize(
-        (Corner + QSize(TwoColumns + ScrollBar + Frame, TwoRows + ScrollBar + Frame))
-            .boundedTo(Whole));
-    Table.setMaximumSize(Whole);
+    // Every cell in sight, never more: such a table stands in a window that
+    // scrolls as a whole (ScrollingContents.h), and a view that once needed
+    // its scroll bars would otherwise keep their room as an empty band.
+    const QSize Whole(Rows.sizeHint().width() + AllColumns + 2 * Table.frameWidth(),
+                      Columns.sizeHint().height() + Model.rowCount() * Rows.defaultSectionSize() +
+                          2 * Table.frameWidth());
+    Table.setFixedSize(Whole);
+    Table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return Whole;
 }
 

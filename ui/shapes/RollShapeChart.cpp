@@ -101,18 +101,16 @@ QString TRollShapeChart::BarLabel(int Row) const
     return Row == 0 ? tr("none") : CountText(BestWidthOfRow(Row), FLocale);
 }
 
-void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
-                            const TPictureColours& Colours) const
+TRollShapeChart::TLayout TRollShapeChart::LayOut(const QRectF& Area, const QFont& Font,
+                                                 const QPaintDevice* Device) const
 {
-    const qreal Ratio = Painter.device()->devicePixelRatioF();
-    Painter.fillRect(Area, Colours.Ground);
-    if (!HasPicture())
-        return;
-    const QFontMetricsF Metrics(Painter.font(), Painter.device());
+    const QFontMetricsF Metrics(Font, Device);
+    const qreal Ratio = Device->devicePixelRatioF();
     const qreal Line = Metrics.height();
     const qreal Gap = std::ceil(Line / 2);
     const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
     const int Bars = FModel.rowCount();
+    TLayout Layout;
 
     double Highest = 0;
     for (int Row = 0; Row < Bars; ++Row)
@@ -124,62 +122,88 @@ void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
     const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
     const int MostSteps = std::max(1, static_cast<int>((Bottom - Top) / (1.5 * Line)));
     const double Step = std::max(1.0, NiceStep(std::max(Highest, 1.0), MostSteps));
-    const double AxisTop = Step * std::ceil(std::max(Highest, 1.0) / Step);
-    const std::vector<double> Ticks = LinearTicks(0, AxisTop, Step);
+    Layout.AxisTop = Step * std::ceil(std::max(Highest, 1.0) / Step);
+    Layout.Ticks = LinearTicks(0, Layout.AxisTop, Step);
     const auto Figure = [this](double Tick) -> QString
     { return DecimalText(Tick, 0, FLocale) + u'%'; };
-    const qreal FigureWidth = Metrics.horizontalAdvance(Figure(AxisTop));
+    const qreal FigureWidth = Metrics.horizontalAdvance(Figure(Layout.AxisTop));
 
-    QRectF Plot(QPointF(Inside.left() + FigureWidth + Gap, Top),
-                QPointF(Inside.right(), std::max(Top + 1, Bottom)));
-    Plot =
+    const QRectF Plot(QPointF(Inside.left() + FigureWidth + Gap, Top),
+                      QPointF(Inside.right(), std::max(Top + 1, Bottom)));
+    Layout.Plot =
         QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
                QPointF(OnDevicePixels(Plot.right(), Ratio), OnDevicePixels(Plot.bottom(), Ratio)));
-    const auto Y = [&](double Percent)
-    { return Plot.bottom() - Percent / AxisTop * Plot.height(); };
-    const qreal Slot = Plot.width() / Bars;
 
-    const qreal Hair = 1 / Ratio;
-    for (const double Tick : Ticks)
-        FillAcross(Painter, Plot.left(), Plot.right(), Y(Tick), Hair, Colours.Grid);
-    Painter.setPen(Colours.Text);
-    for (const double Tick : Ticks)
-        Painter.drawText(QRectF(Inside.left(), Y(Tick) - Line / 2, FigureWidth, Line),
-                         Qt::AlignRight | Qt::AlignVCenter, Figure(Tick));
-    qreal LabelWidth = 0;
-    for (int Row = 0; Row < Bars; ++Row)
-        LabelWidth = std::max(LabelWidth, Metrics.horizontalAdvance(BarLabel(Row)));
-    // Every label where they stand apart, else every other one, or every
-    // third...
-    const int Every = std::max(1, static_cast<int>(std::ceil((LabelWidth + Gap / 2) / Slot)));
+    std::vector<TPlacedText> Figures;
+    for (const double Tick : Layout.Ticks)
+        Figures.push_back({QRectF(Inside.left(), Layout.Y(Tick) - Line / 2, FigureWidth, Line),
+                           Figure(Tick), Qt::AlignRight | Qt::AlignVCenter});
+    std::vector<TPlacedText> Labels;
     for (int Row = 0; Row < Bars; ++Row)
     {
-        const qreal Left = Plot.left() + Row * Slot;
+        const QString Label = BarLabel(Row);
+        const qreal Width = Metrics.horizontalAdvance(Label);
+        // Under its bar, and no further left than the bars: the scale's
+        // figures stand there.
+        const qreal Left = std::max(Layout.Plot.left(),
+                                    Layout.Left(Row, Bars) + Layout.Slot(Bars) / 2 - Width / 2);
+        Labels.push_back({QRectF(Left, Layout.Plot.bottom() + Gap / 2, Width, Line), Label});
+    }
+    const QString Name = AxisName();
+    const qreal NameWidth = Metrics.horizontalAdvance(Name);
+    const qreal NameLeft =
+        std::max(Inside.left(),
+                 std::min(Layout.Plot.center().x() - NameWidth / 2, Inside.right() - NameWidth));
+
+    // In their order of importance: the labels under the bars, the figures
+    // up the axis, the axis's name.
+    std::vector<TPlacedText> Texts = EveryNthApart(Labels, Gap / 2, true);
+    for (const TPlacedText& Kept : EveryNthApart(Figures, 0, false))
+        Texts.push_back(Kept);
+    Texts.push_back(
+        {QRectF(NameLeft, Layout.Plot.bottom() + Gap / 2 + Line, NameWidth, Line), Name});
+    Layout.Texts = KeptApart(Texts, Area, Layout.Plot);
+    return Layout;
+}
+
+TRollShapeChart::TLabels TRollShapeChart::Labels() const
+{
+    if (!HasPicture())
+        return {};
+    TLayout Layout = LayOut(rect(), font(), this);
+    return {Layout.Plot, std::move(Layout.Texts)};
+}
+
+void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
+                            const TPictureColours& Colours) const
+{
+    const qreal Ratio = Painter.device()->devicePixelRatioF();
+    Painter.fillRect(Area, Colours.Ground);
+    if (!HasPicture())
+        return;
+    const TLayout Layout = LayOut(Area, Painter.font(), Painter.device());
+    const QRectF& Plot = Layout.Plot;
+    const int Bars = FModel.rowCount();
+    const qreal Slot = Layout.Slot(Bars);
+
+    const qreal Hair = 1 / Ratio;
+    for (const double Tick : Layout.Ticks)
+        FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(Tick), Hair, Colours.Grid);
+    Painter.setPen(Colours.Text);
+    DrawPlacedTexts(Painter, Layout.Texts);
+    for (int Row = 0; Row < Bars; ++Row)
         if (const std::optional<TExactChance> Share = FModel.ShareAt(Row);
             Share && Share->Successes > 0)
         {
-            const qreal Height =
-                std::max(Plot.bottom() - OnDevicePixels(Y(100 * Share->Value()), Ratio), Hair);
+            // A share that is not none is at least a device pixel tall.
+            const qreal Left = Layout.Left(Row, Bars);
+            const qreal Height = std::max(
+                Plot.bottom() - OnDevicePixels(Layout.Y(100 * Share->Value()), Ratio), Hair);
             Painter.fillRect(
                 QRectF(QPointF(OnDevicePixels(Left + Slot * 0.15, Ratio), Plot.bottom() - Height),
                        QPointF(OnDevicePixels(Left + Slot * 0.85, Ratio), Plot.bottom())),
                 Colours.Measured);
         }
-        if (Row % Every == 0)
-        {
-            const QString Label = BarLabel(Row);
-            const qreal Width = Metrics.horizontalAdvance(Label);
-            Painter.drawText(
-                QRectF(Left + Slot / 2 - Width / 2, Plot.bottom() + Gap / 2, Width, Line),
-                Qt::AlignCenter, Label);
-        }
-    }
-    const QString Name = AxisName();
-    const qreal NameWidth = std::min(Inside.width(), Metrics.horizontalAdvance(Name));
-    const qreal NameLeft =
-        std::clamp(Plot.center().x() - NameWidth / 2, Inside.left(), Inside.right() - NameWidth);
-    Painter.drawText(QRectF(NameLeft, Plot.bottom() + Gap / 2 + Line, NameWidth, Line),
-                     Qt::AlignCenter, Name);
 
     FillDown(Painter, Plot.top(), Plot.bottom() + Hair, Plot.left() - Hair / 2, Hair, Colours.Text);
     FillAcross(Painter, Plot.left() - Hair, Plot.right(), Plot.bottom() + Hair / 2, Hair,

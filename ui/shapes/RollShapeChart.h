@@ -7,9 +7,12 @@
 // drawn at least a device pixel tall, so that "<0.1%" never looks like none.
 // Its text to screen readers is RollShapeSummary, the shares in words.
 
+#include <vector>
+
 #include <QLocale>
 
 #include "ui/controls/PictureView.h"
+#include "ui/controls/PlacedText.h"
 #include "ui/shapes/RollShapeModel.h"
 
 namespace vorlane
@@ -30,6 +33,14 @@ public:
 
     QString Summary() const override;
     bool HasPicture() const override;
+    // Its labels and the area of its bars as laid out at its size on the
+    // screen, in its own coordinates.
+    struct TLabels
+    {
+        QRectF Data;
+        std::vector<TPlacedText> Texts;
+    };
+    TLabels Labels() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -38,6 +49,20 @@ protected:
                const TPictureColours& Colours) const override;
 
 private:
+    // How it lays itself out at one size: the area of its bars, the scale's
+    // top and guides, and the labels kept apart.
+    struct TLayout
+    {
+        QRectF Plot;
+        double AxisTop = 1;
+        std::vector<double> Ticks;
+        std::vector<TPlacedText> Texts;
+
+        qreal Y(double Percent) const { return Plot.bottom() - Percent / AxisTop * Plot.height(); }
+        qreal Slot(int Bars) const { return Plot.width() / Bars; }
+        qreal Left(int Row, int Bars) const { return Plot.left() + Row * Slot(Bars); }
+    };
+    TLayout LayOut(const QRectF& Area, const QFont& Font, const QPaintDevice* Device) const;
     // The label under a row's bar: "none", "2"... for widths, "1"... for
     // heights.
     QString BarLabel(int Row) const;

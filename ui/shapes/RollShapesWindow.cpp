@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/RollReadingText.h"
+#include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
 #include "ui/shapes/RollShapeChart.h"
@@ -118,11 +120,11 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     FPages = new QStackedWidget;
     FPages->addWidget(Figures);
     FPages->addWidget(lblNoChances);
-    auto* Contents = new QWidget(this);
+    auto* Contents = new QWidget;
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addWidget(lblNotation);
     Layout->addWidget(FPages, 1);
-    setCentralWidget(Contents);
+    setCentralWidget(ScrollingContents(Contents));
     setTabOrder(FTables[0], FTables[1]);
     setTabOrder(FTables[1], FTables[2]);
     setTabOrder(FTables[2], FCharts[0]);
@@ -135,8 +137,8 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
 
     // All of it where the screen has room; the window is placed and fitted
-    // to the screen when it opens.
-    resize(sizeHint());
+    // to the screen when it opens, and scrolls where it is smaller.
+    resize(Contents->sizeHint());
     FTables[0]->setFocus();
 }
 

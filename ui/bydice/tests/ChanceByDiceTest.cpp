@@ -4,6 +4,8 @@
 // reasons in place of figures, and the fewest dice for a target.
 
 #include <QBrush>
+#include <QFont>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,70 @@ TEST(TChanceByDicePlot, ItsLinesAndItsSummary)
     EXPECT_TRUE(Summary.contains(QStringLiteral("; width 7, the current width: ")))
         << Summary.toStdString();
     EXPECT_TRUE(Summary.endsWith(FewestDiceText(Figures, 75, kEnglish))) << Summary.toStdString();
+}
+
+// Texts drawn inside the picture, apart from each other, the lines and the
+// legend, at every size the window can give the plot, from its least up, in
+// the desktop's font and at 14 points; and at its usual size none left out.
+TEST(TChanceByDicePlot, ItsLabelsStandApartAtEverySize)
+{
+    // Lines that end close together (two hard 10s make every width-2 pool a
+    // success), a current width above 5, and one of ten dice.
+    const TPoolParameters Pools[] = {{3, 2, 0, 3, 6}, {4, 0, 1, 7, 2}, {10, 0, 0, 2, 1}};
+    for (const int Points : {0, 14})
+    {
+        TChanceByDicePlot Plot(kEnglish, [](const std::function<void()>& Action) { Action(); });
+        if (Points > 0)
+            Plot.setFont(QFont(Plot.font().family(), Points));
+        for (const TPoolParameters& Pool : Pools)
+        {
+            Plot.Show(ChanceByDice(Pool), Pool, 75);
+            const QSize Least = Plot.minimumSizeHint();
+            for (int Width = Least.width(); Width <= 3 * Least.width(); Width += 37)
+                for (int Height = Least.height(); Height <= 3 * Least.height(); Height += 29)
+                {
+                    Plot.resize(Width, Height);
+                    const TChanceByDicePlot::TLabels Labels = Plot.Labels();
+                    SCOPED_TRACE(testing::Message() << Width << "x" << Height << " at " << Points
+                                                    << " pt, width " << Pool.Width);
+                    const QRectF Area(Plot.rect());
+                    for (const QRectF& Row : Labels.Legend)
+                        EXPECT_TRUE(Area.contains(Row));
+                    // The current width's name goes last of the lines' names.
+                    bool AName = false, TheCurrentName = false;
+                    for (const TPlacedText& Text : Labels.Texts)
+                    {
+                        AName |= Text.Text.startsWith(QStringLiteral("width "));
+                        TheCurrentName |= Text.Bold;
+                    }
+                    EXPECT_EQ(TheCurrentName, AName);
+                    for (std::size_t One = 0; One < Labels.Texts.size(); ++One)
+                    {
+                        const TPlacedText& Text = Labels.Texts[One];
+                        EXPECT_TRUE(Area.contains(Text.Box)) << Text.Text.toStdString();
+                        EXPECT_FALSE(Text.Box.intersects(Labels.Data)) << Text.Text.toStdString();
+                        for (const QRectF& Row : Labels.Legend)
+                            EXPECT_FALSE(Text.Box.intersects(Row)) << Text.Text.toStdString();
+                        for (std::size_t Other = One + 1; Other < Labels.Texts.size(); ++Other)
+                            EXPECT_FALSE(Text.Box.intersects(Labels.Texts[Other].Box))
+                                << Text.Text.toStdString() << " and "
+                                << Labels.Texts[Other].Text.toStdString();
+                    }
+                }
+            Plot.resize(Plot.sizeHint());
+            const TChanceByDicePlot::TLabels Usual = Plot.Labels();
+            QStringList Texts;
+            for (const TPlacedText& Text : Usual.Texts)
+                Texts << Text.Text;
+            SCOPED_TRACE(Texts.join(QStringLiteral(" | ")).toStdString());
+            EXPECT_FALSE(Usual.Legend.empty()) << "the legend at the usual size";
+            for (const QString& Name :
+                 {QStringLiteral("width 2"), QStringLiteral("width 5"),
+                  QStringLiteral("width %1").arg(Pool.Width), QStringLiteral("Dice rolled"),
+                  QStringLiteral("100%"), QStringLiteral("0%"), QStringLiteral("2")})
+                EXPECT_TRUE(Texts.contains(Name)) << Name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // feeds it: ui/main/tests/FiguresWindowsTest.cpp.
 
 #include <QAccessible>
+#include <QFont>
+#include <QStringList>
 #include <QLabel>
 #include <QTableView>
 
@@ -141,6 +143,55 @@ TEST(TRollShapeChart, ItsTextGivesEveryShareARollCanHave)
     EXPECT_EQ(Read->role(), QAccessible::Chart);
     EXPECT_EQ(Read->text(QAccessible::Name), QStringLiteral("How wide the best set is"));
     EXPECT_EQ(Read->text(QAccessible::Description), Chart.Summary());
+}
+
+// Labels inside the chart, apart from each other and from the bars, at
+// every size the window can give it, in the desktop's font and at 14
+// points; at its usual size every bar's label and the axis's name.
+TEST(TRollShapeChart, ItsLabelsStandApartAtEverySize)
+{
+    const TRollShape Shape = RollShapeOf({10, 0, 0, 3, 2});
+    for (const TRollShapeModel::TPart Part :
+         {TRollShapeModel::kBestWidth, TRollShapeModel::kSuccessHeight})
+        for (const int Points : {0, 14})
+        {
+            TRollShapeModel Model(Part, kEnglish);
+            Model.Show(Shape);
+            TRollShapeChart Chart(Model, kEnglish,
+                                  [](const std::function<void()>& Action) { Action(); });
+            if (Points > 0)
+                Chart.setFont(QFont(Chart.font().family(), Points));
+            const QSize Least = Chart.minimumSizeHint();
+            for (int Width = Least.width(); Width <= 3 * Least.width(); Width += 31)
+                for (int Height = Least.height(); Height <= 3 * Least.height(); Height += 23)
+                {
+                    Chart.resize(Width, Height);
+                    const TRollShapeChart::TLabels Labels = Chart.Labels();
+                    SCOPED_TRACE(testing::Message() << Width << "x" << Height << " at " << Points
+                                                    << " pt, part " << Part);
+                    for (std::size_t One = 0; One < Labels.Texts.size(); ++One)
+                    {
+                        const TPlacedText& Text = Labels.Texts[One];
+                        EXPECT_TRUE(QRectF(Chart.rect()).contains(Text.Box))
+                            << Text.Text.toStdString();
+                        EXPECT_FALSE(Text.Box.intersects(Labels.Data)) << Text.Text.toStdString();
+                        for (std::size_t Other = One + 1; Other < Labels.Texts.size(); ++Other)
+                            EXPECT_FALSE(Text.Box.intersects(Labels.Texts[Other].Box))
+                                << Text.Text.toStdString() << " and "
+                                << Labels.Texts[Other].Text.toStdString();
+                    }
+                }
+            Chart.resize(Chart.sizeHint());
+            QStringList Texts;
+            for (const TPlacedText& Text : Chart.Labels().Texts)
+                Texts << Text.Text;
+            SCOPED_TRACE(Texts.join(QStringLiteral(" | ")).toStdString());
+            EXPECT_TRUE(Texts.contains(Part == TRollShapeModel::kBestWidth
+                                           ? QStringLiteral("Width of the best set")
+                                           : QStringLiteral("Height of a success's set")));
+            EXPECT_TRUE(Texts.contains(QStringLiteral("0%")));
+            EXPECT_TRUE(Texts.contains(QStringLiteral("9")) || Texts.contains(QStringLiteral("10")));
+        }
 }
 
 class TRollShapesWindow : public testing::Test
