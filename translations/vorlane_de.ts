@@ -1676,11 +1676,6 @@ Die aktuelle Einstellung.</translation>
 <context>
     <name>vorlane::TfrmChanceByDice</name>
     <message>
-        <source>Each row: that many dice rolled, with the main window&apos;s other numbers; beside it, one more hard or wiggle die. Bold and framed: the main window&apos;s number of dice. Double-click or Enter takes a cell&apos;s pool; %1 copies.</source>
-        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation>Jede Zeile: so viele geworfene Würfel, mit den übrigen Zahlen des Hauptfensters; daneben ein harter oder ein Joker-Würfel mehr. Fett und umrahmt: die Würfelzahl des Hauptfensters. Doppelklick oder Enter übernimmt den Pool einer Zelle; %1 kopiert.</translation>
-    </message>
-    <message>
         <source>Chance by Dice</source>
         <extracomment>The window&apos;s title, and what a screen reader names its table: the chance for every number of dice.</extracomment>
         <translation>Chance nach Würfelzahl</translation>
@@ -1702,6 +1697,11 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Rows: dice rolled, with the main window&apos;s other numbers; beside them, one more hard or wiggle die. Bold and framed: its number of dice. Enter or a double click takes a cell&apos;s pool; %1 copies.</source>
+        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Zeilen: geworfene Würfel, mit den übrigen Zahlen des Hauptfensters; daneben ein harter oder ein Joker-Würfel mehr. Fett und umrahmt: seine Würfelzahl. Enter oder ein Doppelklick übernimmt den Pool einer Zelle; %1 kopiert.</translation>
     </message>
 </context>
 <context>

@@ -1676,11 +1676,6 @@ La combinación actual.</translation>
 <context>
     <name>vorlane::TfrmChanceByDice</name>
     <message>
-        <source>Each row: that many dice rolled, with the main window&apos;s other numbers; beside it, one more hard or wiggle die. Bold and framed: the main window&apos;s number of dice. Double-click or Enter takes a cell&apos;s pool; %1 copies.</source>
-        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation>Cada fila: tantos dados tirados, con los demás números de la ventana principal; al lado, un dado fijo o un comodín más. En negrita y enmarcada: el número de dados de la ventana principal. Un doble clic o Intro toma la reserva de una celda; %1 copia.</translation>
-    </message>
-    <message>
         <source>Chance by Dice</source>
         <extracomment>The window&apos;s title, and what a screen reader names its table: the chance for every number of dice.</extracomment>
         <translation>Probabilidad por dados</translation>
@@ -1702,6 +1697,11 @@ La combinación actual.</translation>
     <message>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Rows: dice rolled, with the main window&apos;s other numbers; beside them, one more hard or wiggle die. Bold and framed: its number of dice. Enter or a double click takes a cell&apos;s pool; %1 copies.</source>
+        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Filas: los dados tirados, con los demás números de la ventana principal; al lado, un dado fijo o un comodín más. En negrita y enmarcada: su número de dados. Intro o un doble clic toma la reserva de una celda; %1 copia.</translation>
     </message>
 </context>
 <context>

@@ -1676,11 +1676,6 @@ Le réglage actuel.</translation>
 <context>
     <name>vorlane::TfrmChanceByDice</name>
     <message>
-        <source>Each row: that many dice rolled, with the main window&apos;s other numbers; beside it, one more hard or wiggle die. Bold and framed: the main window&apos;s number of dice. Double-click or Enter takes a cell&apos;s pool; %1 copies.</source>
-        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
-        <translation>Chaque ligne&#xa0;: autant de dés lancés, avec les autres nombres de la fenêtre principale&#xa0;; à côté, un dé fixe ou un joker de plus. En gras et encadrée&#xa0;: le nombre de dés de la fenêtre principale. Un double-clic ou Entrée prend la réserve d&apos;une case&#xa0;; %1 copie.</translation>
-    </message>
-    <message>
         <source>Chance by Dice</source>
         <extracomment>The window&apos;s title, and what a screen reader names its table: the chance for every number of dice.</extracomment>
         <translation>Chances par nombre de dés</translation>
@@ -1702,6 +1697,11 @@ Le réglage actuel.</translation>
     <message>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Rows: dice rolled, with the main window&apos;s other numbers; beside them, one more hard or wiggle die. Bold and framed: its number of dice. Enter or a double click takes a cell&apos;s pool; %1 copies.</source>
+        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Lignes&#xa0;: les dés lancés, avec les autres nombres de la fenêtre principale&#xa0;; à côté, un dé fixe ou un joker de plus. En gras et encadrée&#xa0;: son nombre de dés. Entrée ou un double-clic prend la réserve d&apos;une case&#xa0;; %1 copie.</translation>
     </message>
 </context>
 <context>

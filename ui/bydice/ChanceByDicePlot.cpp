@@ -262,7 +262,7 @@ void TChanceByDicePlot::Show(const TChanceByDice& Figures, const TPoolParameters
 QSize TChanceByDicePlot::sizeHint() const
 {
     const QFontMetrics Metrics(font());
-    return {34 * Metrics.averageCharWidth(), 13 * Metrics.lineSpacing()};
+    return {34 * Metrics.averageCharWidth(), 11 * Metrics.lineSpacing()};
 }
 
 QSize TChanceByDicePlot::minimumSizeHint() const

@@ -2,6 +2,7 @@
 #include "ui/bydice/ChanceByDiceWindow.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,8 +10,8 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
-#include <QSpinBox>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@
 #include "ui/chances/PoolChanceText.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/controls/ArrangeToFit.h"
+#include "ui/controls/NoteLabel.h"
 #include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
@@ -35,9 +38,9 @@ QString TfrmChanceByDice::LegendText()
 {
     //: The line under the table of chances by number of dice; %1 is the key that copies,
     //: e.g. "Ctrl+C".
-    return tr("Each row: that many dice rolled, with the main window's other numbers; beside "
-              "it, one more hard or wiggle die. Bold and framed: the main window's number of "
-              "dice. Double-click or Enter takes a cell's pool; %1 copies.")
+    return tr("Rows: dice rolled, with the main window's other numbers; beside them, one more "
+              "hard or wiggle die. Bold and framed: its number of dice. Enter or a double click "
+              "takes a cell's pool; %1 copies.")
         .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
 }
 
@@ -63,9 +66,7 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
     //: What a screen reader calls the target's field.
     spnTarget->setAccessibleName(tr("Target chance"));
     lblTarget->setBuddy(spnTarget);
-    lblFewest = new QLabel;
-    lblFewest->setObjectName(QStringLiteral("lblFewest"));
-    lblFewest->setWordWrap(true);
+    lblFewest = NoteLabel(QStringLiteral("lblFewest"));
     lblFewest->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const QString Legend = LegendText();
@@ -84,29 +85,34 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
                           ChanceCellText({888, 1000}, FLocale),
                           PoolChanceText({{}, TChanceNote::TooLarge, {}}, FLocale)}}});
 
-    lblNote = new QLabel;
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    lblLegend = new QLabel(Legend);
-    lblLegend->setObjectName(QStringLiteral("lblLegend"));
-    lblLegend->setWordWrap(true);
+    lblNote = NoteLabel(QStringLiteral("lblNote"));
+    // Its line kept whether a note is due or not: the window does not jump
+    // as the pool changes, and is sized with it.
+    lblNote->setMinimumHeight(lblNote->fontMetrics().lineSpacing());
+    lblLegend = NoteLabel(QStringLiteral("lblLegend"));
+    lblLegend->setText(Legend);
 
     pltDice = new TChanceByDicePlot(
         FLocale, [this](const std::function<void()>& Action) { Guarded(Action); },
         std::move(AskPath));
 
-    lblNoChances = new QLabel;
-    lblNoChances->setObjectName(QStringLiteral("lblNoChances"));
+    lblNoChances = NoteLabel(QStringLiteral("lblNoChances"));
     lblNoChances->setAlignment(Qt::AlignCenter);
-    lblNoChances->setWordWrap(true);
 
+    // The table with its note, and the legend and the plot under it or
+    // beside it.
     auto* Figures = new QWidget;
-    auto* FiguresLayout = new QVBoxLayout(Figures);
-    FiguresLayout->setContentsMargins({});
-    FiguresLayout->addWidget(grdDice, 0, Qt::AlignHCenter);
-    FiguresLayout->addWidget(lblNote);
-    FiguresLayout->addWidget(lblLegend);
-    FiguresLayout->addWidget(pltDice, 1);
+    auto* Body = new QBoxLayout(QBoxLayout::TopToBottom, Figures);
+    Body->setContentsMargins({});
+    auto* Table = new QVBoxLayout;
+    Table->addWidget(grdDice, 0, Qt::AlignHCenter);
+    Table->addWidget(lblNote);
+    Table->addStretch(1);
+    auto* Plot = new QVBoxLayout;
+    Plot->addWidget(lblLegend);
+    Plot->addWidget(pltDice, 1);
+    Body->addLayout(Table);
+    Body->addLayout(Plot, 1);
     FPages = new QStackedWidget;
     FPages->addWidget(Figures);
     FPages->addWidget(lblNoChances);
@@ -138,9 +144,13 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
     connect(spnTarget, &QSpinBox::valueChanged, this,
             [this] { Guarded([this] { ShowTarget(); }); });
 
-    // All of it where the screen has room; the window is placed and fitted
+    // All of it where the screen has room, the plot beside the table where
+    // the screen is too short for it under; the window is placed and fitted
     // to the screen when it opens, and scrolls where it is smaller.
-    resize(Contents->sizeHint());
+    // Sized with the longest answer and a note, which a pool whose width is
+    // out of reach for its fewest dice brings.
+    ShowPool({kDiceRange.Lowest, 0, 0, 3, 6});
+    resize(ArrangeToFit(*Body, *Contents, RoomOnScreen(Owner)));
     grdDice->setFocus();
 }
 
@@ -159,7 +169,6 @@ void TfrmChanceByDice::ShowPool(const TPoolParameters& Pool)
     const bool TableWasAway = FPages->currentWidget() != FPages->widget(0);
     FPages->setCurrentIndex(0);
     lblNote->setText(FModel->NoteText());
-    lblNote->setVisible(!lblNote->text().isEmpty());
     grdDice->selectionModel()->setCurrentIndex(FModel->CurrentCell(),
                                                QItemSelectionModel::NoUpdate);
     ShowTarget();

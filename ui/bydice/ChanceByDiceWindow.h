@@ -4,14 +4,13 @@
 // the Required Width, Difficulty, hard and wiggle dice the main window holds,
 // the exact chance with every number of rolled dice from 2 to 10, with one
 // more hard die and one more wiggle die beside each (TChanceByDiceModel);
-// under the table a plot of the chance against the number of dice for the
-// widths 2 to 5, the current width marked (TChanceByDicePlot); above it the
-// fewest dice that reach a target chance, 75% at first, which the player
-// sets. A second window (ui/common/SecondaryWindow.h) that the main window
-// makes on the first F6 and feeds every change through ShowPool, as it feeds
-// the Chance Table: a window of its own, so that it stands beside the main
-// window and the Chance Table while the player changes the numbers, each at
-// the size its content needs.
+// under the table, or beside it where the screen is short, a plot of the
+// chance against the number of dice for the widths 2 to 5, the current width
+// marked (TChanceByDicePlot); above both the fewest dice that reach a target
+// chance, 75% at first, which the player sets. A second window (ui/common/SecondaryWindow.h) that
+// the main window makes on the first F6 and feeds every change through ShowPool, as it feeds the
+// Chance Table: a window of its own, so that it stands beside the main window and the Chance Table
+// while the player changes the numbers, each at the size its content needs.
 //
 // Enter or a double click on a cell asks for that cell's pool (PoolChosen):
 // its number of dice, and in the columns of one more hard or wiggle die that

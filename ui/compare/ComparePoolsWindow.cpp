@@ -22,6 +22,8 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/compare/ComparisonModel.h"
+#include "ui/controls/ArrangeToFit.h"
+#include "ui/controls/NoteLabel.h"
 #include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
@@ -95,13 +97,10 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     FitTable(*grdComparison, {{{ChanceCellText({1, 10'000}, FLocale) + FLocale.positiveSign(),
                                 ChanceCellText({888, 1000}, FLocale) + FLocale.negativeSign(),
                                 ChanceCellText({1, 1}, FLocale) + FLocale.negativeSign()}}});
-    lblLegend = new QLabel(Legend);
-    lblLegend->setObjectName(QStringLiteral("lblLegend"));
-    lblLegend->setWordWrap(true);
-    lblNoComparison = new QLabel;
-    lblNoComparison->setObjectName(QStringLiteral("lblNoComparison"));
+    lblLegend = NoteLabel(QStringLiteral("lblLegend"));
+    lblLegend->setText(Legend);
+    lblNoComparison = NoteLabel(QStringLiteral("lblNoComparison"));
     lblNoComparison->setAlignment(Qt::AlignCenter);
-    lblNoComparison->setWordWrap(true);
 
     auto* Grid = new QWidget;
     auto* GridLayout = new QVBoxLayout(Grid);
@@ -136,7 +135,7 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     Refresh();
     // All of it where the screen has room; the window is placed and fitted
     // to the screen when it opens, and scrolls where it is smaller.
-    resize(Contents->sizeHint());
+    resize(AskedSize(*Contents));
     cboOther->setFocus();
 }
 

@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/RollReadingText.h"
+#include "ui/controls/ArrangeToFit.h"
+#include "ui/controls/NoteLabel.h"
 #include "ui/controls/ScrollingContents.h"
 #include "ui/controls/TableFit.h"
 #include "ui/controls/TableGrid.h"
@@ -30,20 +34,6 @@
 
 namespace vorlane
 {
-
-namespace
-{
-
-QLabel* NoteLabel(const QString& Name)
-{
-    auto* Note = new QLabel;
-    Note->setObjectName(Name);
-    Note->setWordWrap(true);
-    Note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return Note;
-}
-
-} // namespace
 
 TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWidget* Owner,
                                TPictureView::TAskPath AskPath)
@@ -79,6 +69,10 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     }
     FNotes = {NoteLabel(QStringLiteral("lblBestWidthNote")),
               NoteLabel(QStringLiteral("lblSuccessHeightNote"))};
+    // Their two lines kept whether a note is due or not: the window does
+    // not jump as the pool changes, and is sized with them.
+    for (QLabel* Note : FNotes)
+        Note->setMinimumHeight(2 * Note->fontMetrics().lineSpacing());
     const auto Guard = [this](const std::function<void()>& Action) { Guarded(Action); };
     for (std::size_t Part = 0; Part < FCharts.size(); ++Part)
         FCharts[Part] = new TRollShapeChart(*FModels[Part], FLocale, Guard, AskPath);
@@ -89,17 +83,25 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     FHeights->addWidget(FTables[TRollShapeModel::kSuccessHeight]);
     FHeights->addWidget(lblNoSuccess);
 
+    // The tables with their notes, and the table of sets with the charts
+    // under them, or beside them where the screen is short.
+    auto* Tables = new QGridLayout;
+    Tables->addWidget(FTables[TRollShapeModel::kBestWidth], 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    Tables->addWidget(FHeights, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    Tables->addWidget(FNotes[0], 1, 0);
+    Tables->addWidget(FNotes[1], 1, 1);
+    Tables->setRowStretch(2, 1);
+    auto* Charts = new QHBoxLayout;
+    Charts->addWidget(FCharts[0], 1);
+    Charts->addWidget(FCharts[1], 1);
+    auto* Sets = new QVBoxLayout;
+    Sets->addWidget(FTables[TRollShapeModel::kSets], 0, Qt::AlignLeft);
+    Sets->addLayout(Charts, 1);
     auto* Figures = new QWidget;
-    auto* Grid = new QGridLayout(Figures);
-    Grid->setContentsMargins({});
-    Grid->addWidget(FTables[TRollShapeModel::kBestWidth], 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    Grid->addWidget(FHeights, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-    Grid->addWidget(FNotes[0], 1, 0);
-    Grid->addWidget(FNotes[1], 1, 1);
-    Grid->addWidget(FTables[TRollShapeModel::kSets], 2, 0, 1, 2, Qt::AlignLeft);
-    Grid->addWidget(FCharts[0], 3, 0);
-    Grid->addWidget(FCharts[1], 3, 1);
-    Grid->setRowStretch(3, 1);
+    auto* Body = new QBoxLayout(QBoxLayout::TopToBottom, Figures);
+    Body->setContentsMargins({});
+    Body->addLayout(Tables);
+    Body->addLayout(Sets, 1);
 
     // The sets' notation, as the result line writes a set, and its halves
     // that the tables' rows are.
@@ -136,9 +138,14 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     connect(Save, &QAction::triggered, FCharts[0]->SaveAction(), &QAction::trigger);
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
 
-    // All of it where the screen has room; the window is placed and fitted
-    // to the screen when it opens, and scrolls where it is smaller.
-    resize(Contents->sizeHint());
+    // All of it where the screen has room, the charts beside the tables
+    // where the screen is too short for them under; the window is placed
+    // and fitted to the screen when it opens, and scrolls where it is
+    // smaller.
+    // Sized with both notes, which the fewest dice and the highest
+    // difficulty bring.
+    ShowPool({kDiceRange.Lowest, 0, 0, 2, kDifficultyRange.Highest});
+    resize(ArrangeToFit(*Body, *Contents, RoomOnScreen(Owner)));
     FTables[0]->setFocus();
 }
 
@@ -159,7 +166,6 @@ void TfrmRollShapes::ShowPool(const TPoolParameters& Pool)
     for (std::size_t Part = 0; Part < FNotes.size(); ++Part)
     {
         FNotes[Part]->setText(FModels[Part]->NoteText());
-        FNotes[Part]->setVisible(!FNotes[Part]->text().isEmpty());
     }
     if (FModels[TRollShapeModel::kSuccessHeight]->HasFigures())
         FHeights->setCurrentIndex(0);

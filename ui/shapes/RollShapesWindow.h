@@ -4,10 +4,11 @@
 // reading of a roll has it (dice/RollReading.h), worked out exactly for
 // every roll (dice/ReadingDistribution.h): how wide their best set is, how
 // high the set of those that succeed, the chance of two or more sets and
-// how many sets a roll holds on average. Three tables (TRollShapeModel) side
-// by side, and under the first two their bar charts (TRollShapeChart). The
-// estimate counts successes; this is the shape of a roll, and the two never
-// mix.
+// how many sets a roll holds on average. The tables of widths and heights
+// (TRollShapeModel) side by side under a line on how a set is written; the
+// table of sets and the two bar charts (TRollShapeChart) under them, or
+// beside them where the screen is short. The estimate counts successes;
+// this is the shape of a roll, and the two never mix.
 //
 // A second window (ui/common/SecondaryWindow.h) that the main window makes
 // on the first F7 and feeds every change through ShowPool, as it feeds the

@@ -9,6 +9,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -23,6 +26,7 @@
 #include "ui/common/PoolLimit.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/ArrangeToFit.h"
 
 namespace vorlane
 {
@@ -166,13 +170,34 @@ TEST_F(TChanceByDiceWindow, TheWidthsReasonIsWrittenUnderTheTable)
     Show();
     auto* Note = Child<QLabel>("lblNote");
     ASSERT_NE(Note, nullptr);
-    EXPECT_FALSE(Note->isVisible()) << "2 rolled dice and a hard one hold a width of 3";
+    EXPECT_TRUE(Note->text().isEmpty()) << "2 rolled dice and a hard one hold a width of 3";
     Window->ShowPool({4, 1, 0, 4, 6});
     EXPECT_TRUE(Note->isVisible()) << "width 4 is above a pool of 3 dice";
     EXPECT_EQ(Note->text(), QStringLiteral("* Width 4 needs at least 4 dice in the pool."));
     EXPECT_EQ(Cell(2, 0).data().toString(), QStringLiteral("0% *"));
     Window->ShowPool(kPool);
-    EXPECT_FALSE(Note->isVisible());
+    EXPECT_TRUE(Note->text().isEmpty());
+}
+
+// A laptop's screen of 1366 by 768 at 1.5 times the scale, 910 by 512 to
+// the windows (CMakeLists.txt): too short for the plot under the table, the
+// window sets it beside and shows all it holds without scrolling.
+TEST_F(TChanceByDiceWindow, OnALaptopScreenItShowsAllItHoldsWithoutScrolling)
+{
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(Screen.size(), QSize(911, 512)) << "the screen the test is meant for";
+    EXPECT_LE(Window->width(), RoomOnScreen(Window.get()).width());
+    EXPECT_LE(Window->height(), RoomOnScreen(Window.get()).height());
+    Show();
+    auto* Contents = Child<QScrollArea>("scrContents");
+    ASSERT_NE(Contents, nullptr);
+    EXPECT_FALSE(Contents->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Contents->horizontalScrollBar()->isVisible());
+    auto* Plot = Child<TChanceByDicePlot>("pltChanceByDice");
+    EXPECT_GE(Plot->mapTo(Window.get(), QPoint(0, 0)).x(),
+              Table()->mapTo(Window.get(), QPoint(Table()->width(), 0)).x())
+        << "the plot beside the table";
+    EXPECT_GE(Plot->height(), Plot->minimumSizeHint().height());
 }
 
 } // namespace

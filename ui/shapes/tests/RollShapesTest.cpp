@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QFont>
-#include <QStringList>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "ui/common/PoolLimit.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/ArrangeToFit.h"
 #include "ui/shapes/RollShapeChart.h"
 #include "ui/shapes/RollShapeModel.h"
 #include "ui/shapes/RollShapesWindow.h"
@@ -190,7 +194,8 @@ TEST(TRollShapeChart, ItsLabelsStandApartAtEverySize)
                                            ? QStringLiteral("Width of the best set")
                                            : QStringLiteral("Height of a success's set")));
             EXPECT_TRUE(Texts.contains(QStringLiteral("0%")));
-            EXPECT_TRUE(Texts.contains(QStringLiteral("9")) || Texts.contains(QStringLiteral("10")));
+            EXPECT_TRUE(Texts.contains(QStringLiteral("9")) ||
+                        Texts.contains(QStringLiteral("10")));
         }
 }
 
@@ -260,7 +265,7 @@ TEST_F(TRollShapesWindow, ReasonsStandInPlaceOfFiguresThatCannotBe)
     auto* Heights = Child<QTableView>("grdSuccessHeight");
     ASSERT_TRUE(NoChances && NoSuccess && Heights);
     EXPECT_TRUE(Heights->isVisible());
-    EXPECT_TRUE(Child<QLabel>("lblBestWidthNote")->isVisible());
+    EXPECT_FALSE(Child<QLabel>("lblBestWidthNote")->text().isEmpty());
 
     Window->ShowPool({3, 0, 1, 5, 6});
     EXPECT_FALSE(Heights->isVisible());
@@ -278,6 +283,26 @@ TEST_F(TRollShapesWindow, ReasonsStandInPlaceOfFiguresThatCannotBe)
     EXPECT_TRUE(Heights->isVisible());
     EXPECT_FALSE(NoChances->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Child<QTableView>("grdBestWidth"));
+}
+
+// A laptop's screen of 1366 by 768 at 1.5 times the scale, 910 by 512 to
+// the windows (CMakeLists.txt): too short for the charts under the tables,
+// the window sets them beside and shows all it holds without scrolling.
+TEST_F(TRollShapesWindow, OnALaptopScreenItShowsAllItHoldsWithoutScrolling)
+{
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(Screen.size(), QSize(911, 512)) << "the screen the test is meant for";
+    EXPECT_LE(Window->width(), RoomOnScreen(Window.get()).width());
+    EXPECT_LE(Window->height(), RoomOnScreen(Window.get()).height());
+    auto* Contents = Child<QScrollArea>("scrContents");
+    ASSERT_NE(Contents, nullptr);
+    EXPECT_FALSE(Contents->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Contents->horizontalScrollBar()->isVisible());
+    auto* Chart = Child<TRollShapeChart>("chtBestWidth");
+    auto* Heights = Child<QTableView>("grdSuccessHeight");
+    EXPECT_GE(Chart->mapTo(Window.get(), QPoint(0, 0)).x(),
+              Heights->mapTo(Window.get(), QPoint(Heights->width(), 0)).x())
+        << "the charts beside the tables";
 }
 
 } // namespace
