@@ -461,6 +461,11 @@
             <numerusform>%1 dados, más de los %2 que admite una tirada</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A chance beside its reason, e.g. &quot;0% (width 6 needs at least 6 dice)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PoolFields</name>
@@ -1282,6 +1287,11 @@ La combinación actual.</translation>
         <extracomment>Said of the comparison&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
         <translation>Combinación actual</translation>
     </message>
+    <message>
+        <source>A width above a pool&apos;s dice gives that pool 0%: this pool holds %1 dice, the other %2.</source>
+        <extracomment>Under the comparison&apos;s grid: %1 and %2 the dice of this pool and of the other, each pool&apos;s chance being 0% at the widths above its dice.</extracomment>
+        <translation>Una anchura por encima de los dados de una reserva le da un 0%: esta reserva tiene %1 dados, la otra %2.</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TFaceChart</name>
@@ -1609,11 +1619,6 @@ La combinación actual.</translation>
 </context>
 <context>
     <name>vorlane::TSideBySideModel</name>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A chance beside its reason, e.g. &quot;0% (width 6 needs at least 6 dice)&quot;.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>A cell beside the other read aloud: %1 its row, %2 its column (the pool), %3 what it holds, e.g. &quot;At width 3, difficulty 6, Dodge: 20.1%&quot;.</extracomment>

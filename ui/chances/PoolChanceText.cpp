@@ -44,4 +44,14 @@ QString PoolChanceReason(const TPoolChance& Figure, const QLocale& Locale)
     return {};
 }
 
+QString PoolChanceWithReason(const TPoolChance& Figure, const QLocale& Locale)
+{
+    const QString Reason = PoolChanceReason(Figure, Locale);
+    if (Reason.isEmpty())
+        return PoolChanceText(Figure, Locale);
+    //: A chance beside its reason, e.g. "0% (width 6 needs at least 6 dice)".
+    return QCoreApplication::translate("PoolChanceText", "%1 (%2)")
+        .arg(PoolChanceText(Figure, Locale), Reason);
+}
+
 } // namespace vorlane

@@ -24,4 +24,9 @@ QString PoolChanceText(const TPoolChance& Figure, const QLocale& Locale);
 // for a plain figure.
 QString PoolChanceReason(const TPoolChance& Figure, const QLocale& Locale);
 
+// The figure with its reason beside it where it has one: "24.6%", "0% (width
+// 6 needs at least 6 dice)", "over 10 dice (11 dice, more than the 10 a roll
+// allows)".
+QString PoolChanceWithReason(const TPoolChance& Figure, const QLocale& Locale);
+
 } // namespace vorlane

@@ -99,6 +99,9 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
                                 ChanceCellText({1, 1}, FLocale) + FLocale.negativeSign()}}});
     lblLegend = NoteLabel(QStringLiteral("lblLegend"));
     lblLegend->setText(Legend);
+    lblNote = NoteLabel(QStringLiteral("lblNote"));
+    // Its line kept whether a note is due or not: the window does not jump.
+    lblNote->setMinimumHeight(lblNote->fontMetrics().lineSpacing());
     lblNoComparison = NoteLabel(QStringLiteral("lblNoComparison"));
     lblNoComparison->setAlignment(Qt::AlignCenter);
 
@@ -106,6 +109,7 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     auto* GridLayout = new QVBoxLayout(Grid);
     GridLayout->setContentsMargins({});
     GridLayout->addWidget(grdComparison, 1);
+    GridLayout->addWidget(lblNote);
     GridLayout->addWidget(lblLegend);
     FPages = new QStackedWidget;
     FPages->addWidget(Grid);
@@ -200,6 +204,7 @@ void TfrmComparePools::Refresh()
     // Each column as wide as its pool's words, the other's name among them.
     FitTable(*grdSideBySide, {{}, false});
     actCopy->setEnabled(FComparison->HasFigures());
+    lblNote->setText(FComparison->NoteText());
     if (FComparison->HasFigures())
     {
         const bool GridWasAway = FPages->currentIndex() != 0;

@@ -87,6 +87,7 @@ private:
     QTableView* grdSideBySide;
     QStackedWidget* FPages;
     QTableView* grdComparison;
+    QLabel* lblNote; // why some cells are 0%
     QLabel* lblLegend;
     QLabel* lblNoComparison;
     QAction* actCopy;

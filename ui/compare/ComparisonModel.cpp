@@ -54,6 +54,28 @@ const TExactChance& TComparisonModel::ChanceOf(const TChanceGrid& Grid,
         .Chances[static_cast<std::size_t>(Index.row())][static_cast<std::size_t>(Index.column())];
 }
 
+QString TComparisonModel::SpokenChance(const TPoolParameters& Pool, const QModelIndex& Index) const
+{
+    TPoolParameters Set = Pool;
+    Set.Width = WidthOf(Index);
+    Set.Difficulty = DifficultyOf(Index);
+    return PoolChanceWithReason(PoolChance(Set), FLocale);
+}
+
+QString TComparisonModel::NoteText() const
+{
+    if (!HasFigures())
+        return {};
+    const std::int64_t This = PoolSize(FPools.This), Other = PoolSize(*FPools.Other);
+    if (This == kMaxPoolSize && Other == kMaxPoolSize)
+        return {};
+    //: Under the comparison's grid: %1 and %2 the dice of this pool and of the other, each
+    //: pool's chance being 0% at the widths above its dice.
+    return tr("A width above a pool's dice gives that pool 0%: this pool holds %1 dice, the "
+              "other %2.")
+        .arg(CountText(This, FLocale), CountText(Other, FLocale));
+}
+
 std::optional<TChanceDifference> TComparisonModel::DifferenceAt(const QModelIndex& Index) const
 {
     if (!HasFigures() || !checkIndex(Index, CheckIndexOption::IndexIsValid))
@@ -87,9 +109,8 @@ QVariant TComparisonModel::data(const QModelIndex& Index, int Role) const
         //: 24.6%, the other 20.1%".
         return tr("Width %1, Difficulty %2: %3, this pool %4, the other %5")
             .arg(CountText(WidthOf(Index), FLocale), CountText(DifficultyOf(Index), FLocale),
-                 DifferenceCellText(*Difference, FLocale),
-                 ChanceCellText(ChanceOf(*FThis, Index), FLocale),
-                 ChanceCellText(ChanceOf(*FOther, Index), FLocale));
+                 DifferenceCellText(*Difference, FLocale), SpokenChance(FPools.This, Index),
+                 SpokenChance(*FPools.Other, Index));
     case Qt::ToolTipRole:
         //: A cell's tooltip: %1 the Required Width, %2 the Difficulty, %3 this pool's exact
         //: chance, %4 the other pool's name, %5 its exact chance.
@@ -147,11 +168,7 @@ QString TSideBySideModel::CellText(int Row, int Column) const
         Set.Width = FPools.This.Width;
         Set.Difficulty = FPools.This.Difficulty;
     }
-    const TPoolChance Figure = PoolChance(Set);
-    const QString Reason = PoolChanceReason(Figure, FLocale);
-    //: A chance beside its reason, e.g. "0% (width 6 needs at least 6 dice)".
-    return Reason.isEmpty() ? PoolChanceText(Figure, FLocale)
-                            : tr("%1 (%2)").arg(PoolChanceText(Figure, FLocale), Reason);
+    return PoolChanceWithReason(PoolChance(Set), FLocale);
 }
 
 QVariant TSideBySideModel::data(const QModelIndex& Index, int Role) const

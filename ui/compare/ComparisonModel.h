@@ -7,7 +7,8 @@
 // and a column for each Difficulty, each cell this pool's exact chance minus
 // the other's (ui/compare/DifferenceCell.h), from ChanceGrid of each. Each
 // cell is read aloud with its place and both chances, "Width 3, Difficulty
-// 6: +4.5%, this pool 24.6%, the other 20.1%"; the main window's set is the
+// 6: +4.5%, this pool 24.6%, the other 20.1%", a 0% of the width with its
+// reason, which the window writes under the grid (NoteText); the main window's set is the
 // current cell, bold and framed (kCurrentCellRole). A pool compared with
 // itself differs by 0% in every cell. While either pool is above ten dice,
 // the cells are empty and the window says why in their place.
@@ -53,6 +54,9 @@ public:
     QModelIndex CurrentSet() const;
     // The difference of a cell of this table; none without figures.
     std::optional<TChanceDifference> DifferenceAt(const QModelIndex& Index) const;
+    // Why some cells hold a 0% of the width: the line under the grid; empty
+    // where both pools hold ten dice.
+    QString NoteText() const;
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
@@ -62,6 +66,8 @@ public:
 
 private:
     const TExactChance& ChanceOf(const TChanceGrid& Grid, const QModelIndex& Index) const;
+    // Pool's chance at a cell's set, with its reason where it has one.
+    QString SpokenChance(const TPoolParameters& Pool, const QModelIndex& Index) const;
 
     QLocale FLocale;
     TComparedPools FPools;

@@ -112,16 +112,29 @@ TEST(TComparisonModel, EachCellIsTheDifferenceOfTheTwoPoolsChances)
             const TExactChance A = ExactChance(Mine), B = ExactChance(Theirs);
             SCOPED_TRACE(testing::Message() << "Width " << Row + 2 << " Difficulty " << Column + 1);
             EXPECT_DOUBLE_EQ(Model.DifferenceAt(Cell)->Value(), A.Value() - B.Value());
+            // A 0% of the width is heard with its reason.
+            const auto Heard = [](const TPoolParameters& Pool, const TExactChance& Chance)
+            {
+                const QString Text = ChanceCellText(Chance, kEnglish);
+                return Pool.Width > PoolSize(Pool)
+                           ? QStringLiteral("%1 (width %2 needs at least %2 dice)")
+                                 .arg(Text)
+                                 .arg(Pool.Width)
+                           : Text;
+            };
             EXPECT_EQ(Cell.data(Qt::AccessibleTextRole).toString(),
                       QStringLiteral("Width %1, Difficulty %2: %3, this pool %4, the other %5")
                           .arg(Row + 2)
                           .arg(Column + 1)
-                          .arg(Cell.data().toString(), ChanceCellText(A, kEnglish),
-                               ChanceCellText(B, kEnglish)));
+                          .arg(Cell.data().toString(), Heard(Mine, A), Heard(Theirs, B)));
             EXPECT_EQ(Cell.data(kCurrentCellRole).toBool(), Row == 1 && Column == 5);
         }
     EXPECT_EQ(Model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Width 2"));
     EXPECT_EQ(Model.headerData(9, Qt::Horizontal).toString(), QStringLiteral("Difficulty 10"));
+    EXPECT_EQ(Model.NoteText(), QStringLiteral("A width above a pool's dice gives that pool 0%: "
+                                               "this pool holds 7 dice, the other 6."));
+    Model.Show({{10, 0, 0, 2, 1}, TPoolParameters{8, 1, 1, 2, 1}, QStringLiteral("Full")});
+    EXPECT_TRUE(Model.NoteText().isEmpty()) << "ten dice each: no width is out of reach";
 }
 
 // Whatever the pool, against itself every cell is 0%, in the pale middle.
