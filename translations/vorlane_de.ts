@@ -227,6 +227,14 @@
         <source>open Compare Pools: this pool beside a saved pool or the pool held a moment ago, and the difference of their chances for every Required Width and Difficulty.</source>
         <translation>Pools vergleichen öffnen: dieser Pool neben einem gespeicherten Pool oder dem Pool von eben, und der Unterschied ihrer Chancen für jede Nötige Breite und Schwierigkeit.</translation>
     </message>
+    <message>
+        <source>Say &amp;Estimate</source>
+        <translation>Schätzung &amp;ansagen</translation>
+    </message>
+    <message>
+        <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
+        <translation>von einem Bildschirmleser die Schätzung, die Würfe dahinter und die genaue Chance sagen lassen.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -420,6 +428,10 @@
     <message>
         <source>save the roll history, in its window, as a CSV file; in the Settling window, or on the chart of faces, the picture as PNG or SVG.</source>
         <translation>im Fenster Wurfverlauf den Verlauf als CSV-Datei speichern; im Fenster Einpendeln oder auf dem Diagramm der Augenzahlen das Bild als PNG oder SVG.</translation>
+    </message>
+    <message>
+        <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <translation>in der Chancentabelle, im Wurfverlauf oder in den gespeicherten Pools: die Zelle, den Wurf oder den Pool einstellen und dort bleiben. Enter oder ein Doppelklick stellt ihn ein und gibt die Tastatur an das Hauptfenster zurück, sodass das nächste Enter würfelt; die Tasten des Hauptfensters wirken in jedem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1306,14 @@ Die aktuelle Einstellung.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TEstimateLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The estimate as a screen reader names it: %1 its name, %2 the figure, e.g. &quot;Estimated chance of success: 33%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TFaceChart</name>
     <message>
         <source>Faces rolled in this run</source>
@@ -1319,11 +1339,6 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>Are the dice fair?</source>
         <translation>Sind die Würfel fair?</translation>
-    </message>
-    <message>
-        <source>Save C&amp;hart...</source>
-        <extracomment>Saves the chart of faces as a picture; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window.</extracomment>
-        <translation>&amp;Diagramm speichern …</translation>
     </message>
 </context>
 <context>
@@ -1439,22 +1454,17 @@ Die aktuelle Einstellung.</translation>
         <translation>Wie hoch das Set eines Erfolgs ist</translation>
     </message>
     <message>
-        <source>Width of the best set</source>
-        <translation>Breite des besten Sets</translation>
-    </message>
-    <message>
         <source>Height of a success&apos;s set</source>
         <translation>Höhe des Sets eines Erfolgs</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>Under the first bar of the chart of widths, kept short: the rolls with no set.</extracomment>
-        <translation>keins</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A bar of the chart in words: %1 its row, e.g. &quot;no set&quot;, &quot;3×&quot; or &quot;×7&quot;, %2 its share, e.g. &quot;12.0%&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Width of the best set, 0 for no set</source>
+        <translation>Breite des besten Sets, 0 für kein Set</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1591,11 @@ Die aktuelle Einstellung.</translation>
         <extracomment>The saved pools&apos; column: the name the player gave a pool.</extracomment>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cell of the saved pools read aloud: its column&apos;s name, then its text, e.g. &quot;Name Dodge&quot; or &quot;Dice 4&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TSecondaryWindow</name>
@@ -1643,6 +1658,14 @@ Die aktuelle Einstellung.</translation>
         <source>At its own width and difficulty</source>
         <extracomment>A row: each pool&apos;s chance at its own Required Width and Difficulty.</extracomment>
         <translation>Bei eigener Breite und Schwierigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTableGrid</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1760,11 @@ Die aktuelle Einstellung.</translation>
             <numerusform>Keine Chancen: Der Pool hat %1 Würfel, mehr als die %2, die ein Wurf erlaubt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
+        <translation>Schwierigkeit</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::TfrmComparePools</name>
@@ -1819,7 +1847,7 @@ In place of the comparison: %1 the other pool&apos;s name, %2 why it has no chan
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool.</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Save as CSV, Clear, Save Chart, Copy, Use This Pool; and the buttons&apos; are none of the main window&apos;s fields&apos; letters (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
@@ -1838,6 +1866,11 @@ In place of the comparison: %1 the other pool&apos;s name, %2 why it has no chan
     <message>
         <source>Clear the roll history? This cannot be undone; Save keeps the rolls in a file.</source>
         <translation>Den Wurfverlauf leeren? Das lässt sich nicht rückgängig machen; Speichern bewahrt die Würfe in einer Datei auf.</translation>
+    </message>
+    <message>
+        <source>Save Ch&amp;art...</source>
+        <extracomment>Saves the chart of faces as a picture.</extracomment>
+        <translation>Dia&amp;gramm speichern …</translation>
     </message>
 </context>
 <context>
@@ -1888,25 +1921,13 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     </message>
     <message>
         <source>&amp;Use This Pool</source>
-        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;).</extracomment>
+        <extracomment>The letters after &quot;&amp;&quot; are unique in the window: Use This Pool, Rename, Remove, Bring Back, Move Up, Move Down (its &quot;p&quot;); and none is a letter of the main window&apos;s fields (N, H, W, R, D in English), which the player types there.</extracomment>
         <translation>Diesen Pool &amp;verwenden</translation>
-    </message>
-    <message>
-        <source>Re&amp;name...</source>
-        <translation>&amp;Umbenennen …</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
         <extracomment>Brings back the pool removed last: undoes the removal.</extracomment>
         <translation>&amp;Zurückholen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach un&amp;ten</translation>
     </message>
     <message>
         <source>Rename Pool</source>
@@ -1939,6 +1960,18 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
     <message>
         <source>Move U&amp;p</source>
         <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>R&amp;ename...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach un&amp;ten</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2088,30 @@ Um einen zu speichern, stellen Sie seine fünf Zahlen im Hauptfenster ein und dr
         <source>Too Large</source>
         <extracomment>The error box&apos;s message for a pool of more than ten dice, which is not rolled.</extracomment>
         <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field in what a screen reader says was set: its name, then its number, e.g. &quot;Width 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <extracomment>Said when a cell of the chance table or a roll of the history set the fields: %1 the fields set with their numbers, e.g. &quot;Width 3, Difficulty 6&quot;.</extracomment>
+        <translation>%1 eingestellt</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said to a screen reader after Ctrl+C: %1 what was copied, e.g. &quot;4 / 4 / 6, Success&quot;.</extracomment>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between the sentences the Say Estimate key says: the estimate with its figure, then the lines of its tooltip.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

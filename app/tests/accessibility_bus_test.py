@@ -377,7 +377,10 @@ def read_saved_pools(application):
         fail("the saved pools' columns are %r" % columns)
     rows = [tuple(table.getAccessibleAt(row, column).name for column in range(table.nColumns))
             for row in range(table.nRows)]
-    expected = [tuple(str(part) for part in pool) for pool in SAVED_POOLS]
+    # Each cell with its column's name, as a reader that reads a whole row
+    # leaves the headers out.
+    expected = [tuple("%s %s" % (column, part) for column, part in zip(columns, pool))
+                for pool in SAVED_POOLS]
     if rows != expected:
         fail("the saved pools read %r; expected %r" % (rows, expected))
     first = table.getAccessibleAt(0, 0)
@@ -477,17 +480,17 @@ def main():
                        "Verdict", "Sets"]:
             fail("the history's columns are %r" % columns)
         # Each cell named with its column, as a reader that reads a whole
-        # row leaves the headers out; the verdict by its word; the sets of
-        # two dice, a pair or none.
+        # row leaves the headers out; the verdict too; the sets of two dice,
+        # a pair or none.
         newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
         faces = last_line.split()[::2]
         sets = "Sets 2\u00d7%s" % faces[0] if faces[0] == faces[1] else "Sets none"
         if newest[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                          "Result " + last_line.rstrip(), "Failure", sets] \
+                          "Result " + last_line.rstrip(), "Verdict Failure", sets] \
                 or not newest[0].startswith("Time "):
             fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
         oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
-        if oldest != "Success":
+        if oldest != "Verdict Success":
             fail("the first roll's verdict reads %r" % oldest)
         print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
         # Three rolls of two dice each, the hard dice's tens not counted.

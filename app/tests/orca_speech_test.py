@@ -12,8 +12,10 @@ field, Orca must say the result line as the accessibility bus shows it, with
 its outcome, then the roll's reading: its best set, or why it failed, as this
 test reads the line itself ("3 / 3 / 9, Success: two 3s", "3 / 9, Failure: no
 set, as no two dice show the same face"), and never the line before; the
-focus stays where it was and no window opens. Tab to Number of Dice must still be said
-with its value and explanation, and Up with the new value. A roll whose line
+focus stays where it was and no window opens. Tab from Roll must say the
+estimate with its figure ("Estimated chance of success: 10%"), Tab on to
+Number of Dice that field with its value and explanation, and Up the new
+value. A roll whose line
 and outcome equal the one before must be said again: two dice are rolled
 until that happens.
 
@@ -199,13 +201,13 @@ def xdotool(*arguments):
 
 # What Orca says of a cell of the chance table and of a row of the history,
 # each cell with its place: "Width 3, Difficulty 6: 24.6%"; "Time 21:34:10",
-# "Dice 3", ..., "Result 2 / 3 / 6", then the verdict and the sets, "Sets
+# "Dice 3", ..., "Result 2 / 3 / 6", "Verdict Failure", then the sets, "Sets
 # 2×6" or "Sets none".
 CHANCE_CELL = re.compile(r"^Width (\d+), Difficulty (\d+): (?:<0\.1|\d+(?:\.\d)?)%$")
 HISTORY_CELLS = [re.compile(pattern) for pattern in (
     r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
     r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
-    r"^(?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$")]
+    r"^Verdict (?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$")]
 # Orca's log line for an event of the accessibility bus: its type, the
 # object's role and name, and the event's first detail (for a state, 1 when
 # the object takes it, 0 when it loses it).
@@ -263,6 +265,8 @@ def second_windows(application, window, orca_log, expect_heard, expect_roll, key
     chances = wait_for(lambda: second_window(application, "Chances - " + TITLE),
                        "chance table on the bus")
     expect_heard(mark, lambda said: "table with 9 rows 10 columns" in said, "chance table heard")
+    # The cell the keyboard stands on is said as the table takes it.
+    expect_heard(mark, lambda said: "Current set" in said, "the current set heard")
     cells = wait_for(lambda: find(fresh(chances), "table"), "table in the chance window")
     table = cells.queryTable()
     current = next((row, column) for row in range(table.nRows)
@@ -309,7 +313,8 @@ def second_windows(application, window, orca_log, expect_heard, expect_roll, key
     mark = len(heard_since(0))
     xdotool("key", "ctrl+h")
     of_table = [said for said in heard_since(escaped)[:closed - escaped]
-                if "%" in said or "Chances" in said or "table" in said]
+                if CHANCE_CELL.match(spoken(said).split(". ")[0]) or "Chances" in said
+                or "table" in said]
     if of_table:
         raise Failed("after Escape in the chance table Orca said %r" % of_table)
     history = wait_for(lambda: second_window(application, "Roll History - " + TITLE),
@@ -335,9 +340,10 @@ def second_windows(application, window, orca_log, expect_heard, expect_roll, key
     xdotool("key", "Down")
     print("%-28s heard %r" % ("Down in the history:", row_heard(mark, 1)))
 
-    # Enter sets the fields to that roll's pool and moves the hidden chance
-    # table's current set; Escape gives the keyboard back to Required Width.
-    xdotool("key", "Return")
+    # Shift+Enter sets the fields to that roll's pool, moves the hidden
+    # chance table's current set and keeps the keyboard in the history;
+    # Escape gives it back to Required Width.
+    xdotool("key", "shift+Return")
     mark = len(heard_since(0))
     xdotool("key", "Escape")
     expect_heard(mark, lambda said: said == field("Required Width")[1],
@@ -511,6 +517,14 @@ def main():
         expect_roll(lambda: xdotool("mousemove", "--sync", str(centre[0]), str(centre[1]),
                                     "click", "1"), "click on Roll", roll)
 
+        # Tab from Roll: the estimate beside it, said with its figure, then
+        # Number of Dice.
+        mark = len(orca_log.utterances())
+        xdotool("key", "Tab")
+        estimate = expect_heard(
+            mark, lambda said: re.match(r"^Estimated chance of success: \d+(?:\.\d+)?%", said),
+            "the estimate heard with its figure after Tab")
+        print("%-28s heard %r" % ("Tab to the estimate:", estimate))
         mark = len(orca_log.utterances())
         xdotool("key", "Tab")
         expect_heard(mark, "Number of Dice 2 spin button.", "Number of Dice heard after Tab")

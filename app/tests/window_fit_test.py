@@ -4,6 +4,8 @@
 
     window_fit_test.py PROGRAM SCALE_FACTOR main|second [CATALOGUE.ts LOCALE]...
 
+(the second part under dbus-run-session: it reads the accessibility bus)
+
 Starts an X server with a screen of 1366 by 768 and the window manager
 openbox, which keeps 32 rows at the bottom for a panel; the free area is
 what the window manager says (_NET_WORKAREA). Then, in English and in each
@@ -12,8 +14,15 @@ the platform theme's own size, at 11 and at 14 points (qt6ct's general font),
 it starts the program and opens by its keys, as a user does:
   main    the main window, the help box (F1), the "Too Large." box, the main
           menu (F10) and the main window zoomed in as far as it goes;
-  second  the chance table (F2) and the roll history (Ctrl+H), each off the
-          main window wherever the screen has room for it at its least size.
+  second  the chance table (F2), the roll history (Ctrl+H) after twelve rolls,
+          the saved pools (F3) with twelve pools and the Settling window
+          (F4), each while the ones before stay open: each off the main
+          window wherever the screen has room for it at the size it opens
+          at, the size its content needs; read off the accessibility bus,
+          no two of its texts (labels, buttons, headers, cells, the
+          pictures' labels) over each other and every button inside it;
+          and at scale factor 1, and at 1.5 with the theme's text, every
+          column and the first ten rows of each table inside the table.
 Each window's frame, the window manager's borders and title bar included,
 must lie within the free area (at a fractional factor, within a pixel of
 it: Qt rounds places and sizes apart), once it stands still. With a catalogue
@@ -23,6 +32,7 @@ gives them; English is English whatever the desktop's language. The faces are
 the ones the suite installs. Exit code 0 when every window did.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -31,8 +41,10 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import (catalogue, pin_fonts, speak_english, start_x_server,  # noqa: E402
-                             stop)
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+from desktop_session import (catalogue, pin_fonts, speak_english,  # noqa: E402
+                             start_accessibility_bus, start_x_server, stop)
 
 TITLE = "Vorlane Dice Roller"
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
@@ -54,6 +66,19 @@ def wait_for(done, what):
             return found
         time.sleep(0.05)
     raise RuntimeError("no %s within %d s" % (what, PATIENCE))
+
+
+def write_saved_pools(data):
+    """Twelve pools, some with long names, as a player keeps them."""
+    names = ["Sword arm", "Dodge", "Spell of the grey tower", "Climb", "Swim",
+             "Bribe the harbour master", "Track", "Hide", "Leap", "Brawl", "Shoot",
+             "Ride through the night"]
+    folder = os.path.join(data, TITLE)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "pools.json"), "w", encoding="utf-8") as file:
+        json.dump({"format": 1, "pools": [
+            {"name": name, "dice": 2 + index % 7, "hard": index % 2, "wiggle": 0, "width": 2,
+             "difficulty": 1 + index % 9} for index, name in enumerate(names)]}, file)
 
 
 def numbers(output):
@@ -88,17 +113,6 @@ def frame(window):
         (left + right, top + bottom)
 
 
-def least_frame(window, extra):
-    """The least frame the window can have: the least size it tells the
-    window manager, with the extents."""
-    hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
-    for line in hints.splitlines():
-        if "minimum size" in line:
-            width, height = (int(part) for part in line.split(":")[1].split("by"))
-            return width + extra[0], height + extra[1]
-    return extra
-
-
 def inside(rect, area, slack=0):
     """Whether rect lies within area, or past its edges by slack at most."""
     return (rect[0] >= area[0] - slack and rect[1] >= area[1] - slack and
@@ -120,6 +134,75 @@ def room_for(size, area, taken):
                for left in lefts for top in tops)
 
 
+# What shows a text: each is held apart from the others.
+TEXT_ROLES = ("label", "static", "push button", "table cell", "table column header",
+              "table row header", "column header", "row header")
+
+
+def clipped(box, within):
+    left, top = max(box[0], within[0]), max(box[1], within[1])
+    right = min(box[0] + box[2], within[0] + within[2])
+    bottom = min(box[1] + box[3], within[1] + within[3])
+    return (left, top, right - left, bottom - top)
+
+
+def on_bus(pid, title):
+    """The program's window of that title on the accessibility bus."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is None or application.get_process_id() != pid:
+            continue
+        application.clearCache()
+        for window in application:
+            if window is not None and window.name == title:
+                return window
+    return None
+
+
+def descendants(node, within=None):
+    """Each object under node with the part of it that shows: as far as every
+    object around it (a scroll pane's content shows as far as the pane)."""
+    within = extents(node) if within is None else within
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        shows = clipped(extents(child), within)
+        yield child, shows
+        if child.getRoleName() != "table":
+            yield from descendants(child, shows)
+        else:
+            # A table's cells come from its interface: its children would
+            # list every one of ten thousand rows.
+            for part in table_parts(child):
+                yield part, clipped(extents(part), shows)
+
+
+def table_parts(table):
+    cells = table.queryTable()
+    for column in range(cells.nColumns):
+        header = cells.getColumnHeader(column)
+        if header is not None:
+            yield header
+    for row in range(min(cells.nRows, 40)):
+        header = cells.getRowHeader(row)
+        if header is not None:
+            yield header
+        for column in range(cells.nColumns):
+            cell = cells.getAccessibleAt(row, column)
+            if cell is not None:
+                yield cell
+
+
+def extents(node):
+    """Its place on the screen; none (no size) for what has no place."""
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return (0, 0, 0, 0)
+    return (box.x, box.y, box.width, box.height)
+
+
 def field_key(words, label):
     """The Alt key of a field whose label (e.g. "&Hard") words translates."""
     text = words.get(("frmVorlaneText", label), label)
@@ -138,7 +221,9 @@ class Session:
         with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as settings:
             settings.write("[Appearance]\nstyle=Fusion\ncustom_palette=false\n" + fonts)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_QPA_PLATFORMTHEME="qt6ct",
-                           QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=config)
+                           QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=config,
+                           XDG_DATA_HOME=os.path.join(config, os.pardir, "data"),
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if locale:
             for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
                 environment.pop(name, None)
@@ -228,20 +313,112 @@ class Session:
         wait_for(lambda: visible_windows(self.process.pid) == before, "help box closed")
         self.check(self.main, "main window zoomed in")
 
-    def second_windows(self):
+    def second_windows(self, scale, points):
+        """Each second window by its key, each while the ones before stay open,
+        and what it shows as the accessibility bus tells: its frame on the
+        screen, no two texts over each other, every button inside it; and
+        where the screen has the room, its table whole in sight."""
         main, _ = self.check(self.main, "main window")
+        for _ in range(12):
+            self.key("Return")  # rolls for the history: ten of them in sight
+        roomy = scale == 1 or (scale == 1.5 and points is None)
         taken = [main]
-        for key, what in (("F2", "chance table"), ("ctrl+h", "roll history")):
+        for key, what, context, title in (
+                ("F2", "chance table", "vorlane::TfrmChances", "Chances"),
+                ("ctrl+h", "roll history", "vorlane::TfrmRollHistory", "Roll History"),
+                ("F3", "saved pools", "vorlane::TfrmSavedPools", "Saved Pools"),
+                ("F4", "settling window", "vorlane::TfrmSettling", "Settling")):
             before = visible_windows(self.process.pid)
             self.key(key)
             window = self.new_window(before, what)
             rect, extra = self.check(window, what)
-            least = least_frame(window, extra)
+            # It opens at the size its content needs, as far as the screen
+            # holds it, over the main window where no room beside it holds
+            # that size.
+            opened = (rect[2], rect[3])
             for other, name in zip(taken, ("the main window", "the chance table")):
-                if overlaps(rect, other) and room_for(least, self.area, taken):
+                if overlaps(rect, other) and room_for(opened, self.area, taken):
                     print("%s: %s over %s, with room beside it" % (self.label, what, name))
                     self.failures.append("%s: %s over %s" % (self.label, what, name))
             taken.append(rect)
+            # Its title in the language: "Chancen - Vorlane Dice Roller".
+            titled = self.words.get(("vorlane::TSecondaryWindow", "%1 - %2"), "%1 - %2")
+            titled = titled.replace("%1", self.words.get((context, title), title))
+            self.read_out(what, titled.replace("%2", TITLE),
+                          roomy and what != "settling window")
+
+    def read_out(self, what, title, whole):
+        """What the window shows, read off the accessibility bus."""
+        frame_on_bus = wait_for(lambda: on_bus(self.process.pid, title), what + " on the bus")
+        # Laid out by now: the frame stood still. An object the program has
+        # just let go (a cell of a table the window has refilled) is read
+        # again with the rest.
+        texts, buttons, tables = wait_for(lambda: self.read_parts(frame_on_bus),
+                                          what + " read whole off the bus")
+        self.hold_apart(what, frame_on_bus, texts, buttons, tables, whole)
+
+    @staticmethod
+    def read_parts(frame_on_bus):
+        try:
+            return Session.parts(frame_on_bus)
+        except GLib.GError:
+            return None
+
+    scroll_bars = []  # of the window read last: a cell under one is not in sight
+
+    @staticmethod
+    def parts(frame_on_bus):
+        texts, buttons, tables = [], [], []
+        Session.scroll_bars = []
+        for node, box in descendants(frame_on_bus):
+            role = node.getRoleName()
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if box[2] <= 0 or box[3] <= 0:
+                continue
+            if role in TEXT_ROLES and (node.name or role == "table cell"):
+                texts.append((box, "%s %r" % (role, node.name)))
+            if role == "push button":
+                buttons.append((extents(node), node.name))
+            if role == "table":
+                tables.append(node)
+            if role == "scroll bar":
+                Session.scroll_bars.append(box)
+        return texts, buttons, tables
+
+    def hold_apart(self, what, frame_on_bus, texts, buttons, tables, whole):
+        window_box = extents(frame_on_bus)
+        for box, name in buttons:
+            if not inside(box, window_box):
+                self.failures.append("%s: %s: button %r at %r outside %r" % (
+                    self.label, what, name, box, window_box))
+        for first in range(len(texts)):
+            for second in range(first + 1, len(texts)):
+                if overlaps(texts[first][0], texts[second][0]):
+                    self.failures.append("%s: %s: %s at %r over %s at %r" % (
+                        self.label, what, texts[first][1], texts[first][0],
+                        texts[second][1], texts[second][0]))
+        if whole:
+            for table in tables:
+                self.whole_in_sight(what, table)
+        print("%s: %s: %d texts apart, %d buttons inside%s" % (
+            self.label, what, len(texts), len(buttons), ", the table whole" if whole else ""))
+
+    def whole_in_sight(self, what, table):
+        """Every column, and the rows that must show, inside the table."""
+        cells = table.queryTable()
+        rows = min(cells.nRows, 10)
+        box = extents(table)
+        for row in range(rows):
+            for column in range(cells.nColumns):
+                cell = cells.getAccessibleAt(row, column)
+                place = extents(cell)
+                if not inside(place, box) or any(overlaps(place, bar)
+                                                 for bar in Session.scroll_bars):
+                    self.failures.append("%s: %s: cell %d,%d at %r not in sight in the "
+                                         "table at %r" % (self.label, what, row, column, place,
+                                                          box))
+                    return
 
     def close(self):
         stop(self.process)
@@ -269,6 +446,8 @@ def main():
         server, os.environ["DISPLAY"] = start_x_server(work, "1366x768x24")
         children.append(server)
         os.environ["XDG_RUNTIME_DIR"] = work
+        children.append(start_accessibility_bus())
+        write_saved_pools(os.path.join(work, "data"))
         rc = os.path.join(work, "rc.xml")
         with open(rc, "w") as settings:
             settings.write('<?xml version="1.0"?>\n'
@@ -288,7 +467,7 @@ def main():
                     if part == "main":
                         session.boxes_and_menus()
                     else:
-                        session.second_windows()
+                        session.second_windows(scale, points)
                 finally:
                     session.close()
                 failures += session.failures

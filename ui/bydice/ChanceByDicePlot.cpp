@@ -38,14 +38,12 @@ namespace
 {
 
 // How the plot lays itself out at one size: the area of its lines, the
-// guides across it, its legend's rows and its labels.
+// guides across it and its labels, the legend's among them.
 struct TByDiceLayout
 {
     QRectF Plot;
     std::vector<double> PercentTicks;
-    bool Legend = true;
-    std::vector<QRectF> LegendRows;
-    std::vector<TPlacedText> Texts;
+    std::vector<TPictureLabel> Labels;
 
     qreal X(std::int32_t Dice) const
     {
@@ -58,6 +56,9 @@ struct TByDiceLayout
 // The least height of the lines' area, in lines of text, that is worth the
 // legend's room.
 constexpr qreal kLeastPlotLines = 3;
+// Between labels placed one after another: KeepApart keeps only those a
+// pixel or more apart.
+constexpr qreal kApart = 1;
 
 QString LineName(std::int32_t Width, const QLocale& Locale)
 {
@@ -76,63 +77,66 @@ std::vector<TLegendEntry> LegendEntries(const TPoolParameters& Pool, int TargetP
              TChanceByDicePlot::tr("target %1").arg(WholePercentText(TargetPercent, Locale))}};
 }
 
-// The rows PaintLegend draws Entries in along the top of Area.
-std::vector<QRectF> LegendRows(const QRectF& Area, const std::vector<TLegendEntry>& Entries,
-                               const QFontMetricsF& Metrics)
+// The lines' names beside the plot: the current width's, which is the more
+// important, and the others'.
+struct TLineNames
 {
-    const qreal Line = Metrics.height();
-    const qreal Gap = std::ceil(Line / 2);
-    std::vector<QRectF> Rows;
-    QPointF At = Area.topLeft();
-    for (const TLegendEntry& Entry : Entries)
-    {
-        const qreal Width = 2 * Line + Gap / 2 + Metrics.horizontalAdvance(Entry.Text);
-        if (At.x() > Area.left() && At.x() + Width > Area.right())
-            At = QPointF(Area.left(), At.y() + Line + Gap / 2);
-        if (Rows.empty() || Rows.back().top() != At.y())
-            Rows.emplace_back(At, QSizeF(0, Line));
-        Rows.back().setRight(At.x() + Width);
-        At.rx() += Width + Gap * 2;
-    }
-    return Rows;
-}
+    std::optional<TPictureLabel> Current;
+    std::vector<TPictureLabel> Others;
+};
 
-// The names of Lines beside Plot, level with each line's end and moved
+// The names of Lines beside the plot, level with each line's end and moved
 // apart, between Top and Bottom: the least important, the widest other
 // widths, go where they cannot all stand there.
-std::vector<TPlacedText> LineNames(std::vector<const TPlottedWidth*> Lines,
-                                   const TByDiceLayout& Layout, qreal Top, qreal Bottom,
-                                   qreal Width, const QLocale& Locale, const QFontMetricsF& Metrics)
+TLineNames LineNames(std::vector<const TPlottedWidth*> Lines, const TByDiceLayout& Layout,
+                     qreal Top, qreal Bottom, const QLocale& Locale, const QFontMetricsF& Metrics)
 {
     const qreal Line = Metrics.height();
     const qreal Gap = std::ceil(Line / 2);
     while (!Lines.empty())
     {
-        std::vector<TPlacedText> Names;
+        // Each with the line it names, from the top.
+        std::vector<std::pair<TPictureLabel, bool>> Names;
         for (const TPlottedWidth* Plotted : Lines)
-            Names.push_back(
-                {QRectF(Layout.Plot.right() + Gap / 2,
-                        Layout.Y(Plotted->Points.back().Chance.Value()) - Line / 2, Width, Line),
-                 LineName(Plotted->Width, Locale), Qt::AlignLeft | Qt::AlignVCenter,
-                 Plotted->Current});
+        {
+            TPictureLabel Name = LineLabel(LineName(Plotted->Width, Locale), {}, Metrics);
+            Name.Box.moveTopLeft(
+                QPointF(Layout.Plot.right() + Gap / 2,
+                        Layout.Y(Plotted->Points.back().Chance.Value()) - Name.Box.height() / 2));
+            Names.emplace_back(Name, Plotted->Current);
+        }
         std::sort(Names.begin(), Names.end(),
-                  [](const TPlacedText& A, const TPlacedText& B)
-                  { return A.Box.top() < B.Box.top(); });
+                  [](const auto& A, const auto& B)
+                  { return A.first.Box.top() < B.first.Box.top(); });
+        // A pixel apart, as the labels keep apart (KeepApart).
         for (std::size_t Index = 1; Index < Names.size(); ++Index)
-            if (Names[Index].Box.top() < Names[Index - 1].Box.bottom())
-                Names[Index].Box.moveTop(Names[Index - 1].Box.bottom());
+            if (QRectF& Box = Names[Index].first.Box;
+                Box.top() < Names[Index - 1].first.Box.bottom() + kApart)
+                Box.moveTop(Names[Index - 1].first.Box.bottom() + kApart);
         qreal Lowest = Bottom;
         for (std::size_t Index = Names.size(); Index-- > 0;)
         {
-            if (Names[Index].Box.bottom() > Lowest)
-                Names[Index].Box.moveBottom(Lowest);
-            Lowest = Names[Index].Box.top();
+            QRectF& Box = Names[Index].first.Box;
+            if (Box.bottom() > Lowest)
+                Box.moveBottom(Lowest);
+            Lowest = Box.top() - kApart;
         }
         const auto Others =
             std::count_if(Lines.begin(), Lines.end(),
                           [](const TPlottedWidth* Plotted) { return !Plotted->Current; });
-        if (Lowest >= Top || Others == 0)
-            return Names;
+        if (Lowest + kApart >= Top || Others == 0)
+        {
+            TLineNames Laid;
+            for (auto& [Name, Current] : Names)
+            {
+                Name.DrawIn = Name.Box;
+                if (Current)
+                    Laid.Current = Name;
+                else
+                    Laid.Others.push_back(Name);
+            }
+            return Laid;
+        }
         // The widest of the other widths goes first.
         auto Widest = Lines.end();
         for (auto Plotted = Lines.begin(); Plotted != Lines.end(); ++Plotted)
@@ -144,47 +148,52 @@ std::vector<TPlacedText> LineNames(std::vector<const TPlottedWidth*> Lines,
     return {};
 }
 
+// Of Figures along one axis, every Nth, at the least N that keeps them Gap
+// apart within Bounds.
+std::vector<TPictureLabel> Thinned(const std::vector<TPictureLabel>& Figures, qreal Gap,
+                                   const QRectF& Bounds)
+{
+    std::vector<QRectF> Boxes;
+    for (const TPictureLabel& Figure : Figures)
+        Boxes.push_back(Figure.Box);
+    std::vector<TPictureLabel> Kept;
+    for (const std::size_t Index : EveryNth(Boxes, Gap, Bounds))
+        Kept.push_back(Figures[Index]);
+    return Kept;
+}
+
 TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const TPoolParameters& Pool,
                      int TargetPercent, const QLocale& Locale, const QRectF& Area,
-                     const QFont& Font, const QPaintDevice* Device)
+                     const QFontMetricsF& Metrics, qreal Ratio)
 {
-    const QFontMetricsF Metrics(Font, Device);
-    QFont BoldFont = Font;
-    BoldFont.setBold(true);
-    const QFontMetricsF Bold(BoldFont, Device);
-    const qreal Ratio = Device->devicePixelRatioF();
     const qreal Line = Metrics.height();
     const qreal Gap = std::ceil(Line / 2);
     const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
 
     qreal NameWidth = 0;
     for (const TPlottedWidth& Plotted : Lines)
-        NameWidth = std::max(NameWidth, Bold.horizontalAdvance(LineName(Plotted.Width, Locale)));
+        NameWidth = std::max(NameWidth, Metrics.horizontalAdvance(LineName(Plotted.Width, Locale)));
     const qreal PercentWidth = Metrics.horizontalAdvance(WholePercentText(100, Locale));
 
     TByDiceLayout Layout;
-    for (const bool Legend : {true, false})
+    std::vector<TPictureLabel> Legend;
+    for (const bool WithLegend : {true, false})
     {
-        Layout.Legend = Legend;
-        Layout.LegendRows =
-            Legend ? LegendRows(Inside, LegendEntries(Pool, TargetPercent, Locale), Metrics)
-                   : std::vector<QRectF>{};
-        const qreal LegendBottom =
-            Layout.LegendRows.empty() ? Inside.top() : Layout.LegendRows.back().bottom() + Gap / 2;
+        Legend = WithLegend
+                     ? LegendLabels(Inside, LegendEntries(Pool, TargetPercent, Locale), Metrics)
+                     : std::vector<TPictureLabel>{};
         // Room above for the top figure, centred on its guide; below for
         // the figures under the axis and the axis's name.
-        const qreal Top = LegendBottom + Line / 2;
-        const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
+        const qreal Top =
+            (Legend.empty() ? Inside.top() : BottomOf(Legend, Inside.top()) + Gap / 2) + Line / 2;
+        const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line - kApart;
         const QRectF Plot(QPointF(Inside.left() + PercentWidth + Gap, Top),
                           QPointF(Inside.right() - NameWidth - Gap, std::max(Top + 1, Bottom)));
         Layout.Plot =
             QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
                    QSizeF(std::max<qreal>(1, OnDevicePixels(Plot.width(), Ratio)),
                           std::max<qreal>(1, OnDevicePixels(Plot.height(), Ratio))));
-        const bool LegendFits =
-            std::all_of(Layout.LegendRows.begin(), Layout.LegendRows.end(),
-                        [&Inside](const QRectF& Row) { return Inside.contains(Row); });
-        if (LegendFits && Layout.Plot.height() >= kLeastPlotLines * Line)
+        if (Layout.Plot.height() >= kLeastPlotLines * Line)
             break;
     }
     const QRectF& Plot = Layout.Plot;
@@ -192,47 +201,50 @@ TByDiceLayout LayOut(const std::vector<TPlottedWidth>& Lines, const TPoolParamet
     // Guides every tenth or more, as many as stand a line and a half apart.
     const int MostSteps = std::max(1, static_cast<int>(Plot.height() / (1.5 * Line)));
     Layout.PercentTicks = LinearTicks(0, 100, std::max(10.0, NiceStep(100, MostSteps)));
-    std::vector<TPlacedText> Percents;
+    std::vector<TPictureLabel> Percents;
     for (const double Tick : Layout.PercentTicks)
-        Percents.push_back(
-            {QRectF(Inside.left(), Layout.Y(Tick / 100) - Line / 2, PercentWidth, Line),
-             WholePercentText(Tick, Locale), Qt::AlignRight | Qt::AlignVCenter});
-    std::vector<TPlacedText> Dice;
+    {
+        TPictureLabel Figure = LineLabel(WholePercentText(Tick, Locale), {}, Metrics);
+        Figure.Box.moveTopRight(QPointF(Plot.left() - Gap, Layout.Y(Tick / 100) - Line / 2));
+        Figure.DrawIn = Figure.Box;
+        Percents.push_back(Figure);
+    }
+    std::vector<TPictureLabel> Dice;
     for (std::int32_t Count = kDiceRange.Lowest; Count <= kDiceRange.Highest; ++Count)
     {
-        const QString Text = CountText(Count, Locale);
-        const qreal Width = Metrics.horizontalAdvance(Text);
-        Dice.push_back(
-            {QRectF(Layout.X(Count) - Width / 2, Plot.bottom() + Gap / 2, Width, Line), Text});
+        TPictureLabel Figure = LineLabel(CountText(Count, Locale), {}, Metrics);
+        Figure.Box.moveTopLeft(
+            QPointF(Layout.X(Count) - Figure.Box.width() / 2, Plot.bottom() + Gap / 2));
+        Figure.DrawIn = Figure.Box;
+        Dice.push_back(Figure);
     }
     //: The axis under the plot: how many dice are rolled.
-    const QString AxisName = TChanceByDicePlot::tr("Dice rolled");
-    const qreal AxisNameWidth = Metrics.horizontalAdvance(AxisName);
-    const qreal AxisNameLeft =
-        std::max(Inside.left(),
-                 std::min(Plot.center().x() - AxisNameWidth / 2, Inside.right() - AxisNameWidth));
+    TPictureLabel AxisName = LineLabel(TChanceByDicePlot::tr("Dice rolled"), {}, Metrics);
+    AxisName.Box.moveTopLeft(
+        QPointF(std::max(Inside.left(), std::min(Plot.center().x() - AxisName.Box.width() / 2,
+                                                 Inside.right() - AxisName.Box.width())),
+                Plot.bottom() + Gap / 2 + Line + kApart));
+    AxisName.DrawIn = AxisName.Box;
 
     std::vector<const TPlottedWidth*> Named;
     for (const TPlottedWidth& Plotted : Lines)
         Named.push_back(&Plotted);
-    const std::vector<TPlacedText> Names = LineNames(
-        Named, Layout, Plot.top() - Line / 2, Plot.bottom() + Gap / 2, NameWidth, Locale, Metrics);
+    const TLineNames Names = LineNames(Named, Layout, Plot.top() - Line / 2,
+                                       Plot.bottom() + Gap / 2 - kApart, Locale, Metrics);
 
-    // In their order of importance: the figures under the axis, the
-    // current width's name, the figures up the axis, the other names, the
-    // axis's name.
-    std::vector<TPlacedText> Texts = EveryNthApart(Dice, Gap, true);
-    for (const TPlacedText& Name : Names)
-        if (Name.Bold)
-            Texts.push_back(Name);
-    for (const TPlacedText& Percent : EveryNthApart(Percents, 0, false))
-        Texts.push_back(Percent);
-    for (const TPlacedText& Name : Names)
-        if (!Name.Bold)
-            Texts.push_back(Name);
-    Texts.push_back(
-        {QRectF(AxisNameLeft, Plot.bottom() + Gap / 2 + Line, AxisNameWidth, Line), AxisName});
-    Layout.Texts = KeptApart(Texts, Area, Plot, Layout.LegendRows);
+    // In their order of importance: the legend, the figures under the axis,
+    // the current width's name, the figures up the axis, the other names,
+    // the axis's name.
+    std::vector<TPictureLabel> Labels = Legend;
+    for (const TPictureLabel& Figure : Thinned(Dice, Gap, Area))
+        Labels.push_back(Figure);
+    if (Names.Current)
+        Labels.push_back(*Names.Current);
+    for (const TPictureLabel& Figure : Thinned(Percents, 0, Area))
+        Labels.push_back(Figure);
+    Labels.insert(Labels.end(), Names.Others.begin(), Names.Others.end());
+    Labels.push_back(AxisName);
+    Layout.Labels = KeepApart(std::move(Labels), Area, Plot);
     return Layout;
 }
 
@@ -271,18 +283,13 @@ QSize TChanceByDicePlot::minimumSizeHint() const
     return {26 * Metrics.averageCharWidth(), 9 * Metrics.lineSpacing()};
 }
 
-TChanceByDicePlot::TLabels TChanceByDicePlot::LabelsIn(const QRectF& Area, const QFont& Font,
-                                                       const QPaintDevice* Device) const
+TPictureLabels TChanceByDicePlot::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                                           qreal Ratio) const
 {
     if (!HasPicture())
         return {};
-    TByDiceLayout Layout = LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Font, Device);
-    return {Layout.Plot, std::move(Layout.Texts), std::move(Layout.LegendRows)};
-}
-
-TChanceByDicePlot::TLabels TChanceByDicePlot::Labels() const
-{
-    return LabelsIn(rect(), font(), this);
+    TByDiceLayout Layout = LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Metrics, Ratio);
+    return {Layout.Plot, std::move(Layout.Labels)};
 }
 
 QString TChanceByDicePlot::Summary() const
@@ -302,15 +309,10 @@ void TChanceByDicePlot::Paint(QPainter& Painter, const QRectF& Area,
     Painter.fillRect(Area, Colours.Ground);
     Painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF Metrics(Painter.font(), Painter.device());
-    const qreal Line = Metrics.height();
-    const qreal Gap = std::ceil(Line / 2);
-    const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
     if (!HasPicture())
         return;
     const TByDiceLayout Layout =
-        LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Painter.font(), Painter.device());
-    if (Layout.Legend)
-        PaintLegend(Painter, Inside, LegendEntries(FPool, FTargetPercent, FLocale), Colours);
+        LayOut(FLines, FPool, FTargetPercent, FLocale, Area, Metrics, Ratio);
     const QRectF& Plot = Layout.Plot;
 
     const qreal Hair = 1 / Ratio;
@@ -318,8 +320,7 @@ void TChanceByDicePlot::Paint(QPainter& Painter, const QRectF& Area,
         FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(Tick / 100), Hair, Colours.Grid);
     for (std::int32_t Dice = kDiceRange.Lowest; Dice <= kDiceRange.Highest; ++Dice)
         FillDown(Painter, Plot.top(), Plot.bottom(), Layout.X(Dice), Hair, Colours.Grid);
-    Painter.setPen(Colours.Text);
-    DrawPlacedTexts(Painter, Layout.Texts);
+    PaintLabels(Painter, Layout.Labels, Colours);
 
     FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(FTargetPercent / 100.0),
                kReferenceWidth, Colours.Reference, TDash::kDashed);

@@ -11,8 +11,8 @@
 // a number of dice leaves no room in the pool, its lines end. Its text to
 // screen readers is ChanceByDiceSummary.
 //
-// It lays its labels out before it draws them (Labels): none over another,
-// none over the lines, each inside the picture. Where the picture is too
+// It lays its labels out before it draws them (LabelsIn): none over
+// another, none over the lines, each inside the picture. Where the picture is too
 // small for them all, the less important go: the other widths' names, from
 // the widest, then every other figure along the axes, then the axis's name,
 // and the legend where the lines would be less than three lines of text
@@ -24,7 +24,6 @@
 
 #include "dice/ChanceByDice.h"
 #include "ui/controls/PictureView.h"
-#include "ui/controls/PlacedText.h"
 
 namespace vorlane
 {
@@ -60,23 +59,14 @@ public:
 
     QString Summary() const override;
     bool HasPicture() const override;
-    // Its labels and the area of its lines as laid out at its size on the
-    // screen, in its own coordinates; the legend's among them.
-    struct TLabels
-    {
-        QRectF Data;
-        std::vector<TPlacedText> Texts;
-        std::vector<QRectF> Legend; // its rows
-    };
-    TLabels Labels() const;
     QSize sizeHint() const override;
     // Room for the legend, the axes' figures and names and the lines'
     // names apart, in lines of the widget's font.
     QSize minimumSizeHint() const override;
 
 protected:
-    // The labels as laid out in Area for Font on Device.
-    TLabels LabelsIn(const QRectF& Area, const QFont& Font, const QPaintDevice* Device) const;
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 

@@ -25,6 +25,7 @@
 #include "ui/chances/PoolChanceText.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/controls/Announcement.h"
 #include "ui/controls/ArrangeToFit.h"
 #include "ui/controls/NoteLabel.h"
 #include "ui/controls/ScrollingContents.h"
@@ -125,6 +126,9 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addLayout(Target);
     Layout->addWidget(FPages, 1);
+    // A row of figures, not a record: each move is told as the cell alone.
+    FAnnouncement = new TAnnouncement(Contents);
+    grdDice->TellCellsBy(FAnnouncement);
     setCentralWidget(ScrollingContents(Contents));
     setTabOrder(grdDice, pltDice);
     setTabOrder(pltDice, spnTarget);
@@ -138,9 +142,8 @@ TfrmChanceByDice::TfrmChanceByDice(const QLocale& Locale, TErrorDisplay ErrorDis
     connect(Save, &QAction::triggered, pltDice->SaveAction(), &QAction::trigger);
 
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
-    connect(grdDice, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& Index)
-            { Guarded([this, Index] { grdDiceActivated(Index); }); });
+    AddUseKeys(*grdDice,
+               [this] { Guarded([this] { grdDiceActivated(grdDice->currentIndex()); }); });
     connect(spnTarget, &QSpinBox::valueChanged, this,
             [this] { Guarded([this] { ShowTarget(); }); });
 

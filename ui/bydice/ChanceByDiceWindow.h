@@ -14,10 +14,11 @@
 //
 // Enter or a double click on a cell asks for that cell's pool (PoolChosen):
 // its number of dice, and in the columns of one more hard or wiggle die that
-// die as well. Copy (the Copy keys, or the table's context menu) puts the
-// table on the clipboard as the Chance Table copies; the Save keys, or the
-// plot's context menu, save the plot as PNG or SVG. While the pool is above
-// ten dice, the reason stands in place of the figures.
+// die as well; the keyboard then goes back to the main window, and
+// Shift+Enter keeps it here (AddUseKeys). Copy (the Copy keys, or the table's context menu) puts
+// the table on the clipboard as the Chance Table copies; the Save keys, or the plot's context menu,
+// save the plot as PNG or SVG. While the pool is above ten dice, the reason stands in place of the
+// figures.
 
 #include <QLocale>
 
@@ -34,8 +35,10 @@ class QTableView;
 namespace vorlane
 {
 
+class TAnnouncement;
 class TChanceByDiceModel;
 class TChanceByDicePlot;
+class TTableGrid;
 
 class TfrmChanceByDice : public TSecondaryWindow
 {
@@ -68,12 +71,13 @@ private:
     QSpinBox* spnTarget;
     QLabel* lblFewest;
     QStackedWidget* FPages;
-    QTableView* grdDice;
+    TTableGrid* grdDice;
     QLabel* lblNote;
     QLabel* lblLegend;
     TChanceByDicePlot* pltDice;
     QLabel* lblNoChances;
     QAction* actCopy;
+    TAnnouncement* FAnnouncement; // tells each move in the table
 };
 
 } // namespace vorlane

@@ -99,11 +99,16 @@ QVariant TChanceTableModel::headerData(int Section, Qt::Orientation Orientation,
 
 QVariant ChanceGridHeader(int Section, Qt::Orientation Orientation, int Role)
 {
-    if (Role != Qt::DisplayRole || Section < 0)
+    if ((Role != Qt::DisplayRole && Role != TChanceTableModel::kHeaderNameRole) || Section < 0)
         return {};
     if (Orientation == Qt::Horizontal && Section < static_cast<int>(kDifficultyCount))
+    {
+        const std::int32_t Difficulty = DifficultyOfColumn(std::size_t(Section));
+        if (Role == Qt::DisplayRole)
+            return QString::number(Difficulty);
         //: A column of the chance table: the lowest value that counts, 1 to 10.
-        return TChanceTableModel::tr("Difficulty %1").arg(DifficultyOfColumn(std::size_t(Section)));
+        return TChanceTableModel::tr("Difficulty %1").arg(Difficulty);
+    }
     if (Orientation == Qt::Vertical && Section < static_cast<int>(kWidthCount))
         //: A row of the chance table: the Required Width, how many dice must
         //: show one value, 2 to 10.
@@ -142,11 +147,13 @@ QString ChanceCopyText(const QAbstractItemModel& Model, const QModelIndexList& C
 
     QStringList Fields{QString()};
     for (const int Column : Columns)
-        Fields << Model.headerData(Column, Qt::Horizontal).toString();
+        Fields << Model.headerData(Column, Qt::Horizontal, TChanceTableModel::kHeaderNameRole)
+                      .toString();
     QString Text = Fields.join(u'\t') + u'\n';
     for (const int Row : Rows)
     {
-        Fields = QStringList{Model.headerData(Row, Qt::Vertical).toString()};
+        Fields = QStringList{
+            Model.headerData(Row, Qt::Vertical, TChanceTableModel::kHeaderNameRole).toString()};
         for (const int Column : Columns)
             Fields << (Whole || Taken.contains({Row, Column})
                            ? Model.index(Row, Column).data().toString()

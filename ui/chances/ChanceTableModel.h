@@ -35,6 +35,11 @@ class TChanceTableModel : public QAbstractTableModel
 public:
     // A bool: whether the cell is the current set.
     static constexpr int kCurrentSetRole = kCurrentCellRole;
+    // A header's whole name, "Difficulty 6" or "Width 3", as a screen reader
+    // says it and the copy writes it; the columns show the difficulty's
+    // number alone, under the grid's caption "Difficulty", so that ten of
+    // them fit a laptop's screen in every language.
+    static constexpr int kHeaderNameRole = Qt::AccessibleTextRole;
 
     // Numbers are written in Locale as the estimate label writes them.
     explicit TChanceTableModel(const QLocale& Locale, QObject* Parent = nullptr);
@@ -74,8 +79,8 @@ std::int32_t WidthOf(const QModelIndex& Index);
 std::int32_t DifficultyOf(const QModelIndex& Index);
 
 // Cells of Model as tab-separated lines, each ended by "\n", that paste into
-// a spreadsheet as a grid: first a corner left empty and the column headers,
-// then for each row its header and its cells. Only rows and columns with a
+// a spreadsheet as a grid: first a corner left empty and the column headers'
+// whole names, then for each row its header and its cells. Only rows and columns with a
 // cell in Cells are written, and a cell of those that is not in Cells is
 // left empty; no Cells at all stands for the whole table.
 QString ChanceCopyText(const QAbstractItemModel& Model, const QModelIndexList& Cells);

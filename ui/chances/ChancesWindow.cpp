@@ -21,9 +21,11 @@
 #include "ui/chances/ChanceCell.h"
 #include "ui/chances/ChanceCellDelegate.h"
 #include "ui/chances/ChanceTableModel.h"
+#include "ui/chances/DifficultyCaption.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PluralCount.h"
+#include "ui/controls/Announcement.h"
 #include "ui/controls/TableGrid.h"
 
 namespace vorlane
@@ -34,7 +36,7 @@ namespace
 
 constexpr int kCellPadding = 10;  // each side of the widest cell text
 constexpr int kHeaderPadding = 6; // each side of the widest header word
-constexpr int kRowPadding = 9;    // above and below a cell's text: room for the marks
+constexpr int kRowPadding = 7;    // above and below a cell's text: room for the marks
 
 // The legend's scroll area, never taller than the legend at its width, so
 // that a window with room to spare gives it to the grid.
@@ -93,8 +95,11 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblNoChances->setAlignment(Qt::AlignCenter);
     lblNoChances->setWordWrap(true);
 
+    // The columns' caption over their numbers, from the rows' headers on.
+    QWidget* Grid = UnderDifficultyCaption(grdChances, lblDifficulty);
+
     FPages = new QStackedWidget;
-    FPages->addWidget(grdChances);
+    FPages->addWidget(Grid);
     FPages->addWidget(lblNoChances);
 
     lblLegend = new QLabel(Legend);
@@ -118,6 +123,8 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     auto* Layout = new QVBoxLayout(Contents);
     Layout->addWidget(FPages, 1);
     Layout->addWidget(scrLegend);
+    FAnnouncement = new TAnnouncement(Contents);
+    grdChances->TellCellsBy(FAnnouncement);
     setCentralWidget(Contents);
 
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
@@ -125,17 +132,16 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     grdChances->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
-    connect(grdChances, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& Index)
-            { Guarded([this, Index] { grdChancesActivated(Index); }); });
+    AddUseKeys(*grdChances,
+               [this] { Guarded([this] { grdChancesActivated(grdChances->currentIndex()); }); });
 
     // The whole grid and the whole legend under it where the screen has
     // room; the window is placed and fitted to the screen when it opens.
     const QMargins Margins = Layout->contentsMargins();
     scrLegend->setMaximumHeight(lblLegend->heightForWidth(WholeGrid.width()));
     resize(WholeGrid.width() + Margins.left() + Margins.right(),
-           WholeGrid.height() + Layout->spacing() + scrLegend->maximumHeight() + Margins.top() +
-               Margins.bottom());
+           lblDifficulty->sizeHint().height() + WholeGrid.height() + Layout->spacing() +
+               scrLegend->maximumHeight() + Margins.top() + Margins.bottom());
 }
 
 QSize TfrmChances::FitGrid()
@@ -197,8 +203,8 @@ void TfrmChances::ShowPool(const TPoolParameters& Parameters)
         FPages->setCurrentWidget(lblNoChances);
         return;
     }
-    const bool GridWasAway = FPages->currentWidget() != grdChances;
-    FPages->setCurrentWidget(grdChances);
+    const bool GridWasAway = FPages->currentWidget() != grdChances->parentWidget();
+    FPages->setCurrentWidget(grdChances->parentWidget());
     grdChances->selectionModel()->setCurrentIndex(FModel->CurrentSet(),
                                                   QItemSelectionModel::NoUpdate);
     if (GridWasAway && isActiveWindow())

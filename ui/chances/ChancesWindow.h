@@ -18,9 +18,14 @@
 // The owner feeds it every change through ShowPool. While the pool is too
 // large to roll, a sentence that says so stands in place of the grid.
 //
-// Choosing a cell (double-click or Enter) asks for the pool with that cell's
-// Width and Difficulty (PoolChosen); Copy (the Copy keys or the grid's
-// context menu) puts cells on the clipboard.
+// A screen reader hears each move as the one cell it lands on, down and up
+// as well as along a row, with its place and chance (TTableGrid's
+// TellCellsBy).
+//
+// Choosing a cell (Enter or a double click, which give the keyboard back to
+// the main window, or Shift+Enter, which keeps it here) asks for the pool
+// with that cell's Width and Difficulty (PoolChosen); Copy (the Copy keys
+// or the grid's context menu) puts cells on the clipboard.
 
 #include <QLocale>
 
@@ -31,12 +36,13 @@ class QAction;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-class QTableView;
 
 namespace vorlane
 {
 
+class TAnnouncement;
 class TChanceTableModel;
+class TTableGrid;
 
 class TfrmChances : public TSecondaryWindow
 {
@@ -68,11 +74,13 @@ private:
     TPoolParameters FPool;
     TChanceTableModel* FModel;
     QStackedWidget* FPages;
-    QTableView* grdChances;
+    TTableGrid* grdChances;
+    QLabel* lblDifficulty;
     QLabel* lblNoChances;
     QLabel* lblLegend;
     QScrollArea* scrLegend;
     QAction* actCopy;
+    TAnnouncement* FAnnouncement;
 };
 
 } // namespace vorlane

@@ -86,6 +86,12 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.Copy->setWhatsThis(
         QCoreApplication::translate("DesktopActions", "copy the result, with its outcome."));
     Actions.Copy->setEnabled(false);
+    Actions.SayEstimate =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Say &Estimate"),
+                  {QKeySequence(Qt::Key_F5)});
+    Actions.SayEstimate->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "have a screen reader say the estimate, the rolls behind it and the "
+                          "exact chance."));
     Actions.Help = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Help"),
                              QKeySequence::keyBindings(QKeySequence::HelpContents));
     Actions.Help->setWhatsThis(QCoreApplication::translate("DesktopActions", "this help."));

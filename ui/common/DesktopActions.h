@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
-// latest result (the Copy keys, and the result strip's context menu), Help
+// latest result (the Copy keys, and the result strip's context menu), Say
+// Estimate (F5), which has a screen reader say the estimate, Help
 // (F1), the second windows, each also on the strip's menu (the Chance Table,
 // F2; the Chance by Dice, F6; the Roll Shapes, F7; Compare Pools, F8; the
 // Roll History, Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep
@@ -25,7 +26,8 @@ namespace vorlane
 
 struct TDesktopActions
 {
-    QAction* Copy = nullptr; // disabled until there is a result to copy
+    QAction* Copy = nullptr;        // disabled until there is a result to copy
+    QAction* SayEstimate = nullptr; // says the estimate and the exact chance to a screen reader
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr;  // opens or raises the table of chances
     QAction* ChanceByDice = nullptr; // opens or raises the chance by number of dice
@@ -46,7 +48,7 @@ struct TDesktopActions
     }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, Help, KeepPool} + Windows() + QuickPools +
+        return QList<QAction*>{Copy, SayEstimate, Help, KeepPool} + Windows() + QuickPools +
                QList<QAction*>{Quit, Close};
     }
 };

@@ -62,8 +62,18 @@ QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& 
                                              "Up, Down, Page Up, Page Down or the mouse wheel"),
                  QCoreApplication::translate("HelpBox", "step the number in a field.")),
     };
-    for (const QAction* Action : QList<QAction*>{Actions.Copy} + Actions.Windows() + WindowActions)
+    for (const QAction* Action :
+         QList<QAction*>{Actions.Copy, Actions.SayEstimate} + Actions.Windows() + WindowActions)
         Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
+    //: What Shift+Enter does, after the key in the help: one rule for the three
+    //: second windows with a table.
+    Lines << KeyHelpLine({{QKeySequence(Qt::SHIFT | Qt::Key_Enter)}},
+                         QCoreApplication::translate(
+                             "HelpBox", "in the Chance Table, the Roll History or the Saved Pools: "
+                                        "set the cell, roll or pool and stay there. Enter or a "
+                                        "double click sets it and gives the keyboard back to the "
+                                        "main window, so that the next Enter rolls; the main "
+                                        "window's keys work in every window."));
     const auto Native = [](const QAction* Action)
     { return Action->shortcut().toString(QKeySequence::NativeText); };
     Lines << KeyHelpLine({Actions.KeepPool->shortcuts()}, Actions.KeepPool->whatsThis())

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/SecondaryWindow.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QShortcut>
 
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Guarded.h"
@@ -35,6 +39,55 @@ void TSecondaryWindow::Open(const QWidget& Main)
     show();
     raise();
     activateWindow();
+}
+
+void TSecondaryWindow::ShareKeys(const QList<QAction*>& MainActions)
+{
+    QList<QKeySequence> Own;
+    for (const QAction* Action : findChildren<QAction*>())
+        Own << Action->shortcuts();
+    for (QAction* Action : MainActions)
+    {
+        const QList<QKeySequence> Keys = Action->shortcuts();
+        if (!Keys.isEmpty() &&
+            std::none_of(Keys.begin(), Keys.end(),
+                         [&](const QKeySequence& Key) { return Own.contains(Key); }))
+            addAction(Action);
+    }
+}
+
+void TSecondaryWindow::AddUseKeys(QAbstractItemView& Table, const std::function<void()>& Set,
+                                  QAction* Use)
+{
+    const auto AndBack = [this, Set]
+    {
+        Set();
+        GiveKeyboardBack();
+    };
+    // On the table only: on a button Enter presses the button.
+    for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        auto* Back = new QShortcut(QKeySequence(Key), &Table);
+        Back->setContext(Qt::WidgetShortcut);
+        connect(Back, &QShortcut::activated, this, AndBack);
+        auto* Stay = new QShortcut(QKeySequence(Qt::SHIFT | Key), &Table);
+        Stay->setContext(Qt::WidgetShortcut);
+        connect(Stay, &QShortcut::activated, this, Set);
+    }
+    connect(&Table, &QAbstractItemView::doubleClicked, this, AndBack);
+    if (Use)
+        connect(Use, &QAction::triggered, this, AndBack);
+}
+
+void TSecondaryWindow::GiveKeyboardBack()
+{
+    QWidget* Main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!Main || !Main->isVisible())
+        return;
+    if (Main->isMinimized())
+        Main->showNormal();
+    Main->raise();
+    Main->activateWindow();
 }
 
 void TSecondaryWindow::setVisible(bool Visible)

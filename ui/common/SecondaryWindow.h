@@ -14,6 +14,8 @@
 //   Roller";
 // - Escape and the platform's Close keys (Ctrl+W among them), which only
 //   hide it: what it shows stays for the next Open;
+// - the main window's keys that it does not use itself (ShareKeys), and
+//   Enter, Shift+Enter and the double click on its table (AddUseKeys);
 // - Open, which its key in the main window calls: shown beside the main
 //   window the first time (PlaceBeside), where the user left it from then on,
 //   restored when minimised, raised and given the keyboard;
@@ -61,6 +63,7 @@
 
 #include "ui/common/ErrorDisplay.h"
 
+class QAbstractItemView;
 class QAction;
 
 namespace vorlane
@@ -80,6 +83,11 @@ public:
     // minimised, raises it and gives it the keyboard.
     void Open(const QWidget& Main);
 
+    // The main window's actions whose keys this window does not use work
+    // here too (Ctrl+Q, Ctrl+D, Ctrl+1 to Ctrl+9, F1, the other windows'
+    // keys): the main window's keys reach it from every window.
+    void ShareKeys(const QList<QAction*>& MainActions);
+
     void setVisible(bool Visible) override;
 
 protected:
@@ -88,6 +96,17 @@ protected:
 
     // Hides the window: Escape and the Close keys.
     QAction* CloseAction() const { return FClose; }
+
+    // What is chosen in a table (a cell, a roll, a pool) is set by Enter or
+    // a double click on Table, or by Use (a button's or a menu's action),
+    // which then give the keyboard back to the main window, to the control
+    // that had it, so that the next Enter rolls; Shift+Enter sets it and
+    // keeps the keyboard here. Set, which guards itself, sets it.
+    void AddUseKeys(QAbstractItemView& Table, const std::function<void()>& Set,
+                    QAction* Use = nullptr);
+    // Raises the main window and gives it the keyboard, this window staying
+    // open behind it.
+    void GiveKeyboardBack();
 
 private:
     TErrorDisplay FErrorDisplay;

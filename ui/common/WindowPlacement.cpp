@@ -91,7 +91,7 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
         const QSize Fitted = Most.boundedTo(Room.size());
         Candidates.emplace_back(MovedInto(PlacesBeside(Main, Fitted)[Side], Fitted, Room), Fitted);
     }
-    // Where no room will do: over Main, as little of it as can be.
+    // Where no room holds it whole: over Main, as little of it as can be.
     for (const QSize& Fitted : {Most, Smallest})
     {
         Candidates.emplace_back(BesidePosition(Main, Fitted, Screen), Fitted);
@@ -114,7 +114,7 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
             OverOthers += Covered(Frame, Other);
         const std::int64_t Lost = std::int64_t{Most.width()} * Most.height() -
                                   std::int64_t{Frame.width()} * Frame.height();
-        return std::make_tuple(Covered(Frame, Main), OverOthers, Lost);
+        return std::make_tuple(Lost, Covered(Frame, Main), OverOthers);
     };
     // The first of the cheapest: the order above breaks ties.
     return *std::min_element(Candidates.begin(), Candidates.end(),

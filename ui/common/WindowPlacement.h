@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where a second window opens: beside the main window, or else below it, on
-// the screen's free area, off the main window wherever there is room and off
-// the other second windows shown wherever that can be; where nothing fits, it
-// covers as little of them as it can. Frames count: every rectangle here is a
-// window's outer frame.
+// Where a second window opens: at the size its content needs, as far as the
+// screen's free area holds it, beside the main window where that size fits,
+// and otherwise over it: a window that shows what it holds comes before a
+// main window in sight. Off the other second windows shown wherever that can
+// be; where nothing fits, it covers as little of them as it can. Frames
+// count: every rectangle here is a window's outer frame.
 
 #include <QList>
 #include <QPoint>
@@ -33,21 +34,22 @@ inline constexpr QSize kFrameAllowance{16, 48};
 // uncovered; failing that, the right one, moved.
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Screen);
 
-// The frame of a window that would rather be Size and can be no smaller than
-// Least, on the screen whose free area is Screen, beside the main window's
-// frame Main, with the frames of the other windows shown (Others) to keep
-// clear of. Of all the places it weighs, the one that covers the least of
-// Main, then the least of Others, then is the largest, then comes first in
-// the order right, left, below:
+// The frame of a window whose content needs Size and that can be no smaller
+// than Least, on the screen whose free area is Screen, beside the main
+// window's frame Main, with the frames of the other windows shown (Others)
+// to keep clear of. Of all the places it weighs, the one that is the
+// largest, up to Size (no larger than the screen), then covers the least of
+// Main, then the least of Others, then comes first in the order right, left,
+// below:
 // - in the room to the right of Main, to its left or below it (or the part
 //   of such a room on one side of another window), against Main's edge and
 //   level with it where the room allows, as large as the room allows up to
 //   Size, and never smaller than Least;
-// - where no room holds Least: Size (no larger than the screen), or Least,
-//   at BesidePosition, at each place beside Main moved onto the screen, or
-//   in a corner of the screen.
-// The frame always lies on the screen, made smaller than Least if the screen
-// is.
+// - Size (no larger than the screen), or Least, at BesidePosition, at each
+//   place beside Main moved onto the screen, or in a corner of the screen.
+// So a room beside Main that holds Size takes it; where none does, the
+// window has its size over the main window. The frame always lies on the
+// screen, made smaller than Least if the screen is.
 QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, const QRect& Screen,
                      const QList<QRect>& Others = {});
 

@@ -19,9 +19,11 @@
 #include "ui/chances/ChanceCell.h"
 #include "ui/chances/ChanceCellDelegate.h"
 #include "ui/chances/ChanceTableModel.h"
+#include "ui/chances/DifficultyCaption.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/compare/ComparisonModel.h"
+#include "ui/controls/Announcement.h"
 #include "ui/controls/ArrangeToFit.h"
 #include "ui/controls/NoteLabel.h"
 #include "ui/controls/ScrollingContents.h"
@@ -38,9 +40,9 @@ namespace
 // The first choice of the list, before the saved pools.
 constexpr int kBeforeChoice = 0;
 
-QTableView* MakeGrid(const QString& Name, QAbstractItemModel* Model)
+TTableGrid* MakeGrid(const QString& Name, QAbstractItemModel* Model)
 {
-    QTableView* Grid = new TTableGrid;
+    auto* Grid = new TTableGrid;
     Grid->setObjectName(Name);
     Grid->setModel(Model);
     Grid->setItemDelegate(new TChanceCellDelegate(Grid));
@@ -108,7 +110,8 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     auto* Grid = new QWidget;
     auto* GridLayout = new QVBoxLayout(Grid);
     GridLayout->setContentsMargins({});
-    GridLayout->addWidget(grdComparison, 1);
+    // The columns' caption over their numbers, as the Chance Table has it.
+    GridLayout->addWidget(UnderDifficultyCaption(grdComparison, lblDifficulty), 1);
     GridLayout->addWidget(lblNote);
     GridLayout->addWidget(lblLegend);
     FPages = new QStackedWidget;
@@ -123,15 +126,17 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     Layout->addLayout(Other);
     Layout->addWidget(grdSideBySide);
     Layout->addWidget(FPages, 1);
+    // A row of figures, not a record: each move is told as the cell alone.
+    FAnnouncement = new TAnnouncement(Contents);
+    grdComparison->TellCellsBy(FAnnouncement);
     setCentralWidget(ScrollingContents(Contents));
 
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     grdComparison->addAction(actCopy);
     grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
-    connect(grdComparison, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& Index)
-            { Guarded([this, Index] { grdComparisonActivated(Index); }); });
+    AddUseKeys(*grdComparison, [this]
+               { Guarded([this] { grdComparisonActivated(grdComparison->currentIndex()); }); });
     connect(cboOther, &QComboBox::currentIndexChanged, this,
             [this] { Guarded([this] { Refresh(); }); });
 

@@ -16,8 +16,9 @@
 // window does, and keeps the one picked by its name.
 //
 // Enter or a double click on a cell asks for this pool with that cell's
-// Width and Difficulty (PoolChosen), as in the Chance Table; Copy puts the
-// grid on the clipboard. While either pool is above ten dice, or there is
+// Width and Difficulty (PoolChosen), as in the Chance Table, and gives the
+// keyboard back to the main window; Shift+Enter keeps it here; Copy puts
+// the grid on the clipboard. While either pool is above ten dice, or there is
 // no pool held before yet, a sentence says so in place of the grid.
 
 #include <optional>
@@ -39,8 +40,10 @@ class QTableView;
 namespace vorlane
 {
 
+class TAnnouncement;
 class TComparisonModel;
 class TSideBySideModel;
+class TTableGrid;
 struct TComparedPools;
 
 class TfrmComparePools : public TSecondaryWindow
@@ -84,13 +87,15 @@ private:
     TComparisonModel* FComparison;
     QLabel* lblOther;
     QComboBox* cboOther;
-    QTableView* grdSideBySide;
+    TTableGrid* grdSideBySide;
     QStackedWidget* FPages;
-    QTableView* grdComparison;
+    QLabel* lblDifficulty; // over the grid's columns
+    TTableGrid* grdComparison;
     QLabel* lblNote; // why some cells are 0%
     QLabel* lblLegend;
     QLabel* lblNoComparison;
     QAction* actCopy;
+    TAnnouncement* FAnnouncement; // tells each move in the grid
 };
 
 } // namespace vorlane

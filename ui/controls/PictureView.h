@@ -13,16 +13,25 @@
 //   it has it, saves the picture on the Save keys (Ctrl+S); its context menu
 //   has Save Picture as well (SaveAction). Without a picture to save it
 //   leaves the keys to the window.
+// - it lays out its labels (the legend's entries, the axes' figures, their
+//   names) before it draws them: no two overlap, none covers the data, each
+//   lies inside the picture; where not all of them fit, the less important
+//   are left out rather than drawn over each other. It reports them
+//   (Labels), and to assistive technology they are the chart's children,
+//   static texts with their places on the screen.
 // Saving asks for a file and writes the picture at its size on the screen as
 // PNG (at the screen's scale) or SVG, by the file's suffix, through
 // WriteFileWhole: whole or not at all, and an old file stays as it was when
 // it fails. The save runs in the guard of the window the picture is in, which
 // shows what fails. SVG is drawn by Qt Svg's QSvgGenerator.
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -30,11 +39,51 @@
 #include "ui/common/PictureColours.h"
 
 class QAction;
+class QFontMetricsF;
 class QPainter;
 class QPolygonF;
 
 namespace vorlane
 {
+
+// One entry of a picture's legend: a sample of what is drawn, and its name.
+struct TLegendEntry
+{
+    enum TKind
+    {
+        kMeasuredLine, // the measured course: a line with its points
+        kMeasuredBar,
+        kReferenceLine, // solid and thick
+        kReferenceDashes,
+        kBand
+    };
+    TKind Kind;
+    QString Text;
+};
+
+// A text that a picture draws, and where, in the picture's logical pixels:
+// Box is all it covers (its text's own box, and a legend's sample beside
+// it), the text is drawn in DrawIn with Flags, and a legend's entry has its
+// sample in Swatch.
+struct TPictureLabel
+{
+    QRectF Box;
+    QString Text;
+    QRectF DrawIn;
+    int Flags = Qt::AlignCenter;
+    std::optional<TLegendEntry::TKind> Sample;
+    QRectF Swatch;
+};
+
+// A label of one line, Text's own width and the font's height, at TopLeft.
+TPictureLabel LineLabel(const QString& Text, QPointF TopLeft, const QFontMetricsF& Metrics);
+
+// The labels a picture draws and the area of its data, inside its axes.
+struct TPictureLabels
+{
+    QRectF Data;
+    std::vector<TPictureLabel> Labels;
+};
 
 class TPictureView : public QWidget
 {
@@ -55,6 +104,9 @@ public:
 
     // What the picture shows, in words and numbers.
     virtual QString Summary() const = 0;
+    // Its labels as it lays them out at its size on the screen, in its own
+    // coordinates: no two overlap, none covers Data, each lies inside it.
+    TPictureLabels Labels() const;
     // Whether it has anything to show but its summary; only then can it be
     // saved.
     virtual bool HasPicture() const = 0;
@@ -78,6 +130,10 @@ public:
     QAction* SaveAction() const { return FSave; }
 
 protected:
+    // The labels as the picture lays them out in Area, measured in Metrics
+    // at Ratio device pixels to a logical one; Paint draws them as laid out.
+    virtual TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                                    qreal Ratio) const = 0;
     // Draws the whole picture into Area, its ground as well.
     virtual void Paint(QPainter& Painter, const QRectF& Area,
                        const TPictureColours& Colours) const = 0;
@@ -119,26 +175,32 @@ std::vector<double> LinearTicks(double From, double To, double Step);
 // The decimals that write Step and its multiples exactly: 0 for 5, 2 for 0.05.
 int DecimalsOf(double Step);
 
-// One entry of a picture's legend: a sample of what is drawn, and its name.
-struct TLegendEntry
-{
-    enum TKind
-    {
-        kMeasuredLine, // the measured course: a line with its points
-        kMeasuredBar,
-        kReferenceLine, // solid and thick
-        kReferenceDashes,
-        kBand
-    };
-    TKind Kind;
-    QString Text;
-};
+// Entries laid out in rows along the top of Area, each a sample and its text,
+// a row wrapping where the next does not fit, and a text wider than Area
+// wrapping within it.
+std::vector<TPictureLabel> LegendLabels(const QRectF& Area,
+                                        const std::vector<TLegendEntry>& Entries,
+                                        const QFontMetricsF& Metrics);
 
-// Draws Entries in rows along the top of Area, each a sample in its colours
-// and its text, a row wrapping where the next does not fit; returns the
-// height they take.
-qreal PaintLegend(QPainter& Painter, const QRectF& Area, const std::vector<TLegendEntry>& Entries,
-                  const TPictureColours& Colours);
+// The bottom of the lowest of Labels; Top where there are none.
+qreal BottomOf(const std::vector<TPictureLabel>& Labels, qreal Top);
+
+// Of the labels along one axis, in their order, the places of every Nth of
+// those that lie within Bounds, at the least N that keeps each kept one at
+// least Gap from the one kept before: every other figure, then every third,
+// rather than two drawn over each other.
+std::vector<std::size_t> EveryNth(const std::vector<QRectF>& Boxes, qreal Gap,
+                                  const QRectF& Bounds);
+
+// Labels in their order of importance, the most important first, each kept
+// where it lies within Area and a pixel or more off Data and off every label
+// kept before it.
+std::vector<TPictureLabel> KeepApart(std::vector<TPictureLabel> Labels, const QRectF& Area,
+                                     const QRectF& Data);
+
+// Draws Labels in Colours: each text, and a legend entry's sample.
+void PaintLabels(QPainter& Painter, const std::vector<TPictureLabel>& Labels,
+                 const TPictureColours& Colours);
 
 // Where the expected is drawn, a line this many logical pixels wide.
 inline constexpr qreal kReferenceWidth = 2;

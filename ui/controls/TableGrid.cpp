@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 
 namespace vorlane
@@ -15,6 +16,22 @@ namespace vorlane
 TTableGrid::TTableGrid(QWidget* Parent) : QTableView(Parent)
 {
     setItemDelegate(new TOwnColoursDelegate(this));
+}
+
+void TTableGrid::TellCellsBy(TAnnouncement* Announcement)
+{
+    FAnnouncement = Announcement;
+}
+
+QString TTableGrid::SpokenCell(const QModelIndex& Index)
+{
+    QString Text = Index.data(Qt::AccessibleTextRole).toString();
+    if (Text.isEmpty())
+        Text = Index.data(Qt::DisplayRole).toString();
+    const QString Description = Index.data(Qt::AccessibleDescriptionRole).toString();
+    //: A cell of a table said aloud: %1 its text, %2 what more is said of
+    //: it, e.g. "Width 3, Difficulty 6: 24.6%. Current set".
+    return Description.isEmpty() ? Text : tr("%1. %2").arg(Text, Description);
 }
 
 QColor TTableGrid::CellBackground(const QModelIndex& Index) const
@@ -33,10 +50,12 @@ void TTableGrid::currentChanged(const QModelIndex& Current, const QModelIndex& P
     // QTableView's own tells the reader of the new cell as a focus, then does
     // what every view does; without the keyboard, only what every view does.
     // Its selectionChanged likewise tells of the selection.
-    if (hasFocus())
+    if (hasFocus() && !FAnnouncement)
         QTableView::currentChanged(Current, Previous);
     else
         QAbstractItemView::currentChanged(Current, Previous);
+    if (hasFocus() && FAnnouncement && Current.isValid())
+        FAnnouncement->Announce(SpokenCell(Current));
     if (selectionBehavior() == SelectRows)
     {
         UpdateRow(Previous.row());
@@ -62,7 +81,14 @@ void TTableGrid::focusInEvent(QFocusEvent* Event)
 void TTableGrid::TellCurrentCell()
 {
     const QModelIndex Current = currentIndex();
-    if (!hasFocus() || !Current.isValid() || !QAccessible::isActive())
+    if (!hasFocus() || !Current.isValid())
+        return;
+    if (FAnnouncement)
+    {
+        FAnnouncement->Announce(SpokenCell(Current));
+        return;
+    }
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(this);
     if (!Table || !Table->tableInterface())

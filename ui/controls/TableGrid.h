@@ -13,6 +13,12 @@
 //   tells of the cell it stands on: the reader hears where the keyboard is,
 //   and the first move along the row is heard as one cell, not as the whole
 //   row a reader gives on a new row.
+// - A grid of figures, where a row is a row of figures rather than one
+//   record, can have each move told as the cell alone (TellCellsBy): said
+//   through an announcement, with its description, in place of a focus on
+//   the cell. On a focus that lands in another row a reader reads the whole
+//   row, which for one step down is ten figures; the view itself keeps the
+//   focus to the reader, and the cells still tell their selection.
 // - A cell with colours of its own keeps them when it is selected (the
 //   scheme's highlight could leave its text short of contrast), and the
 //   style's faint dotted focus frame is not drawn.
@@ -29,12 +35,22 @@
 namespace vorlane
 {
 
+class TAnnouncement;
+
 class TTableGrid : public QTableView
 {
     Q_OBJECT
 
 public:
     explicit TTableGrid(QWidget* Parent = nullptr);
+
+    // Tells each move of the current cell, and the cell it stands on when
+    // it takes the keyboard, by Announcement (which outlives the grid), as
+    // the cell's accessible text and description.
+    void TellCellsBy(TAnnouncement* Announcement);
+    // What a reader is told of a cell: its accessible text (else its text)
+    // and its description, "Width 3, Difficulty 6: 24.6%. Current set".
+    static QString SpokenCell(const QModelIndex& Index);
 
 protected:
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
@@ -49,6 +65,8 @@ private:
     QColor CellBackground(const QModelIndex& Index) const;
     void TellCurrentCell();
     void UpdateRow(int Row);
+
+    TAnnouncement* FAnnouncement = nullptr;
 };
 
 // Paints a cell that has a background of its own in its own colours whether

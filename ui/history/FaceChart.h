@@ -24,10 +24,15 @@ public:
 
     QString Summary() const override;
     bool HasPicture() const override;
-    QSize sizeHint() const override { return {560, 220}; }
-    QSize minimumSizeHint() const override { return {320, 160}; }
+    // Room for every label: the legend in a row over a plot of a few lines,
+    // the faces and the axis's name under it.
+    QSize sizeHint() const override;
+    // Smaller, it leaves labels out.
+    QSize minimumSizeHint() const override;
 
 protected:
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 

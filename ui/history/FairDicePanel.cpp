@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/FairDicePanel.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/controls/WrappedLabel.h"
 #include "ui/history/FaceChart.h"
 #include "ui/history/FaceCounts.h"
 #include "ui/history/FairDiceText.h"
@@ -15,34 +17,40 @@
 namespace vorlane
 {
 
+namespace
+{
+
+// The verdict's width beside the chart, in average characters.
+constexpr int kVerdictColumns = 32;
+
+} // namespace
+
 TFairDicePanel::TFairDicePanel(const TRollHistoryModel& Model, const QLocale& Locale,
                                TPictureView::TGuard Guard, TPictureView::TAskPath AskPath,
                                QWidget* Parent)
     : QWidget(Parent), FModel(Model), FLocale(Locale)
 {
     setObjectName(QStringLiteral("FairDice"));
-    auto* Heading = new QLabel(tr("Are the dice fair?"));
+    auto* Heading = lblHeading = new QLabel(tr("Are the dice fair?"));
     QFont Bold = Heading->font();
     Bold.setBold(true);
     Heading->setFont(Bold);
     chtFaces = new TFaceChart(FFaces, FLocale, std::move(Guard), std::move(AskPath));
-    lblFairness = new QLabel;
+    lblFairness = new TWrappedLabel(kVerdictColumns);
     lblFairness->setObjectName(QStringLiteral("lblFairness"));
-    lblFairness->setWordWrap(true);
     lblFairness->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    //: Saves the chart of faces as a picture; the letter after "&" is unique
-    //: in the roll history's window.
-    btnSaveChart = new QPushButton(tr("Save C&hart..."));
-    btnSaveChart->setObjectName(QStringLiteral("btnSaveChart"));
-    btnSaveChart->setAutoDefault(true); // Enter presses it, as Space does
-    connect(btnSaveChart, &QPushButton::clicked, chtFaces->SaveAction(), &QAction::trigger);
 
-    auto* Verdict = new QHBoxLayout;
-    Verdict->addWidget(lblFairness, 1);
-    Verdict->addWidget(btnSaveChart, 0, Qt::AlignTop);
-    auto* Layout = new QVBoxLayout(this);
+    // The question and its answer beside the chart, which keeps the height.
+    const int Beside = kVerdictColumns * lblFairness->fontMetrics().averageCharWidth();
+    lblFairness->setFixedWidth(Beside);
+    Heading->setWordWrap(true);
+    Heading->setFixedWidth(Beside);
+    auto* Verdict = new QVBoxLayout;
+    Verdict->addWidget(Heading);
+    Verdict->addWidget(lblFairness);
+    Verdict->addStretch();
+    auto* Layout = new QHBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Heading);
     Layout->addWidget(chtFaces, 1);
     Layout->addLayout(Verdict);
 
@@ -65,6 +73,19 @@ TFairDicePanel::TFairDicePanel(const TRollHistoryModel& Model, const QLocale& Lo
     Recount();
 }
 
+QAction* TFairDicePanel::SaveAction() const
+{
+    return chtFaces->SaveAction();
+}
+
+int TFairDicePanel::WholeHeight() const
+{
+    const int Beside = lblFairness->width();
+    return std::max(chtFaces->sizeHint().height(), lblHeading->heightForWidth(Beside) +
+                                                       layout()->spacing() +
+                                                       lblFairness->heightForWidth(Beside));
+}
+
 void TFairDicePanel::Recount()
 {
     FFaces.Clear();
@@ -82,8 +103,8 @@ void TFairDicePanel::Changed()
 void TFairDicePanel::Refresh()
 {
     lblFairness->setText(FairnessVerdictText(FFaces, FLocale));
-    btnSaveChart->setEnabled(chtFaces->HasPicture());
     chtFaces->update();
+    emit PictureChanged(chtFaces->HasPicture());
 }
 
 void TFairDicePanel::showEvent(QShowEvent* Event)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TFairDicePanel, "Are the dice fair?" under the roll history's table: the
-// chart of the faces rolled (FaceChart.h) over its verdict line
-// (FairDiceText.h), with Save Chart beside it.
+// chart of the faces rolled (FaceChart.h), and beside it the question and
+// its verdict (FairDiceText.h). The window's Save Chart saves the chart
+// (SaveAction).
 //
 // It follows the history's model: each roll that comes in is counted, the
 // oldest that leaves a full history is taken back, and Clear empties the
@@ -16,8 +17,8 @@
 #include "dice/FaceTally.h"
 #include "ui/controls/PictureView.h"
 
+class QAction;
 class QLabel;
-class QPushButton;
 
 namespace vorlane
 {
@@ -37,6 +38,15 @@ public:
                    QWidget* Parent = nullptr);
 
     const TFaceTally& Faces() const { return FFaces; }
+    // Asks for a file and saves the chart; nothing without a chart.
+    QAction* SaveAction() const;
+    // The height it takes with the whole chart, every label in it, and the
+    // whole verdict beside it.
+    int WholeHeight() const;
+
+signals:
+    // The chart was drawn anew; whether it has a picture to save.
+    void PictureChanged(bool HasPicture);
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -50,7 +60,7 @@ private:
     TFaceTally FFaces;
     TFaceChart* chtFaces;
     QLabel* lblFairness;
-    QPushButton* btnSaveChart;
+    QLabel* lblHeading;
     const QLocale FLocale;
 };
 

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 
 #include "dice/FaceList.h"
 #include "dice/RollText.h"
@@ -173,14 +172,6 @@ QString TRollHistoryModel::NoSetsText()
     return tr("none");
 }
 
-QStringList TRollHistoryModel::WidestSetsTexts()
-{
-    TRollReading Pairs;
-    for (std::int32_t Height = kHighestFace; Height > kHighestFace - 5; --Height)
-        Pairs.Sets.push_back({2, Height, 0, 0});
-    return {SetsText(Pairs), NoSetsText()};
-}
-
 QString TRollHistoryModel::EnglishSetsText(const TRollRecord& Roll)
 {
     const std::optional<TRollReading> Reading = ReadingOf(Roll);
@@ -189,8 +180,6 @@ QString TRollHistoryModel::EnglishSetsText(const TRollRecord& Roll)
 
 QString TRollHistoryModel::SpokenCellText(const TRollRecord& Roll, int Column)
 {
-    if (Column == kVerdictColumn)
-        return OutcomeWord(Roll.Success);
     //: A cell of the roll history read aloud: its column's name, then its
     //: text, e.g. "Dice 3" or "Result 2 / 3 / 6".
     return tr("%1 %2").arg(ColumnName(Column), WithoutTrailingBlank(CellText(Roll, Column)));
@@ -213,8 +202,6 @@ QVariant TRollHistoryModel::data(const QModelIndex& Index, int Role) const
             return QVariant::fromValue(Qt::AlignCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (Column == kResultColumn)
-            return QFontDatabase::systemFont(QFontDatabase::FixedFont); // the faces in columns
         if (Column == kVerdictColumn)
         {
             QFont Bold;

@@ -98,15 +98,13 @@ public:
     static QString EnglishColumnName(int Column);
     // A cell's text as the table shows it.
     static QString CellText(const TRollRecord& Roll, int Column);
-    // The widest texts a Sets cell can hold: ten dice in five pairs, and no set.
-    static QStringList WidestSetsTexts();
     // The sets as the CSV file writes them, in English whatever the language:
     // "4×10, 2×4", nothing for a roll without a set.
     static QString EnglishSetsText(const TRollRecord& Roll);
     // What a screen reader says of a cell: its column's name and its text,
-    // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank); the
-    // verdict is its word alone. A reader that reads a whole row at once
-    // leaves the headers out.
+    // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank),
+    // "Verdict Success". A reader that reads a whole row at once leaves the
+    // headers out.
     static QString SpokenCellText(const TRollRecord& Roll, int Column);
 
 private:

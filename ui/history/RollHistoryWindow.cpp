@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "ui/common/DesktopActions.h"
 #include "ui/common/Outcome.h"
 #include "ui/controls/TableGrid.h"
+#include "ui/controls/WrappedLabel.h"
 #include "ui/history/FairDicePanel.h"
 #include "ui/history/RollHistoryExport.h"
 #include "ui/history/RollHistoryModel.h"
@@ -40,7 +40,11 @@ namespace
 {
 
 const char* const kSuggestedFileName = "roll-history.csv";
-constexpr int kCellPadding = 8; // each side of a cell's widest text
+constexpr int kCellPadding = 4;          // each side of a cell's widest text
+constexpr int kRowsInSight = 10;         // the newest rolls, where the screen has room
+constexpr int kRowsMeasured = 500;       // the newest rolls the widths are taken from
+constexpr int kMargin = 6;               // around the window's contents
+constexpr int kLeastSummaryColumns = 40; // the summary's least width, in average characters
 
 } // namespace
 
@@ -69,9 +73,8 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
       FModel(Model), FLocale(Locale), FConfirm(std::move(Confirm)),
       FAskSavePath(std::move(AskSavePath)), FSaveFolder(FirstSaveFolder())
 {
-    lblSummary = new QLabel;
+    lblSummary = new TWrappedLabel(kLeastSummaryColumns);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setWordWrap(true);
 
     grdRolls = new TTableGrid;
     grdRolls->setObjectName(QStringLiteral("grdRolls"));
@@ -90,71 +93,88 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     grdRolls->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
 
+    // Made before the buttons: Tab goes from the table to the chart under
+    // it, then along the buttons.
+    FFaces = new TFairDicePanel(FModel, FLocale,
+                                [this](const std::function<void()>& Action) { Guarded(Action); });
+
     //: The letters after "&" are unique in the window: Save as CSV, Clear,
-    //: Save Chart, Copy, Use This Pool.
+    //: Save Chart, Copy, Use This Pool; and the buttons' are none of the
+    //: main window's fields' letters (N, H, W, R, D in English), which the
+    //: player types there.
     btnSave = new QPushButton(tr("&Save as CSV..."));
     btnSave->setObjectName(QStringLiteral("btnSave"));
+    //: Saves the chart of faces as a picture.
+    btnSaveChart = new QPushButton(tr("Save Ch&art..."));
+    btnSaveChart->setObjectName(QStringLiteral("btnSaveChart"));
     //: Empties the roll history.
     btnClear = new QPushButton(tr("C&lear"));
     btnClear->setObjectName(QStringLiteral("btnClear"));
     // Outside a dialog a button takes only Space; Enter presses it as well.
-    btnSave->setAutoDefault(true);
-    btnClear->setAutoDefault(true);
+    for (QPushButton* Button : {btnSave, btnSaveChart, btnClear})
+        Button->setAutoDefault(true);
 
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    Buttons->addWidget(btnSave);
-    Buttons->addWidget(btnClear);
-    auto* Rolls = new QWidget;
-    auto* Layout = new QVBoxLayout(Rolls);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(lblSummary);
-    Layout->addWidget(grdRolls);
-    Layout->addLayout(Buttons);
     // The chart of faces under the rolls, in a pane of its own that scrolls,
     // so that the window still shrinks to a small screen; the user moves the
     // line between the two.
-    auto* Faces = new QScrollArea;
-    Faces->setObjectName(QStringLiteral("FairDiceArea"));
-    Faces->setWidgetResizable(true);
-    Faces->setFrameShape(QFrame::NoFrame);
-    Faces->setWidget(new TFairDicePanel(
-        FModel, FLocale, [this](const std::function<void()>& Action) { Guarded(Action); }));
-    auto* Panes = new QSplitter(Qt::Vertical);
-    Panes->setChildrenCollapsible(false);
-    Panes->addWidget(Rolls);
-    Panes->addWidget(Faces);
-    Panes->setStretchFactor(0, 1);
+    scrFaces = new QScrollArea;
+    scrFaces->setObjectName(QStringLiteral("FairDiceArea"));
+    scrFaces->setWidgetResizable(true);
+    scrFaces->setFrameShape(QFrame::NoFrame);
+    scrFaces->setFocusPolicy(Qt::NoFocus); // the chart in it takes the keyboard
+    scrFaces->setWidget(FFaces);
+    FPanes = new QSplitter(Qt::Vertical);
+    FPanes->setChildrenCollapsible(false);
+    FPanes->addWidget(grdRolls);
+    FPanes->addWidget(scrFaces);
+    FPanes->setStretchFactor(0, 1);
+    // The summary over both, the buttons under them, always in sight.
+    auto* Foot = new QHBoxLayout;
+    Foot->addStretch();
+    for (QPushButton* Button : {btnSave, btnSaveChart, btnClear})
+        Foot->addWidget(Button);
     auto* Contents = new QWidget(this);
     auto* Outer = new QVBoxLayout(Contents);
-    Outer->addWidget(Panes);
+    // Narrow margins: every column and row has a use for the room.
+    Outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    Outer->setSpacing(kMargin / 2);
+    Outer->addWidget(lblSummary);
+    Outer->addWidget(FPanes, 1);
+    Outer->addLayout(Foot);
     setCentralWidget(Contents);
 
-    // Enter on the table only: on a button it presses the button.
-    actUsePool =
-        AddAction(*grdRolls, tr("&Use This Pool"),
-                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
+    actUsePool = new QAction(tr("&Use This Pool"), this);
+    grdRolls->addAction(actUsePool);
+    AddUseKeys(
+        *grdRolls, [this] { Guarded([this] { actUsePoolExecute(); }); }, actUsePool);
     actCopy = AddAction(*this, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy));
     actSave = AddAction(*this, tr("&Save as CSV..."), SaveKeys());
     grdRolls->addAction(actCopy);
     grdRolls->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(actUsePool, &QAction::triggered, this,
-            [this] { Guarded([this] { actUsePoolExecute(); }); });
-    connect(grdRolls, &QAbstractItemView::doubleClicked, this,
-            [this] { Guarded([this] { actUsePoolExecute(); }); });
     connect(actCopy, &QAction::triggered, this, [this] { Guarded([this] { actCopyExecute(); }); });
     connect(actSave, &QAction::triggered, this, [this] { Guarded([this] { actSaveExecute(); }); });
     connect(btnSave, &QPushButton::clicked, actSave, &QAction::trigger);
+    connect(btnSaveChart, &QPushButton::clicked, FFaces->SaveAction(), &QAction::trigger);
+    connect(FFaces, &TFairDicePanel::PictureChanged, btnSaveChart, &QWidget::setEnabled);
     connect(btnClear, &QPushButton::clicked, this,
             [this] { Guarded([this] { btnClearClick(); }); });
     // A drop of the oldest row always comes with an insertion.
     connect(&FModel, &QAbstractItemModel::rowsInserted, this,
-            [this] { Guarded([this] { ModelChanged(); }); });
+            [this](const QModelIndex&, int First, int Last)
+            {
+                Guarded(
+                    [this, First, Last]
+                    {
+                        GrowColumns(First, Last);
+                        ModelChanged();
+                    });
+            });
     connect(&FModel, &QAbstractItemModel::modelReset, this,
             [this] { Guarded([this] { ModelChanged(); }); });
 
     Guarded([this] { ModelChanged(); });
+    FitContents();
     grdRolls->setFocus();
 }
 
@@ -175,13 +195,34 @@ void TfrmRollHistory::SelectNewest()
     grdRolls->setFocus();
 }
 
+int TfrmRollHistory::GrownWidth(int Column, int First, int Last) const
+{
+    // The faces and the sets as wide as the widest of the rows given: a
+    // roll of ten dice takes twice the room of the few most pools roll.
+    const QFontMetrics Plain(grdRolls->font());
+    int Width = 0;
+    for (int Row = First; Row <= Last; ++Row)
+        Width = std::max(
+            Width, Plain.horizontalAdvance(TRollHistoryModel::CellText(FModel.Roll(Row), Column)));
+    return Width + 2 * kCellPadding;
+}
+
+void TfrmRollHistory::GrowColumns(int First, int Last)
+{
+    QHeaderView& Header = *grdRolls->horizontalHeader();
+    for (const int Column : {TRollHistoryModel::kResultColumn, TRollHistoryModel::kSetsColumn})
+        if (const int Width = GrownWidth(Column, First, Last); Width > Header.sectionSize(Column))
+            Header.resizeSection(Column, Width);
+}
+
 void TfrmRollHistory::SizeColumns()
 {
-    // Measured once, from the widest text each column can hold, rather than
-    // from the rows: the table never reads ten thousand rows to lay out.
+    // Measured from the widest text each column can hold, rather than from
+    // the rows: the table never reads ten thousand rows to lay out. The
+    // faces and the sets, whose widest texts are rare, from the newest rows
+    // only, and wider as a wider roll comes (GrowColumns).
     QHeaderView& Header = *grdRolls->horizontalHeader();
     const QFontMetrics Plain(grdRolls->font());
-    const QFontMetrics Faces(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFont BoldFont = grdRolls->font();
     BoldFont.setBold(true);
     const QFontMetrics Bold(BoldFont);
@@ -202,14 +243,13 @@ void TfrmRollHistory::SizeColumns()
             Width = Widest(Plain, {QStringLiteral("00:00:00"), QStringLiteral("22:22:22")});
             break;
         case TRollHistoryModel::kResultColumn:
-            Width =
-                Widest(Faces, {QStringLiteral("10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 ")});
+        case TRollHistoryModel::kSetsColumn:
+            Width = FModel.rowCount() == 0
+                        ? Widest(Plain, {QStringLiteral("10 / 10 / 10 ")})
+                        : GrownWidth(Column, 0, std::min(FModel.rowCount(), kRowsMeasured) - 1);
             break;
         case TRollHistoryModel::kVerdictColumn:
             Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
-            break;
-        case TRollHistoryModel::kSetsColumn:
-            Width = Widest(Plain, TRollHistoryModel::WidestSetsTexts());
             break;
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
@@ -219,16 +259,34 @@ void TfrmRollHistory::SizeColumns()
         Header.resizeSection(Column, Width);
         Total += Width;
     }
-    const int RowHeight = std::max(Plain.height(), Faces.height()) + 6;
+    const int RowHeight = Plain.height() + 2;
+    grdRolls->verticalHeader()->setMinimumSectionSize(RowHeight);
     grdRolls->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // Every column beside a scroll bar where the screen has room; in a
-    // smaller window the table scrolls, and shows three rows at the least.
+    // In a smaller window the table scrolls, and shows three rows at the
+    // least.
     const int Frame = 2 * grdRolls->frameWidth();
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     grdRolls->setMinimumHeight(Header.sizeHint().height() + 3 * RowHeight + ScrollBar + Frame);
-    // Room for a dozen rows, and under them the chart of faces.
-    resize(Total + Frame + ScrollBar + 24,
-           std::max(640, Header.sizeHint().height() + 12 * RowHeight + 280));
+    FWholeTable = QSize(Total + Frame + ScrollBar,
+                        Header.sizeHint().height() + kRowsInSight * RowHeight + Frame);
+}
+
+void TfrmRollHistory::FitContents()
+{
+    // Every column, the newest rows and the whole chart with its verdict,
+    // as far as the screen allows when the window is placed.
+    const QLayout& Outer = *centralWidget()->layout();
+    const QMargins Around = Outer.contentsMargins();
+    int Foot = 0;
+    for (const QPushButton* Button : {btnSave, btnSaveChart, btnClear})
+        Foot = std::max(Foot, Button->sizeHint().height());
+    const int Width = std::max(FWholeTable.width(), FFaces->sizeHint().width());
+    const int Summary = lblSummary->heightForWidth(Width);
+    const int Faces = FFaces->WholeHeight();
+    FPanes->setSizes({FWholeTable.height(), Faces});
+    resize(Width + Around.left() + Around.right(),
+           Around.top() + Summary + Outer.spacing() + FWholeTable.height() + FPanes->handleWidth() +
+               Faces + Outer.spacing() + Foot + Around.bottom());
 }
 
 void TfrmRollHistory::ModelChanged()

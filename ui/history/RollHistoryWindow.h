@@ -9,9 +9,12 @@
 // - It opens with the newest roll selected and the keyboard on it, the
 //   current row in the focus ring; a screen reader reads a row cell by cell
 //   with the column names ("Time 21:34:10, Dice 3, ..., Result 2 / 3 / 6,
-//   Failure"). The table scrolls in a window smaller than its columns.
-// - Enter or a double click on a roll asks for that roll's pool (PoolChosen);
-//   the main window sets its fields to it and does not roll.
+//   Verdict Failure"). It opens as large as every column, the ten newest
+//   rows and the whole chart take, where the screen has the room; in a
+//   smaller window the table scrolls and the chart leaves labels out.
+// - Enter or a double click on a roll asks for that roll's pool (PoolChosen)
+//   and gives the keyboard back to the main window, Shift+Enter asks and
+//   stays; the main window sets its fields to it and does not roll.
 // - Ctrl+C copies the selected rolls, or the current one when none is
 //   selected, tab-separated with a header line (RollHistoryExport.h).
 // - Ctrl+S or Save asks for a file and saves the whole history as CSV; a
@@ -40,12 +43,15 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
+class QSplitter;
 class QTableView;
 
 namespace vorlane
 {
 
+class TFairDicePanel;
 class TRollHistoryModel;
 
 class TfrmRollHistory : public TSecondaryWindow
@@ -82,14 +88,25 @@ private:
     void ModelChanged();
 
     void SizeColumns();
+    // Of the rows First to Last, the widest text of Column, with its padding.
+    int GrownWidth(int Column, int First, int Last) const;
+    // The faces and the sets made as wide as rows First to Last need.
+    void GrowColumns(int First, int Last);
+    // The window's size: every column, the newest rows, the whole chart.
+    void FitContents();
 
     QLabel* lblSummary;
     QTableView* grdRolls;
     QPushButton* btnSave;
+    QPushButton* btnSaveChart;
     QPushButton* btnClear;
     QAction* actUsePool;
     QAction* actCopy;
     QAction* actSave;
+    TFairDicePanel* FFaces;
+    QScrollArea* scrFaces;
+    QSplitter* FPanes;
+    QSize FWholeTable; // every column and the newest rows in sight
 
     TRollHistoryModel& FModel;
     const QLocale FLocale;

@@ -110,7 +110,9 @@ double TDesignScaler::ScaleAt(int Zoom) const
 {
     const double Wanted =
         DesktopTextRatio(QApplication::font(), FWindow.logicalDpiY()) * Zoom / 100.0;
-    return std::max(1.0, std::min(Wanted, LargestScale()));
+    // Never smaller than designed, unless the screen's free area is: then
+    // the largest that fits, so that the whole window shows.
+    return std::min(std::max(1.0, Wanted), LargestScale());
 }
 
 bool TDesignScaler::ZoomTo(int Percent)

@@ -4,10 +4,10 @@
 // what the design says, each control's place, the window's size and the
 // faces of its fonts, and draws it all at the factor that the desktop's
 // text and the zoom ask for (DesignScale.h), never larger than the screen's
-// free area holds and never below the design, the window kept on the
-// screen. The window that owns it says which controls and which fonts; the
-// design's places can be changed before they are drawn, so that a longer
-// translation makes room for itself.
+// free area holds, and below the design only where the screen holds no
+// less, the window kept on the screen. The window that owns it says which controls and which fonts;
+// the design's places can be changed before they are drawn, so that a longer translation makes room
+// for itself.
 
 #include <vector>
 
@@ -59,8 +59,9 @@ public:
     // The zoom of this run, in percent of the desktop text's size.
     int Zoom() const { return FZoom; }
 
-    // The factor the zoom asks for now, no larger than fits the screen, never
-    // below 1.
+    // The factor the zoom asks for now, no larger than fits the screen:
+    // never below 1 where the design fits, the largest that fits where it
+    // does not (a small screen at twice the scale, a long translation).
     double ShownScale() const { return ScaleAt(FZoom); }
     // Sets the zoom to Percent, within its bounds; false, and the zoom
     // unchanged, where a larger zoom would draw no larger on this screen.

@@ -2,7 +2,10 @@
 #include "ui/main/EstimateLabel.h"
 
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QToolTip>
+
+#include "ui/controls/FocusRing.h"
 
 namespace vorlane
 {
@@ -10,6 +13,14 @@ namespace vorlane
 TEstimateLabel::TEstimateLabel(QWidget* Parent) : QLabel(Parent)
 {
     InstallAccessibleFactory<TEstimateLabel, TEstimateLabelAccessible>();
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TEstimateLabel::paintEvent(QPaintEvent* Event)
+{
+    QLabel::paintEvent(Event);
+    if (hasFocus())
+        PaintFocusRing(*this);
 }
 
 void TEstimateLabel::setTipSource(TTipSource Source)
@@ -29,7 +40,7 @@ void TEstimateLabel::ShowFigure(const QString& Figure)
     const QString Old = text();
     setText(Figure);
     adjustSize();
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() && !hasFocus())
     {
         // A named label no longer reports its text as a name change.
         QAccessibleTextUpdateEvent Changed(this, 0, Old, Figure);
@@ -69,7 +80,15 @@ QString TEstimateLabelAccessible::text(QAccessible::Text Kind) const
     switch (Kind)
     {
     case QAccessible::Name:
-        return Label()->accessibleName().isEmpty() ? Label()->text() : Label()->accessibleName();
+    {
+        const QString Name = Label()->accessibleName();
+        const QString Figure = Label()->text().trimmed();
+        if (Name.isEmpty() || Figure.isEmpty())
+            return Name.isEmpty() ? Figure : Name;
+        //: The estimate as a screen reader names it: %1 its name, %2 the
+        //: figure, e.g. "Estimated chance of success: 33%".
+        return TEstimateLabel::tr("%1: %2").arg(Name, Figure);
+    }
     case QAccessible::Value:
         return Label()->text();
     case QAccessible::Description:

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TEstimateLabel, the running estimate beside Roll. Its text is the figure
-// alone ("18.7%"); to assistive technology it is named for what it is, with
-// the figure as its text, so a screen reader says "Estimated chance of
-// success, 18.7%" rather than a bare number.
+// alone ("18.7%"); to assistive technology it is named for what it is and
+// what it shows, "Estimated chance of success: 18.7%", with the figure as
+// its text, so a screen reader says the figure rather than a bare name or a
+// bare number. Tab reaches it (it shows the focus ring), and while it has
+// the focus a new figure is not told: a reader on it would otherwise say
+// every figure, four times a second. It says the figure when it takes the
+// focus; the window's Say Estimate key says it on request.
 //
 // Its tooltip (the rolls behind the figure, the exact chance) is put together
 // only when someone asks for it: on a tooltip event, or when assistive
@@ -40,6 +44,7 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     TTipSource FTipSource;

@@ -19,6 +19,7 @@
 #include <QKeySequence>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 
 #include "dice/RollText.h"
@@ -27,6 +28,7 @@
 #include "ui/chances/ChancesWindow.h"
 #include "ui/common/ApplicationIcon.h"
 #include "ui/common/Guarded.h"
+#include "ui/common/LabelNumbers.h"
 #include "ui/common/Outcome.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/RollReadingText.h"
@@ -109,6 +111,8 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     for (const TNumberField& Shown : FFields)
         Letters.append({Shown.Label, Shown.Edit});
     FFieldKeys.Watch(*FForm->btnRoll, Letters);
+    // The estimate takes the keyboard too (Tab): the Alt keys work there.
+    FForm->lblEstimate->installEventFilter(&FFieldKeys);
     for (const TNumberField& Shown : FFields)
         // No entry needs more than two digits; a pasted megabyte would make
         // every keystroke crawl.
@@ -126,6 +130,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     Wire(tmrDisplay, &QTimer::timeout, Run(&TfrmVorlaneText::tmrDisplayTimer));
     const std::pair<QAction*, TAction> Actions[] = {
         {FActions.Copy, &TfrmVorlaneText::actCopyExecute},
+        {FActions.SayEstimate, &TfrmVorlaneText::actSayEstimateExecute},
         {FActions.Help, &TfrmVorlaneText::actHelpExecute},
         {FActions.ChanceTable, &TfrmVorlaneText::actChanceTableExecute},
         {FActions.ChanceByDice, &TfrmVorlaneText::actChanceByDiceExecute},
@@ -395,8 +400,10 @@ void TfrmVorlaneText::actChanceTableExecute()
                    [this]
                    {
                        auto* Made = new TfrmChances(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
                        Made->ShowPool(ParametersFromSpinControls());
-                       connect(Made, &TfrmChances::PoolChosen, this, &TfrmVorlaneText::UsePool);
+                       connect(Made, &TfrmChances::PoolChosen, this,
+                               &TfrmVorlaneText::UsePoolAndSayIt);
                        return Made;
                    });
 }
@@ -407,9 +414,10 @@ void TfrmVorlaneText::actChanceByDiceExecute()
                    [this]
                    {
                        auto* Made = new TfrmChanceByDice(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
                        Made->ShowPool(ParametersFromSpinControls());
                        connect(Made, &TfrmChanceByDice::PoolChosen, this,
-                               &TfrmVorlaneText::UsePool);
+                               &TfrmVorlaneText::UsePoolAndSayIt);
                        return Made;
                    });
 }
@@ -420,6 +428,7 @@ void TfrmVorlaneText::actRollShapesExecute()
                    [this]
                    {
                        auto* Made = new TfrmRollShapes(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
                        Made->ShowPool(ParametersFromSpinControls());
                        return Made;
                    });
@@ -432,8 +441,9 @@ void TfrmVorlaneText::actComparePoolsExecute()
         [this]
         {
             auto* Made = new TfrmComparePools(FPoolKeeper.Path(), FLocale, FErrorDisplay, this);
+            Made->ShareKeys(FActions.All());
             Made->ShowPools(ParametersFromSpinControls(), FPoolTrail.Before());
-            connect(Made, &TfrmComparePools::PoolChosen, this, &TfrmVorlaneText::UsePool);
+            connect(Made, &TfrmComparePools::PoolChosen, this, &TfrmVorlaneText::UsePoolAndSayIt);
             return Made;
         });
 }
@@ -444,7 +454,9 @@ void TfrmVorlaneText::actHistoryExecute()
                    [this]
                    {
                        auto* Made = new TfrmRollHistory(*FHistory, FLocale, FErrorDisplay, this);
-                       connect(Made, &TfrmRollHistory::PoolChosen, this, &TfrmVorlaneText::UsePool);
+                       Made->ShareKeys(FActions.All());
+                       connect(Made, &TfrmRollHistory::PoolChosen, this,
+                               &TfrmVorlaneText::UsePoolAndSayIt);
                        return Made;
                    });
 }
@@ -452,7 +464,12 @@ void TfrmVorlaneText::actHistoryExecute()
 void TfrmVorlaneText::actSettlingExecute()
 {
     OpenOnFirstUse(frmSettling, *this,
-                   [this] { return new TfrmSettling(FSettling, FLocale, FErrorDisplay, this); });
+                   [this]
+                   {
+                       auto* Made = new TfrmSettling(FSettling, FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
+                       return Made;
+                   });
 }
 
 void TfrmVorlaneText::actSavedPoolsExecute()
@@ -462,7 +479,7 @@ void TfrmVorlaneText::actSavedPoolsExecute()
                    {
                        auto* Made = new TfrmSavedPools(FPoolKeeper.Path(), FErrorDisplay, this);
                        // Ctrl+D there too, for the pool this window holds.
-                       Made->addAction(FActions.KeepPool);
+                       Made->ShareKeys(FActions.All());
                        connect(Made, &TfrmSavedPools::PoolChosen, this,
                                &TfrmVorlaneText::UseSavedPool);
                        return Made;
@@ -471,11 +488,40 @@ void TfrmVorlaneText::actSavedPoolsExecute()
 
 void TfrmVorlaneText::UseSavedPool(const TSavedPool& Saved)
 {
-    UsePool(Saved.Pool);
+    SetPool(Saved.Pool);
     FAnnouncement->Announce(SpokenSavedPool(Saved));
 }
 
+void TfrmVorlaneText::UsePoolAndSayIt(const TPoolParameters& Pool)
+{
+    const TPoolParameters Before = ParametersFromSpinControls();
+    SetPool(Pool);
+    // What was set, as the fields now read: the fields it changed, or all of
+    // them where it changed none, "Width 3, Difficulty 6 set".
+    const TPoolParameters After = ParametersFromSpinControls();
+    QStringList Said, All;
+    for (const TNumberField& Shown : FFields)
+    {
+        //: A field in what a screen reader says was set: its name, then its
+        //: number, e.g. "Width 3".
+        const QString Part =
+            tr("%1 %2").arg(FieldColumn(*Shown.Field), CountText(Shown.Field->Of(After), FLocale));
+        All << Part;
+        if (Shown.Field->Of(After) != Shown.Field->Of(Before))
+            Said << Part;
+    }
+    //: Said when a cell of the chance table or a roll of the history set the
+    //: fields: %1 the fields set with their numbers, e.g. "Width 3,
+    //: Difficulty 6".
+    FAnnouncement->Announce(tr("%1 set").arg((Said.isEmpty() ? All : Said).join(tr(", "))));
+}
+
 void TfrmVorlaneText::UsePool(const TPoolParameters& Pool)
+{
+    SetPool(Pool);
+}
+
+void TfrmVorlaneText::SetPool(const TPoolParameters& Pool)
 {
     Guarded(
         [this, Pool]

@@ -237,6 +237,9 @@ private:
     void actSettlingExecute();
     void actSavedPoolsExecute();
     void UseSavedPool(const TSavedPool& Saved);
+    // A cell's or a roll's pool, and what it set said to screen readers.
+    void UsePoolAndSayIt(const TPoolParameters& Pool);
+    void SetPool(const TPoolParameters& Pool);
     TPoolParameters ParametersFromSpinControls() const;
     // Those made so far.
     QList<TSecondaryWindow*> SecondaryWindows() const;
@@ -259,6 +262,7 @@ private:
     // The menu and the keys, in unitVorlaneText_Menu.cpp.
     void MakeMainMenu();
     void actCopyExecute();
+    void actSayEstimateExecute();
     void actHelpExecute();
     void actZoomExecute(int Percent);
     void actKeepPoolExecute();

@@ -87,6 +87,9 @@ void TfrmVorlaneText::SetUpReadouts()
     TEstimateLabel& lblEstimate = *FForm->lblEstimate;
     lblEstimate.setAccessibleName(tr("Estimated chance of success"));
     lblEstimate.setTipSource([this] { return EstimateTip(); });
+    // Tab reaches it after Roll, beside which it stands, then the fields.
+    setTabOrder(FForm->btnRoll, &lblEstimate);
+    setTabOrder(&lblEstimate, FFields.front().Edit);
 }
 
 void TfrmVorlaneText::ApplyDesignFonts(double Scale)

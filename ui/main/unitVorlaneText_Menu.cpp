@@ -6,12 +6,14 @@
 
 #include <optional>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
 
 #include "ui/common/HelpBox.h"
@@ -57,7 +59,7 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->setAccessibleName(tr("Main menu"));
     mnuMain->addActions(FActions.Windows());
     mnuMain->addSeparator();
-    mnuMain->addActions({FActions.Copy, FActions.KeepPool});
+    mnuMain->addActions({FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
     mnuMain->addSeparator();
@@ -87,11 +89,34 @@ void TfrmVorlaneText::actCopyExecute()
     // the whole roll, its pool, its verdict and its reading, as one line for
     // a chat.
     const TResultLine& lblRoll = *FForm->lblRoll;
+    QString Copied;
     if (lblRoll.hasSelectedText())
-        QGuiApplication::clipboard()->setText(lblRoll.selectedText());
+        Copied = lblRoll.selectedText();
     else if (FShownRoll)
-        QGuiApplication::clipboard()->setText(
-            ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading));
+        Copied = ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading);
+    if (Copied.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(Copied);
+    //: Said to a screen reader after Ctrl+C: %1 what was copied, e.g.
+    //: "4 / 4 / 6, Success".
+    FAnnouncement->Announce(tr("Copied: %1").arg(Copied.simplified()));
+}
+
+void TfrmVorlaneText::actSayEstimateExecute()
+{
+    // The label's name with its figure, then what its tooltip says: the
+    // rolls behind the figure and the exact chance.
+    QAccessibleInterface* Estimate = QAccessible::queryAccessibleInterface(FForm->lblEstimate);
+    QStringList Said{Estimate ? Estimate->text(QAccessible::Name) : QString()};
+    for (QString Line : EstimateTip().split(u'\n', Qt::SkipEmptyParts))
+    {
+        while (Line.endsWith(u'.'))
+            Line.chop(1);
+        Said << Line;
+    }
+    //: Between the sentences the Say Estimate key says: the estimate with its
+    //: figure, then the lines of its tooltip.
+    FAnnouncement->Announce(Said.join(tr(". ")) + u'.');
 }
 
 void TfrmVorlaneText::actHelpExecute()

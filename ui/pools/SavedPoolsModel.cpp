@@ -44,6 +44,15 @@ QString TSavedPoolsModel::ColumnName(int Column)
     return Field ? FieldColumn(*Field) : QString();
 }
 
+QString TSavedPoolsModel::CellText(const TSavedPool& Saved, int Column)
+{
+    if (Column == kNameColumn)
+        return Saved.Name;
+    if (const TPoolField* Field = FieldOf(Column))
+        return QString::number(Field->Of(Saved.Pool));
+    return QString();
+}
+
 QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -53,11 +62,11 @@ QVariant TSavedPoolsModel::data(const QModelIndex& Index, int Role) const
     switch (Role)
     {
     case Qt::DisplayRole:
-        if (Column == kNameColumn)
-            return Shown.Name;
-        if (const TPoolField* Field = FieldOf(Column))
-            return QString::number(Field->Of(Shown.Pool));
-        return {};
+        return CellText(Shown, Column);
+    case Qt::AccessibleTextRole:
+        //: A cell of the saved pools read aloud: its column's name, then its
+        //: text, e.g. "Name Dodge" or "Dice 4".
+        return tr("%1 %2").arg(ColumnName(Column), CellText(Shown, Column));
     case Qt::ToolTipRole:
         // A long name is cut short in its column; the tip has all of it, as
         // text: a tip is drawn as rich text where it looks like some.

@@ -3,7 +3,9 @@
 // The saved pools as a table model for Qt's views, in the file's order:
 // Name, then the pool's fields (Dice, Hard, Wiggle, Width, Difficulty:
 // ui/common/PoolFields.h). It holds a copy of the list; the window hands it
-// each list it reads or writes.
+// each list it reads or writes. A screen reader hears each cell with its
+// column's name ("Name Dodge", "Dice 4"), since a reader that reads a whole
+// row at once leaves the headers out.
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -45,6 +47,8 @@ public:
     static QString ColumnName(int Column);
     // The field Column shows; none for the name.
     static const TPoolField* FieldOf(int Column);
+    // A cell's text as the table shows it.
+    static QString CellText(const TSavedPool& Saved, int Column);
 
 private:
     QList<TSavedPool> FPools;

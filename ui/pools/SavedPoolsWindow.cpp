@@ -19,6 +19,8 @@
 
 #include "ui/common/DesktopActions.h"
 #include "ui/controls/Announcement.h"
+#include "ui/controls/TableGrid.h"
+#include "ui/controls/WrappedLabel.h"
 #include "ui/pools/SavedPoolsModel.h"
 
 namespace vorlane
@@ -27,7 +29,11 @@ namespace vorlane
 namespace
 {
 
-constexpr int kCellPadding = 8; // each side of a number column's widest text
+constexpr int kCellPadding = 8;       // each side of a number column's widest text
+constexpr int kLeastLineColumns = 30; // a line's least width, in average characters
+constexpr int kLeastNameColumns = 16; // the name column's width, in average characters,
+constexpr int kMostNameColumns = 48;  // from a short name's to a long one's
+constexpr int kRowsInSight = 12;      // as many pools shown, where the screen has room
 
 QString KeyText(const QKeySequence& Key)
 {
@@ -46,16 +52,15 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     // Every label that shows a name or a path shows it as plain text: drawn
     // as rich text, a name "<img src=...>" from a shared file would have the
     // label read that file.
-    lblProblem = new QLabel;
+    lblProblem = new TWrappedLabel(kLeastLineColumns);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setTextFormat(Qt::PlainText);
-    lblProblem->setWordWrap(true);
     // The file's name can be copied from it, to find the file.
     lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblProblem->hide();
 
     FModel = new TSavedPoolsModel(this);
-    grdPools = new QTableView;
+    grdPools = new TTableGrid;
     grdPools->setObjectName(QStringLiteral("grdPools"));
     grdPools->setAccessibleName(tr("Saved pools"));
     grdPools->setModel(FModel);
@@ -70,81 +75,26 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
     grdPools->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
 
-    //: The saved pools' window with none saved: %1 is the key that keeps a
-    //: pool (Ctrl+D), %2 and %3 the first and the last key that set one
-    //: (Ctrl+1, Ctrl+9).
-    lblEmpty = new QLabel(
+    lblEmpty = new TWrappedLabel(kLeastLineColumns);
+    lblEmpty->setText(
+        //: The saved pools' window with none saved: %1 is the key that keeps a
+        //: pool (Ctrl+D), %2 and %3 the first and the last key that set one
+        //: (Ctrl+1, Ctrl+9).
         tr("No pools are saved yet.\n\nTo keep one, set its five numbers in the main window and "
            "press %1. It then appears here, and %2 to %3 in the main window set the first nine.")
             .arg(KeyText(KeepPoolKey()), KeyText(QuickPoolKey(0)),
                  KeyText(QuickPoolKey(kQuickPoolCount - 1))));
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     lblEmpty->setTextFormat(Qt::PlainText);
-    lblEmpty->setWordWrap(true);
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setMargin(12);
     FPages = new QStackedWidget;
     FPages->addWidget(grdPools);
     FPages->addWidget(lblEmpty);
 
-    lblStatus = new QLabel;
+    lblStatus = new TWrappedLabel(kLeastLineColumns);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
-    lblStatus->setWordWrap(true);
-
-    // Enter on the table only: on a button it presses the button.
-    //: The letters after "&" are unique in the window: Use This Pool,
-    //: Rename, Remove, Bring Back, Move Up, Move Down (its "p").
-    actUse =
-        AddAction(*grdPools, tr("&Use This Pool"),
-                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut);
-    actRename = AddAction(*this, tr("Re&name..."), {QKeySequence(Qt::Key_F2)});
-    // The Delete key alone: on X11 Qt's Delete is Ctrl+D as well, which
-    // keeps a pool.
-    actRemove = AddAction(*this, tr("&Remove"), {QKeySequence(Qt::Key_Delete)});
-    //: Brings back the pool removed last: undoes the removal.
-    actBringBack =
-        AddAction(*this, tr("&Bring Back"), QKeySequence::keyBindings(QKeySequence::Undo));
-    // U is Use This Pool's.
-    actMoveUp = AddAction(*this, tr("Move U&p"), {QKeySequence(Qt::ALT | Qt::Key_Up)});
-    actMoveDown = AddAction(*this, tr("Move &Down"), {QKeySequence(Qt::ALT | Qt::Key_Down)});
-    grdPools->addActions({actUse, actRename, actRemove, actMoveUp, actMoveDown});
-    grdPools->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    const auto Button = [](QAction* Action, const char* Name)
-    {
-        auto* Made = new QPushButton(Action->text());
-        Made->setObjectName(QString::fromLatin1(Name));
-        // Outside a dialog a button takes only Space; Enter presses it as well.
-        Made->setAutoDefault(true);
-        if (!Action->shortcut().isEmpty())
-            Made->setToolTip(KeyText(Action->shortcut()));
-        connect(Made, &QPushButton::clicked, Action, &QAction::trigger);
-        return Made;
-    };
-    btnUse = Button(actUse, "btnUse");
-    btnRename = Button(actRename, "btnRename");
-    btnRemove = Button(actRemove, "btnRemove");
-    btnBringBack = Button(actBringBack, "btnBringBack");
-    btnMoveUp = Button(actMoveUp, "btnMoveUp");
-    btnMoveDown = Button(actMoveDown, "btnMoveDown");
-
-    auto* Buttons = new QVBoxLayout;
-    for (QPushButton* Each : {btnUse, btnRename, btnRemove, btnBringBack})
-        Buttons->addWidget(Each);
-    Buttons->addStretch();
-    Buttons->addWidget(btnMoveUp);
-    Buttons->addWidget(btnMoveDown);
-    auto* Middle = new QHBoxLayout;
-    Middle->addWidget(FPages, 1);
-    Middle->addLayout(Buttons);
-    auto* Contents = new QWidget(this);
-    auto* Layout = new QVBoxLayout(Contents);
-    Layout->addWidget(lblProblem);
-    Layout->addLayout(Middle, 1);
-    Layout->addWidget(lblStatus);
-    FAnnouncement = new TAnnouncement(Contents);
-    setCentralWidget(Contents);
 
     // Whatever fails, the list shows the file as it is afterwards.
     const auto Act = [this](std::function<void()> Action)
@@ -166,8 +116,60 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
                 });
         };
     };
-    connect(actUse, &QAction::triggered, this, Act([this] { actUseExecute(); }));
-    connect(grdPools, &QAbstractItemView::doubleClicked, this, Act([this] { actUseExecute(); }));
+    //: The letters after "&" are unique in the window: Use This Pool,
+    //: Rename, Remove, Bring Back, Move Up, Move Down (its "p"); and none is
+    //: a letter of the main window's fields (N, H, W, R, D in English),
+    //: which the player types there.
+    actUse = new QAction(tr("&Use This Pool"), this);
+    AddUseKeys(*grdPools, Act([this] { actUseExecute(); }), actUse);
+    actRename = AddAction(*this, tr("R&ename..."), {QKeySequence(Qt::Key_F2)});
+    // The Delete key alone: on X11 Qt's Delete is Ctrl+D as well, which
+    // keeps a pool.
+    actRemove = AddAction(*this, tr("Remo&ve"), {QKeySequence(Qt::Key_Delete)});
+    //: Brings back the pool removed last: undoes the removal.
+    actBringBack =
+        AddAction(*this, tr("&Bring Back"), QKeySequence::keyBindings(QKeySequence::Undo));
+    // U is Use This Pool's.
+    actMoveUp = AddAction(*this, tr("Move U&p"), {QKeySequence(Qt::ALT | Qt::Key_Up)});
+    actMoveDown = AddAction(*this, tr("Move D&own"), {QKeySequence(Qt::ALT | Qt::Key_Down)});
+    grdPools->addActions({actUse, actRename, actRemove, actMoveUp, actMoveDown});
+    grdPools->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const auto Button = [](QAction* Action, const char* Name)
+    {
+        auto* Made = new QPushButton(Action->text());
+        Made->setObjectName(QString::fromLatin1(Name));
+        // Outside a dialog a button takes only Space; Enter presses it as well.
+        Made->setAutoDefault(true);
+        if (!Action->shortcut().isEmpty())
+            Made->setToolTip(KeyText(Action->shortcut()));
+        connect(Made, &QPushButton::clicked, Action, &QAction::trigger);
+        return Made;
+    };
+    btnUse = Button(actUse, "btnUse");
+    btnRename = Button(actRename, "btnRename");
+    btnRemove = Button(actRemove, "btnRemove");
+    btnBringBack = Button(actBringBack, "btnBringBack");
+    btnMoveUp = Button(actMoveUp, "btnMoveUp");
+    btnMoveDown = Button(actMoveDown, "btnMoveDown");
+
+    auto* Buttons = FButtons = new QVBoxLayout;
+    for (QPushButton* Each : {btnUse, btnRename, btnRemove, btnBringBack})
+        Buttons->addWidget(Each);
+    Buttons->addStretch();
+    Buttons->addWidget(btnMoveUp);
+    Buttons->addWidget(btnMoveDown);
+    auto* Middle = new QHBoxLayout;
+    Middle->addWidget(FPages, 1);
+    Middle->addLayout(Buttons);
+    auto* Contents = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Contents);
+    Layout->addWidget(lblProblem);
+    Layout->addLayout(Middle, 1);
+    Layout->addWidget(lblStatus);
+    FAnnouncement = new TAnnouncement(Contents);
+    setCentralWidget(Contents);
+
     connect(actRename, &QAction::triggered, this, Act([this] { actRenameExecute(); }));
     connect(actRemove, &QAction::triggered, this, Act([this] { actRemoveExecute(); }));
     connect(actBringBack, &QAction::triggered, this, Act([this] { actBringBackExecute(); }));
@@ -177,6 +179,7 @@ TfrmSavedPools::TfrmSavedPools(const QString& Path, TErrorDisplay ErrorDisplay, 
             [this] { UpdateActions(); });
 
     Guarded([this] { ShowPools(FStore.Read(), QString()); });
+    FitContents();
     grdPools->setFocus();
 }
 
@@ -195,15 +198,44 @@ void TfrmSavedPools::SizeColumns()
         Header.resizeSection(Column, Width);
         Numbers += Width;
     }
-    // The name takes what the numbers leave, and at least room for a name
-    // of the usual length.
-    Header.setSectionResizeMode(TSavedPoolsModel::kNameColumn, QHeaderView::Stretch);
-    const int Name = Metrics.averageCharWidth() * 28;
-    grdPools->verticalHeader()->setDefaultSectionSize(Metrics.height() + 6);
-    grdPools->setMinimumWidth(Name + Numbers + 2 * grdPools->frameWidth() +
-                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    grdPools->setMinimumHeight(grdPools->verticalHeader()->defaultSectionSize() * 6);
-    resize(grdPools->minimumWidth() + Metrics.averageCharWidth() * 24, 340);
+    // The name as wide as the names (FitContents), the last column taking
+    // what a wider window leaves. In a window too narrow for the columns,
+    // the table scrolls; a few rows show at the least.
+    Header.setSectionResizeMode(TSavedPoolsModel::kNameColumn, QHeaderView::Fixed);
+    Header.setStretchLastSection(true);
+    const int Row = Metrics.height() + 6;
+    grdPools->verticalHeader()->setDefaultSectionSize(Row);
+    const int Frame = 2 * grdPools->frameWidth();
+    const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grdPools->setMinimumSize(8 * Metrics.averageCharWidth() + Frame + ScrollBar,
+                             Header.sizeHint().height() + 3 * Row + ScrollBar + Frame);
+    FNumbersWidth = Numbers + Frame + ScrollBar;
+    FWholeTable.setHeight(Header.sizeHint().height() + kRowsInSight * Row + Frame);
+}
+
+void TfrmSavedPools::FitContents()
+{
+    // Every column and button, and as many rows as the screen allows when
+    // the window is placed.
+    QWidget& Contents = *centralWidget();
+    const QMargins Around = Contents.layout()->contentsMargins();
+    const int Spacing = Contents.layout()->spacing();
+    const QSize Buttons = FButtons->sizeHint();
+    // The name column as wide as the longest name, from a few characters up
+    // to a long name's.
+    const QFontMetrics Metrics(grdPools->font());
+    int Names = Metrics.averageCharWidth() * kLeastNameColumns;
+    for (const TSavedPool& Saved : FModel->Pools())
+        Names = std::max(Names, Metrics.horizontalAdvance(Saved.Name) + 2 * kCellPadding);
+    Names = std::max(std::min(Names, Metrics.averageCharWidth() * kMostNameColumns),
+                     grdPools->horizontalHeader()->sectionSizeHint(TSavedPoolsModel::kNameColumn));
+    grdPools->horizontalHeader()->resizeSection(TSavedPoolsModel::kNameColumn, Names);
+    FWholeTable.setWidth(Names + FNumbersWidth);
+    const int Width = FWholeTable.width() + Spacing + Buttons.width();
+    const int Status = lblStatus->heightForWidth(Width);
+    resize(Width + Around.left() + Around.right(),
+           Around.top() + std::max(FWholeTable.height(), Buttons.height()) + Spacing + Status +
+               Around.bottom());
 }
 
 bool TfrmSavedPools::event(QEvent* Event)

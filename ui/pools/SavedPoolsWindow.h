@@ -5,7 +5,8 @@
 // (ui/common/SecondaryWindow.h) that the main window makes on the first F3.
 //
 // What it does:
-// - Enter or a double click on a pool asks for it (PoolChosen); the main
+// - Enter or a double click on a pool asks for it (PoolChosen) and gives the
+//   keyboard back to the main window, Shift+Enter asks and stays; the main
 //   window sets its fields to it, as with any pool it is asked for.
 // - F2 asks for a new name; a name another pool has is replaced only once
 //   the player says so.
@@ -40,6 +41,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace vorlane
 {
@@ -86,6 +88,8 @@ private:
     // In the status line, and to a screen reader.
     void Say(const QString& Text);
     void SizeColumns();
+    // The window's size: every column and button, the rows the screen holds.
+    void FitContents();
 
     QLabel* lblProblem;
     QStackedWidget* FPages;
@@ -105,6 +109,9 @@ private:
     QAction* actMoveUp;
     QAction* actMoveDown;
     TAnnouncement* FAnnouncement;
+    QVBoxLayout* FButtons;
+    QSize FWholeTable;     // every column, and the rows in sight
+    int FNumbersWidth = 0; // of the number columns, with the table's frame
 
     TSavedPoolsModel* FModel;
     TPoolStore FStore;

@@ -33,13 +33,20 @@ public:
     QString Summary() const override;
     bool HasPicture() const override;
     QSize sizeHint() const override { return {720, 400}; }
-    QSize minimumSizeHint() const override { return {360, 240}; }
+    // Smaller, it leaves labels out.
+    QSize minimumSizeHint() const override;
 
 protected:
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 
 private:
+    // With nothing to plot: the summary in the middle.
+    std::vector<TPictureLabel> SummaryLabels(const QRectF& Area,
+                                             const QFontMetricsF& Metrics) const;
+
     const TSettlingCurve& FCurve;
     const QLocale FLocale;
 };

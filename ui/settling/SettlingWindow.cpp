@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/settling/SettlingWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,10 +11,19 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DesktopActions.h"
+#include "ui/controls/WrappedLabel.h"
 #include "ui/settling/SettlingPlot.h"
 
 namespace vorlane
 {
+
+namespace
+{
+
+// The summary's least width, in average characters.
+constexpr int kLeastSummaryColumns = 40;
+
+} // namespace
 
 TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
                            TErrorDisplay ErrorDisplay, QWidget* Parent,
@@ -26,9 +37,8 @@ TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
     pltSettling = new TSettlingPlot(
         Curve, Locale, [this](const std::function<void()>& Action) { Guarded(Action); },
         std::move(AskPath));
-    lblSummary = new QLabel;
+    lblSummary = new TWrappedLabel(kLeastSummaryColumns);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setWordWrap(true);
     lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     btnSave = new QPushButton(tr("&Save Picture..."));
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -49,7 +59,15 @@ TfrmSettling::TfrmSettling(const TSettlingCurve& Curve, const QLocale& Locale,
     connect(Save, &QAction::triggered, pltSettling->SaveAction(), &QAction::trigger);
     connect(btnSave, &QPushButton::clicked, pltSettling->SaveAction(), &QAction::trigger);
 
-    resize(760, 520);
+    // The plot at its size, every label apart, and the summary under it, as
+    // far as the screen allows when the window is placed.
+    const QMargins Around = Layout->contentsMargins();
+    const QSize Plot = pltSettling->sizeHint();
+    const int Room = Plot.width() - Buttons->spacing() - btnSave->sizeHint().width();
+    resize(Plot.width() + Around.left() + Around.right(),
+           Around.top() + Plot.height() + Layout->spacing() +
+               std::max(lblSummary->heightForWidth(Room), btnSave->sizeHint().height()) +
+               Around.bottom());
     pltSettling->setFocus();
 }
 

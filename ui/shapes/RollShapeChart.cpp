@@ -70,8 +70,12 @@ bool TRollShapeChart::HasPicture() const
 
 QSize TRollShapeChart::sizeHint() const
 {
+    // Room for every bar's label and the scale's figures beside them.
     const QFontMetrics Metrics(font());
-    return {std::max(26 * Metrics.averageCharWidth(), minimumSizeHint().width()),
+    const int Gap = (Metrics.height() + 1) / 2;
+    const int Labels = FModel.rowCount() * (Metrics.horizontalAdvance(BarLabel(9)) + Gap) +
+                       Metrics.horizontalAdvance(QStringLiteral("100%")) + 4 * Gap;
+    return {std::max({26 * Metrics.averageCharWidth(), minimumSizeHint().width(), Labels}),
             10 * Metrics.lineSpacing()};
 }
 
@@ -87,8 +91,9 @@ QSize TRollShapeChart::minimumSizeHint() const
 QString TRollShapeChart::AxisName() const
 {
     return FModel.Part() == TRollShapeModel::kBestWidth
-               //: The axis under the bars: the width of a roll's best set.
-               ? tr("Width of the best set")
+               //: The axis under the bars: the width of a roll's best set, 0 where the
+               //: roll holds no set.
+               ? tr("Width of the best set, 0 for no set")
                //: The axis under the bars: the face a success's set shows.
                : tr("Height of a success's set");
 }
@@ -97,15 +102,13 @@ QString TRollShapeChart::BarLabel(int Row) const
 {
     if (FModel.Part() != TRollShapeModel::kBestWidth)
         return CountText(Row + 1, FLocale);
-    //: Under the first bar of the chart of widths, kept short: the rolls with no set.
-    return Row == 0 ? tr("none") : CountText(BestWidthOfRow(Row), FLocale);
+    // No set is a best set of no width, as the axis's name says.
+    return CountText(BestWidthOfRow(Row), FLocale);
 }
 
-TRollShapeChart::TLayout TRollShapeChart::LayOut(const QRectF& Area, const QFont& Font,
-                                                 const QPaintDevice* Device) const
+TRollShapeChart::TLayout TRollShapeChart::LayOut(const QRectF& Area, const QFontMetricsF& Metrics,
+                                                 qreal Ratio) const
 {
-    const QFontMetricsF Metrics(Font, Device);
-    const qreal Ratio = Device->devicePixelRatioF();
     const qreal Line = Metrics.height();
     const qreal Gap = std::ceil(Line / 2);
     const QRectF Inside = Area.adjusted(Gap, Gap, -Gap, -Gap);
@@ -119,7 +122,8 @@ TRollShapeChart::TLayout TRollShapeChart::LayOut(const QRectF& Area, const QFont
     // Room above for the top figure, centred on its guide, and below for
     // the figures under the bars and the axis's name.
     const qreal Top = Inside.top() + Line / 2;
-    const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line;
+    // A pixel between the bars' labels and the name, as KeepApart keeps them.
+    const qreal Bottom = Inside.bottom() - Gap / 2 - 2 * Line - 1;
     const int MostSteps = std::max(1, static_cast<int>((Bottom - Top) / (1.5 * Line)));
     const double Step = std::max(1.0, NiceStep(std::max(Highest, 1.0), MostSteps));
     Layout.AxisTop = Step * std::ceil(std::max(Highest, 1.0) / Step);
@@ -134,44 +138,63 @@ TRollShapeChart::TLayout TRollShapeChart::LayOut(const QRectF& Area, const QFont
         QRectF(QPointF(OnDevicePixels(Plot.left(), Ratio), OnDevicePixels(Plot.top(), Ratio)),
                QPointF(OnDevicePixels(Plot.right(), Ratio), OnDevicePixels(Plot.bottom(), Ratio)));
 
-    std::vector<TPlacedText> Figures;
+    // Each label at its place, and the places of those that stand apart.
+    const auto Along = [&Area](std::vector<TPictureLabel> Labels, qreal Apart)
+    {
+        std::vector<QRectF> Boxes;
+        for (TPictureLabel& Label : Labels)
+        {
+            Label.DrawIn = Label.Box;
+            Boxes.push_back(Label.Box);
+        }
+        std::vector<TPictureLabel> Kept;
+        for (const std::size_t Index : EveryNth(Boxes, Apart, Area))
+            Kept.push_back(Labels[Index]);
+        return Kept;
+    };
+    std::vector<TPictureLabel> Figures;
     for (const double Tick : Layout.Ticks)
-        Figures.push_back({QRectF(Inside.left(), Layout.Y(Tick) - Line / 2, FigureWidth, Line),
-                           Figure(Tick), Qt::AlignRight | Qt::AlignVCenter});
-    std::vector<TPlacedText> Labels;
+    {
+        Figures.push_back(LineLabel(Figure(Tick), {}, Metrics));
+        Figures.back().Box.moveTopRight(
+            QPointF(Layout.Plot.left() - Gap, Layout.Y(Tick) - Line / 2));
+    }
+    std::vector<TPictureLabel> Under;
     for (int Row = 0; Row < Bars; ++Row)
     {
-        const QString Label = BarLabel(Row);
-        const qreal Width = Metrics.horizontalAdvance(Label);
         // Under its bar, and no further left than the bars: the scale's
         // figures stand there.
-        const qreal Left = std::max(Layout.Plot.left(),
-                                    Layout.Left(Row, Bars) + Layout.Slot(Bars) / 2 - Width / 2);
-        Labels.push_back({QRectF(Left, Layout.Plot.bottom() + Gap / 2, Width, Line), Label});
+        Under.push_back(LineLabel(BarLabel(Row), {}, Metrics));
+        QRectF& Box = Under.back().Box;
+        Box.moveTopLeft(
+            QPointF(std::max(Layout.Plot.left(),
+                             Layout.Left(Row, Bars) + Layout.Slot(Bars) / 2 - Box.width() / 2),
+                    Layout.Plot.bottom() + Gap / 2));
     }
-    const QString Name = AxisName();
-    const qreal NameWidth = Metrics.horizontalAdvance(Name);
-    const qreal NameLeft =
-        std::max(Inside.left(),
-                 std::min(Layout.Plot.center().x() - NameWidth / 2, Inside.right() - NameWidth));
+    TPictureLabel Name = LineLabel(AxisName(), {}, Metrics);
+    Name.Box.moveTopLeft(
+        QPointF(std::max(Inside.left(), std::min(Layout.Plot.center().x() - Name.Box.width() / 2,
+                                                 Inside.right() - Name.Box.width())),
+                Layout.Plot.bottom() + Gap / 2 + Line + 1));
+    Name.DrawIn = Name.Box;
 
     // In their order of importance: the labels under the bars, the figures
     // up the axis, the axis's name.
-    std::vector<TPlacedText> Texts = EveryNthApart(Labels, Gap / 2, true);
-    for (const TPlacedText& Kept : EveryNthApart(Figures, 0, false))
-        Texts.push_back(Kept);
-    Texts.push_back(
-        {QRectF(NameLeft, Layout.Plot.bottom() + Gap / 2 + Line, NameWidth, Line), Name});
-    Layout.Texts = KeptApart(Texts, Area, Layout.Plot);
+    std::vector<TPictureLabel> Labels = Along(Under, Gap / 2);
+    for (const TPictureLabel& Kept : Along(Figures, 0))
+        Labels.push_back(Kept);
+    Labels.push_back(Name);
+    Layout.Labels = KeepApart(std::move(Labels), Area, Layout.Plot);
     return Layout;
 }
 
-TRollShapeChart::TLabels TRollShapeChart::Labels() const
+TPictureLabels TRollShapeChart::LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                                         qreal Ratio) const
 {
     if (!HasPicture())
         return {};
-    TLayout Layout = LayOut(rect(), font(), this);
-    return {Layout.Plot, std::move(Layout.Texts)};
+    TLayout Layout = LayOut(Area, Metrics, Ratio);
+    return {Layout.Plot, std::move(Layout.Labels)};
 }
 
 void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
@@ -181,7 +204,7 @@ void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
     Painter.fillRect(Area, Colours.Ground);
     if (!HasPicture())
         return;
-    const TLayout Layout = LayOut(Area, Painter.font(), Painter.device());
+    const TLayout Layout = LayOut(Area, QFontMetricsF(Painter.font(), Painter.device()), Ratio);
     const QRectF& Plot = Layout.Plot;
     const int Bars = FModel.rowCount();
     const qreal Slot = Layout.Slot(Bars);
@@ -189,8 +212,7 @@ void TRollShapeChart::Paint(QPainter& Painter, const QRectF& Area,
     const qreal Hair = 1 / Ratio;
     for (const double Tick : Layout.Ticks)
         FillAcross(Painter, Plot.left(), Plot.right(), Layout.Y(Tick), Hair, Colours.Grid);
-    Painter.setPen(Colours.Text);
-    DrawPlacedTexts(Painter, Layout.Texts);
+    PaintLabels(Painter, Layout.Labels, Colours);
     for (int Row = 0; Row < Bars; ++Row)
         if (const std::optional<TExactChance> Share = FModel.ShareAt(Row);
             Share && Share->Successes > 0)

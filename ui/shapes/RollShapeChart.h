@@ -12,7 +12,6 @@
 #include <QLocale>
 
 #include "ui/controls/PictureView.h"
-#include "ui/controls/PlacedText.h"
 #include "ui/shapes/RollShapeModel.h"
 
 namespace vorlane
@@ -33,18 +32,12 @@ public:
 
     QString Summary() const override;
     bool HasPicture() const override;
-    // Its labels and the area of its bars as laid out at its size on the
-    // screen, in its own coordinates.
-    struct TLabels
-    {
-        QRectF Data;
-        std::vector<TPlacedText> Texts;
-    };
-    TLabels Labels() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    TPictureLabels LabelsIn(const QRectF& Area, const QFontMetricsF& Metrics,
+                            qreal Ratio) const override;
     void Paint(QPainter& Painter, const QRectF& Area,
                const TPictureColours& Colours) const override;
 
@@ -56,13 +49,13 @@ private:
         QRectF Plot;
         double AxisTop = 1;
         std::vector<double> Ticks;
-        std::vector<TPlacedText> Texts;
+        std::vector<TPictureLabel> Labels;
 
         qreal Y(double Percent) const { return Plot.bottom() - Percent / AxisTop * Plot.height(); }
         qreal Slot(int Bars) const { return Plot.width() / Bars; }
         qreal Left(int Row, int Bars) const { return Plot.left() + Row * Slot(Bars); }
     };
-    TLayout LayOut(const QRectF& Area, const QFont& Font, const QPaintDevice* Device) const;
+    TLayout LayOut(const QRectF& Area, const QFontMetricsF& Metrics, qreal Ratio) const;
     // The label under a row's bar: "none", "2"... for widths, "1"... for
     // heights.
     QString BarLabel(int Row) const;

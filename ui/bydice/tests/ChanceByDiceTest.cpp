@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,11 @@
 #include "ui/bydice/ChanceByDiceText.h"
 #include "ui/chances/ChanceCell.h"
 #include "ui/chances/ChanceCellDelegate.h"
+#include "ui/common/PictureColours.h"
+#include "ui/common/Translations.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/tests/LabelsApart.h"
+#include "ui/controls/tests/PicturePixels.h"
 
 namespace vorlane
 {
@@ -228,68 +233,87 @@ TEST(TChanceByDicePlot, ItsLinesAndItsSummary)
     EXPECT_TRUE(Summary.endsWith(FewestDiceText(Figures, 75, kEnglish))) << Summary.toStdString();
 }
 
-// Texts drawn inside the picture, apart from each other, the lines and the
-// legend, at every size the window can give the plot, from its least up, in
-// the desktop's font and at 14 points; and at its usual size none left out.
+// Labels inside the picture, apart from each other and the lines, at every
+// size from its least up to a large screen's, in each language, in the
+// desktop's text and at 14 points, with no text drawn that it does not
+// report; the current width's name kept while any is, and at its usual size
+// none left out.
 TEST(TChanceByDicePlot, ItsLabelsStandApartAtEverySize)
 {
     // Lines that end close together (two hard 10s make every width-2 pool a
     // success), a current width above 5, and one of ten dice.
     const TPoolParameters Pools[] = {{3, 2, 0, 3, 6}, {4, 0, 1, 7, 2}, {10, 0, 0, 2, 1}};
-    for (const int Points : {0, 14})
-    {
-        TChanceByDicePlot Plot(kEnglish, [](const std::function<void()>& Action) { Action(); });
-        if (Points > 0)
-            Plot.setFont(QFont(Plot.font().family(), Points));
-        for (const TPoolParameters& Pool : Pools)
+    for (const QLocale::Language Language : uitest::kSpokenLanguages)
+        for (const std::optional<double> Points : uitest::kDesktopTextSizes)
         {
-            Plot.Show(ChanceByDice(Pool), Pool, 75);
-            const QSize Least = Plot.minimumSizeHint();
-            for (int Width = Least.width(); Width <= 3 * Least.width(); Width += 37)
-                for (int Height = Least.height(); Height <= 3 * Least.height(); Height += 29)
+            const QLocale Locale(Language);
+            SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : ""));
+            const TTranslations Words(Locale);
+            Words.Install();
+            const uitest::TDesktopText Text(Points);
+            TChanceByDicePlot Plot(Locale, [](const std::function<void()>& Action) { Action(); });
+            Plot.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Plot));
+            for (const TPoolParameters& Pool : Pools)
+            {
+                Plot.Show(ChanceByDice(Pool), Pool, 75);
+                const QString Current = TChanceByDicePlot::tr("width %1").arg(Pool.Width);
+                const QSize Least = Plot.minimumSizeHint();
+                for (const QSize& Size : uitest::SizesFrom(Least))
                 {
-                    Plot.resize(Width, Height);
-                    const TChanceByDicePlot::TLabels Labels = Plot.Labels();
-                    SCOPED_TRACE(testing::Message() << Width << "x" << Height << " at " << Points
-                                                    << " pt, width " << Pool.Width);
-                    const QRectF Area(Plot.rect());
-                    for (const QRectF& Row : Labels.Legend)
-                        EXPECT_TRUE(Area.contains(Row));
+                    Plot.resize(Size);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return Plot.size() == Size; }));
+                    const std::string At =
+                        "width " + std::to_string(Pool.Width) + ", " + testing::PrintToString(Size);
+                    const TPictureLabels Laid = Plot.Labels();
+                    const std::vector<std::string> Faults =
+                        uitest::LabelFaults(Laid, QRectF(Plot.rect()));
+                    EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
                     // The current width's name goes last of the lines' names.
                     bool AName = false, TheCurrentName = false;
-                    for (const TPlacedText& Text : Labels.Texts)
+                    for (const TPictureLabel& Label : Laid.Labels)
+                        for (std::int32_t Width = 2; Width <= 10; ++Width)
+                        {
+                            const bool Named =
+                                Label.Text == TChanceByDicePlot::tr("width %1").arg(Width);
+                            AName |= Named;
+                            TheCurrentName |= Named && Width == Pool.Width;
+                        }
+                    EXPECT_EQ(TheCurrentName, AName) << At;
+                    if (Size == Least || Size == uitest::SizesFrom(Least).back())
                     {
-                        AName |= Text.Text.startsWith(QStringLiteral("width "));
-                        TheCurrentName |= Text.Bold;
-                    }
-                    EXPECT_EQ(TheCurrentName, AName);
-                    for (std::size_t One = 0; One < Labels.Texts.size(); ++One)
-                    {
-                        const TPlacedText& Text = Labels.Texts[One];
-                        EXPECT_TRUE(Area.contains(Text.Box)) << Text.Text.toStdString();
-                        EXPECT_FALSE(Text.Box.intersects(Labels.Data)) << Text.Text.toStdString();
-                        for (const QRectF& Row : Labels.Legend)
-                            EXPECT_FALSE(Text.Box.intersects(Row)) << Text.Text.toStdString();
-                        for (std::size_t Other = One + 1; Other < Labels.Texts.size(); ++Other)
-                            EXPECT_FALSE(Text.Box.intersects(Labels.Texts[Other].Box))
-                                << Text.Text.toStdString() << " and "
-                                << Labels.Texts[Other].Text.toStdString();
+                        EXPECT_EQ(uitest::UnreportedTextPixels(uitest::OnScreen(Plot), Laid,
+                                                               PictureColours(Plot.palette()).Text),
+                                  0)
+                            << At;
                     }
                 }
-            Plot.resize(Plot.sizeHint());
-            const TChanceByDicePlot::TLabels Usual = Plot.Labels();
-            QStringList Texts;
-            for (const TPlacedText& Text : Usual.Texts)
-                Texts << Text.Text;
-            SCOPED_TRACE(Texts.join(QStringLiteral(" | ")).toStdString());
-            EXPECT_FALSE(Usual.Legend.empty()) << "the legend at the usual size";
-            for (const QString& Name :
-                 {QStringLiteral("width 2"), QStringLiteral("width 5"),
-                  QStringLiteral("width %1").arg(Pool.Width), QStringLiteral("Dice rolled"),
-                  QStringLiteral("100%"), QStringLiteral("0%"), QStringLiteral("2")})
-                EXPECT_TRUE(Texts.contains(Name)) << Name.toStdString();
+                Plot.resize(Plot.sizeHint());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Plot.size() == Plot.sizeHint(); }));
+                const TPictureLabels Usual = Plot.Labels();
+                QStringList Texts;
+                for (const TPictureLabel& Label : Usual.Labels)
+                    Texts << Label.Text;
+                SCOPED_TRACE(Texts.join(QStringLiteral(" | ")).toStdString());
+                const auto Legend = std::count_if(Usual.Labels.begin(), Usual.Labels.end(),
+                                                  [](const TPictureLabel& Label)
+                                                  { return Label.Sample.has_value(); });
+                EXPECT_EQ(Legend, 2) << "the whole legend at the usual size";
+                QStringList Wanted{TChanceByDicePlot::tr("width %1").arg(2),
+                                   Current,
+                                   TChanceByDicePlot::tr("Dice rolled"),
+                                   QStringLiteral("100%"),
+                                   QStringLiteral("0%"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("10")};
+                // Four lines' names stand beside the plot at its usual size;
+                // of five, the widest other width's may go.
+                if (Pool.Width <= 5)
+                    Wanted << TChanceByDicePlot::tr("width %1").arg(5);
+                for (const QString& Name : Wanted)
+                    EXPECT_TRUE(Texts.contains(Name)) << Name.toStdString();
+            }
         }
-    }
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST(TChanceTableModel, EveryCellOfEveryPoolIsTheExactChance)
                         TPoolParameters Set = Pool;
                         Set.Width = Model.headerData(Row, Qt::Vertical).toString().mid(6).toInt();
                         Set.Difficulty =
-                            Model.headerData(Column, Qt::Horizontal).toString().mid(11).toInt();
+                            Model.headerData(Column, Qt::Horizontal).toString().toInt();
                         SCOPED_TRACE(testing::Message()
                                      << "Dice " << Dice << " Hard " << Hard << " Wiggle " << Wiggle
                                      << " Width " << Set.Width << " Difficulty " << Set.Difficulty);
@@ -137,8 +137,16 @@ TEST(TChanceTableModel, EveryCellOfEveryPoolIsTheExactChance)
     EXPECT_EQ(Pools, 165);
     EXPECT_EQ(Model.headerData(0, Qt::Vertical), QStringLiteral("Width 2"));
     EXPECT_EQ(Model.headerData(8, Qt::Vertical), QStringLiteral("Width 10"));
-    EXPECT_EQ(Model.headerData(0, Qt::Horizontal), QStringLiteral("Difficulty 1"));
-    EXPECT_EQ(Model.headerData(9, Qt::Horizontal), QStringLiteral("Difficulty 10"));
+    // The columns show the number under the grid's caption; their whole
+    // names are what a reader says and the copy writes.
+    EXPECT_EQ(Model.headerData(0, Qt::Horizontal), QStringLiteral("1"));
+    EXPECT_EQ(Model.headerData(9, Qt::Horizontal), QStringLiteral("10"));
+    EXPECT_EQ(Model.headerData(0, Qt::Horizontal, TChanceTableModel::kHeaderNameRole),
+              QStringLiteral("Difficulty 1"));
+    EXPECT_EQ(Model.headerData(9, Qt::Horizontal, TChanceTableModel::kHeaderNameRole),
+              QStringLiteral("Difficulty 10"));
+    EXPECT_EQ(Model.headerData(8, Qt::Vertical, TChanceTableModel::kHeaderNameRole),
+              QStringLiteral("Width 10"));
 }
 
 // The table's own 99.96%: ten dice that must merely pair up.

@@ -107,7 +107,15 @@ TEST_F(TChancesWindow, EachCellIsReadWithItsPlace)
             EXPECT_EQ(Read->text(QAccessible::Description),
                       Width == 3 && Difficulty == 6 ? QStringLiteral("Current set") : QString());
         }
-    EXPECT_EQ(Cells->columnDescription(9), QStringLiteral("Difficulty 10"));
+    // The columns show the number alone; a reader hears the whole name.
+    QStringList Headers;
+    for (int Child = 0; Child < Table->childCount(); ++Child)
+        if (QAccessibleInterface* Header = Table->child(Child);
+            Header && Header->role() == QAccessible::ColumnHeader)
+            Headers << Header->text(QAccessible::Name);
+    ASSERT_EQ(Headers.size(), 10);
+    EXPECT_EQ(Headers.front(), QStringLiteral("Difficulty 1"));
+    EXPECT_EQ(Headers.back(), QStringLiteral("Difficulty 10"));
     EXPECT_EQ(Cells->rowDescription(8), QStringLiteral("Width 10"));
 }
 

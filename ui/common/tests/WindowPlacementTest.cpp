@@ -41,7 +41,10 @@ TEST(BesidePosition, RightThenLeftThenBelowWhereverItFits)
         QPoint(2533, 50));
 }
 
-TEST(BesideGeometry, MadeSmallerInTheFirstRoomThatHoldsItsLeastSize)
+// Its whole size beside the main window where a room holds it; where none
+// does, its whole size over the main window rather than a smaller one
+// beside it; the screen's size where even that is too large.
+TEST(BesideGeometry, TakesTheSizeItNeedsOverTheMainWindowWhereNoRoomHoldsIt)
 {
     const QRect Screen(0, 0, 800, 600);
     const QRect Main(190, 103, 521, 175); // bottom at 277: 314 rows free below it
@@ -54,23 +57,29 @@ TEST(BesideGeometry, MadeSmallerInTheFirstRoomThatHoldsItsLeastSize)
     };
     const TCase Cases[] = {
         {"below, moved left", Main, QSize(700, 300), QSize(300, 200), QRect(100, 286, 700, 300)},
-        {"below, shorter and moved left", Main, QSize(700, 400), QSize(300, 200),
-         QRect(100, 286, 700, 314)},
-        {"right, narrower", QRect(0, 103, 521, 400), QSize(600, 300), QSize(200, 200),
-         QRect(529, 103, 271, 300)},
+        // 314 rows below would hold its least: over the main window's foot
+        // instead, at its size, as little over it as can be.
+        {"too tall for below: over the foot of the main window", Main, QSize(700, 400),
+         QSize(300, 200), QRect(0, 200, 700, 400)},
+        {"too wide for the right: over the main window", QRect(0, 103, 521, 400), QSize(600, 300),
+         QSize(200, 200), QRect(200, 0, 600, 300)},
         {"no room holds it: the screen's size", Main, QSize(900, 700), QSize(790, 590),
          QRect(0, 0, 800, 600)},
         {"least larger than the screen: still on it", Main, QSize(1000, 800), QSize(900, 700),
          QRect(0, 0, 800, 600)},
     };
     for (const TCase& Case : Cases)
-        EXPECT_EQ(BesideGeometry(Case.Main, Case.Size, Case.Least, Screen), Case.Placed)
-            << Case.Name;
+    {
+        const QRect Placed = BesideGeometry(Case.Main, Case.Size, Case.Least, Screen);
+        EXPECT_EQ(Placed, Case.Placed) << Case.Name;
+        EXPECT_EQ(Placed.size(), Case.Size.boundedTo(Screen.size())) << Case.Name;
+    }
 }
 
 // A laptop's screen with the roll history open to the right of the main
 // window: the next window goes below the main window, clear of the history,
-// and at its full size.
+// at its full size; where no place clear of both holds that size, over as
+// little of the main window, then of the history, as can be.
 TEST(BesideGeometry, KeepsClearOfTheOtherWindowsShownWhereItCan)
 {
     const QRect Screen(0, 0, 1366, 768);
@@ -82,50 +91,62 @@ TEST(BesideGeometry, KeepsClearOfTheOtherWindowsShownWhereItCan)
         QList<QRect> Others;
         QSize Size, Least;
         QRect Placed;
+        bool OverMain;
     };
     const TCase Cases[] = {
         {"alone: right of the main window",
          {},
          QSize(560, 420),
          QSize(300, 200),
-         QRect(735, 103, 560, 420)},
+         QRect(735, 103, 560, 420),
+         false},
         {"below, left of the history",
          {History},
          QSize(560, 420),
          QSize(300, 200),
-         QRect(167, 307, 560, 420)},
-        // Too wide for below the main window beside the history: below it,
-        // narrower, rather than over the history or shorter under it.
-        {"below, narrower", {History}, QSize(800, 300), QSize(600, 200), QRect(0, 307, 727, 300)},
-        // No room clear of it holds even the least size: over as little of
-        // the history as can be, at the least size, never over the main
-        // window.
-        {"over the history, as little as can be",
+         QRect(167, 307, 560, 420),
+         false},
+        // Too wide for below the main window beside the history: below both,
+        // at its size, over a corner of the history.
+        {"below, over a corner of the history",
+         {History},
+         QSize(800, 300),
+         QSize(600, 200),
+         QRect(0, 468, 800, 300),
+         false},
+        // Too tall for below the main window: over as little of it as can be.
+        {"over the foot of the main window",
          {History},
          QSize(900, 500),
          QSize(800, 400),
-         QRect(0, 368, 800, 400)},
+         QRect(466, 268, 900, 500),
+         true},
     };
     for (const TCase& Case : Cases)
     {
         const QRect Placed = BesideGeometry(Main, Case.Size, Case.Least, Screen, Case.Others);
         EXPECT_EQ(Placed, Case.Placed) << Case.Name;
         EXPECT_TRUE(Screen.contains(Placed)) << Case.Name;
-        EXPECT_FALSE(Placed.intersects(Main)) << Case.Name;
+        EXPECT_EQ(Placed.intersects(Main), Case.OverMain) << Case.Name;
     }
 }
 
 // A main window in the middle of a small screen leaves no room beside it for
-// the window at its least: it goes where it covers the least of the main
-// window, at its least size.
+// the window's size: it goes where it covers the least of the main window,
+// at that size.
 TEST(BesideGeometry, CoversTheLeastOfTheMainWindowWhereNothingFits)
 {
     const QRect Screen(0, 0, 800, 600);
     const QRect Main(100, 100, 600, 300);
     const QRect Placed = BesideGeometry(Main, QSize(500, 400), QSize(200, 250), Screen);
-    EXPECT_EQ(Placed, QRect(0, 350, 200, 250));
+    EXPECT_EQ(Placed, QRect(0, 200, 500, 400));
     const QRect Over = Placed.intersected(Main);
-    EXPECT_EQ(Over.width() * Over.height(), 100 * 50);
+    EXPECT_EQ(Over.width() * Over.height(), 400 * 200);
+    for (const QPoint Corner : {QPoint(0, 0), QPoint(300, 0), QPoint(300, 200)})
+    {
+        const QRect Other = QRect(Corner, QSize(500, 400)).intersected(Main);
+        EXPECT_GE(Other.width() * Other.height(), Over.width() * Over.height());
+    }
 }
 
 } // namespace

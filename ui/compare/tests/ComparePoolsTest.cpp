@@ -18,6 +18,7 @@
 #include "dice/ExactChance.h"
 #include "ui/chances/ChanceCell.h"
 #include "ui/chances/ChanceCellDelegate.h"
+#include "ui/chances/ChanceTableModel.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/tests/Interaction.h"
@@ -130,7 +131,11 @@ TEST(TComparisonModel, EachCellIsTheDifferenceOfTheTwoPoolsChances)
             EXPECT_EQ(Cell.data(kCurrentCellRole).toBool(), Row == 1 && Column == 5);
         }
     EXPECT_EQ(Model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Width 2"));
-    EXPECT_EQ(Model.headerData(9, Qt::Horizontal).toString(), QStringLiteral("Difficulty 10"));
+    // The columns show the number under the caption "Difficulty", and are
+    // heard with it, as the Chance Table's.
+    EXPECT_EQ(Model.headerData(9, Qt::Horizontal).toString(), QStringLiteral("10"));
+    EXPECT_EQ(Model.headerData(9, Qt::Horizontal, TChanceTableModel::kHeaderNameRole).toString(),
+              QStringLiteral("Difficulty 10"));
     EXPECT_EQ(Model.NoteText(), QStringLiteral("A width above a pool's dice gives that pool 0%: "
                                                "this pool holds 7 dice, the other 6."));
     Model.Show({{10, 0, 0, 2, 1}, TPoolParameters{8, 1, 1, 2, 1}, QStringLiteral("Full")});

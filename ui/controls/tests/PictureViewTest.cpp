@@ -59,6 +59,44 @@ TEST(CrispLine, CoversWholeDevicePixels)
             }
 }
 
+// Figures along an axis, each ten wide, every eight: every other one is kept
+// at a gap of two, every third at a gap of ten; one outside the picture is
+// passed over, and a lone one that fits is kept.
+TEST(EveryNth, ThinsFiguresUntilTheyStandApart)
+{
+    const QRectF Bounds(0, 0, 100, 20);
+    std::vector<QRectF> Boxes;
+    for (int At = 0; At <= 96; At += 8)
+        Boxes.emplace_back(At, 0, 10, 10);
+    EXPECT_EQ(EveryNth(Boxes, 2, Bounds), (std::vector<std::size_t>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(EveryNth(Boxes, 10, Bounds), (std::vector<std::size_t>{0, 3, 6, 9}));
+    EXPECT_EQ(EveryNth(Boxes, 200, Bounds), (std::vector<std::size_t>{0}));
+    // The last one reaches past the picture's edge: the others are thinned
+    // without it.
+    EXPECT_EQ(Boxes.back().right(), 106);
+    const std::vector<QRectF> Apart{{0, 0, 10, 10}, {20, 0, 10, 10}, {95, 0, 10, 10}};
+    EXPECT_EQ(EveryNth(Apart, 2, Bounds), (std::vector<std::size_t>{0, 1}));
+    EXPECT_TRUE(EveryNth({{-5, 0, 10, 10}}, 2, Bounds).empty());
+}
+
+// The more important label stays where two meet; one over the data or off
+// the picture goes.
+TEST(KeepApart, KeepsTheFirstOfLabelsThatMeet)
+{
+    const QRectF Area(0, 0, 100, 100), Data(20, 20, 60, 60);
+    const auto Label = [](const char* Text, QRectF Box)
+    { return TPictureLabel{Box, QString::fromLatin1(Text), Box, Qt::AlignCenter, {}, {}}; };
+    const std::vector<TPictureLabel> Kept =
+        KeepApart({Label("legend", {0, 0, 60, 10}), Label("figure", {50, 5, 20, 10}),
+                   Label("over the data", {0, 30, 30, 10}), Label("off the edge", {90, 90, 20, 5}),
+                   Label("apart", {61, 0, 20, 10})},
+                  Area, Data);
+    std::vector<QString> Texts;
+    for (const TPictureLabel& Each : Kept)
+        Texts.push_back(Each.Text);
+    EXPECT_EQ(Texts, (std::vector<QString>{QStringLiteral("legend"), QStringLiteral("apart")}));
+}
+
 TEST(TPictureView, TheFilesSuffixChoosesTheFormat)
 {
     EXPECT_EQ(TPictureView::FormatOf(QStringLiteral("/tmp/a.svg")), TPictureView::TFormat::Svg);

@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/Translations.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/tests/LabelsApart.h"
 #include "ui/controls/tests/PicturePixels.h"
 #include "ui/history/FaceChart.h"
 #include "ui/history/FaceCounts.h"
@@ -138,6 +140,8 @@ protected:
                 Suggestions.push_back(Suggested);
                 return SavePath;
             });
+        QObject::connect(Panel.get(), &TFairDicePanel::PictureChanged,
+                         [this](bool HasPicture) { PictureChanges.push_back(HasPicture); });
         Panel->resize(560, 300);
         Panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
@@ -151,6 +155,7 @@ protected:
     TRollHistoryModel Model;
     std::unique_ptr<TFairDicePanel> Panel;
     std::vector<QString> Suggestions;
+    std::vector<bool> PictureChanges;
     QString SavePath;
 };
 
@@ -174,8 +179,9 @@ TEST_F(TFairDice, FollowsTheHistory)
     Model.Clear();
     EXPECT_EQ(Panel->Faces().Total(), 0);
     EXPECT_EQ(Verdict(), FairnessVerdictText(TFaceTally(), kEnglish));
-    EXPECT_FALSE(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart"))->isEnabled())
-        << "no chart to save";
+    EXPECT_FALSE(Chart()->HasPicture()) << "no chart to save";
+    ASSERT_FALSE(PictureChanges.empty());
+    EXPECT_FALSE(PictureChanges.back()) << "the window's Save Chart is told";
 }
 
 TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
@@ -195,12 +201,11 @@ TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
     ASSERT_NE(Read->textInterface(), nullptr);
     EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()), Expected);
 
-    // Saved as a picture from its button.
+    // Saved as a picture by its action, which the window's Save Chart presses.
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     SavePath = Folder.filePath(QStringLiteral("faces.png"));
-    QTest::mouseClick(Panel->findChild<QPushButton*>(QStringLiteral("btnSaveChart")),
-                      Qt::LeftButton);
+    Panel->SaveAction()->trigger();
     ASSERT_EQ(Suggestions, std::vector<QString>{QStringLiteral("faces.png")});
     QImage Saved;
     ASSERT_TRUE(Saved.load(SavePath, "PNG"));
@@ -252,6 +257,63 @@ TEST_F(TFairDice, SharpAtTheScreensScale)
     EXPECT_TRUE(OnlyFlatColours(Image, Left - 2, Row, 1, 0, Right - Left + 5,
                                 {Colours.Measured, Colours.Ground}, &Odd))
         << Odd;
+}
+
+// The chart's labels at every size it can take in the history's window,
+// from the least it allows (below it the chart's pane scrolls) to a large
+// screen's, in every language the program speaks, with the desktop's usual
+// text and with 14 points; once more at scale factor 2 (CMakeLists.txt). No
+// two overlap, none covers the bars or leaves the chart, each text drawn is
+// one of them, and with room to spare none is left out.
+TEST(TFaceChartLabels, KeepApartAtEverySizeInEveryLanguage)
+{
+    // Thousands of dice: counts of four and five digits up the axis.
+    const TFaceTally Faces = TallyOf({1210, 1187, 1302, 998, 1251, 1199, 1243, 1176, 1220, 10214});
+    for (const QLocale::Language Language : kSpokenLanguages)
+        for (const std::optional<double> Points : kDesktopTextSizes)
+        {
+            const QLocale Locale(Language);
+            SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : ""));
+            const TTranslations Words(Locale);
+            Words.Install();
+            const TDesktopText Text(Points);
+            TFaceChart Chart(Faces, Locale, [](const std::function<void()>& Action) { Action(); });
+            Chart.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Chart));
+            const QSize Least = Chart.minimumSizeHint();
+            for (const QSize& Size : SizesFrom(Least))
+            {
+                // As near Size as it can be: a wrapped text may ask for more
+                // lines, and so more height, at a narrower width.
+                Chart.resize(Size);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return Chart.size() == Size.expandedTo(Chart.minimumSize()); }));
+                const std::string At = "chart " + testing::PrintToString(Size);
+                const TPictureLabels Laid = Chart.Labels();
+                const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Chart.rect()));
+                EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
+                EXPECT_GT(Laid.Data.height(), 0) << At;
+                if (Size == Least || Size == SizesFrom(Least).back())
+                {
+                    EXPECT_EQ(UnreportedTextPixels(OnScreen(Chart), Laid,
+                                                   PictureColours(Chart.palette()).Text),
+                              0)
+                        << At;
+                }
+                if (Size.width() >= 560 && Size.height() >= 300)
+                {
+                    const auto Legend =
+                        std::count_if(Laid.Labels.begin(), Laid.Labels.end(),
+                                      [](const TPictureLabel& Label) { return Label.Sample; });
+                    EXPECT_EQ(Legend, 2) << At << ": the whole legend";
+                    const auto FaceFigures = std::count_if(
+                        Laid.Labels.begin(), Laid.Labels.end(),
+                        [&](const TPictureLabel& Label)
+                        { return Label.Box.top() > Laid.Data.bottom() && Label.Text.size() <= 2; });
+                    EXPECT_EQ(FaceFigures, 10) << At << ": every face under its bar";
+                }
+            }
+        }
 }
 
 // In the roll history, under its table.

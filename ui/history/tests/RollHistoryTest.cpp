@@ -128,7 +128,7 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
     EXPECT_FALSE(Model.index(2, 0).data().isValid()) << "no row beyond the rolls";
 
     // Read aloud each cell with its column's name, as a reader that reads a
-    // whole row leaves the headers out; the verdict by its word.
+    // whole row leaves the headers out; the verdict too.
     const auto Spoken = [&](int Row)
     {
         QStringList Texts;
@@ -136,11 +136,12 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
             Texts << Model.index(Row, Column).data(Qt::AccessibleTextRole).toString();
         return Texts;
     };
-    EXPECT_EQ(Spoken(0), QStringList({"Time 21:04:09", "Dice 2", "Hard 0", "Wiggle 0", "Width 10",
-                                      "Difficulty 1", "Result 3 / 7", "Failure", "Sets none"}));
+    EXPECT_EQ(Spoken(0),
+              QStringList({"Time 21:04:09", "Dice 2", "Hard 0", "Wiggle 0", "Width 10",
+                           "Difficulty 1", "Result 3 / 7", "Verdict Failure", "Sets none"}));
     EXPECT_EQ(Spoken(1), QStringList({"Time 21:04:05", "Dice 5", "Hard 1", "Wiggle 2", "Width 3",
                                       "Difficulty 6", "Result 2 / 6 / 6 / 9 / 10 / 10 / W / W",
-                                      "Success", "Sets 4\u00d710, 2\u00d76"}));
+                                      "Verdict Success", "Sets 4\u00d710, 2\u00d76"}));
 }
 
 TEST(TRollHistoryModel, KeepsTheLatestTenThousandAndCountsEveryRoll)

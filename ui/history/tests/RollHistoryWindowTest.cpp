@@ -132,6 +132,17 @@ TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
     EXPECT_EQ(Summary(), QStringLiteral("4 rolls: 2 successes (50%)")) << "follows each roll";
     EXPECT_EQ(Table()->model()->index(0, TRollHistoryModel::kResultColumn).data().toString(),
               QStringLiteral("2 / 5 "));
+    // A roll wider than any before widens its columns, the faces and the sets.
+    Model.Append({QDateTime(kDay, QTime(8, 3)),
+                  {10, 0, 0, 2, 1},
+                  "1 / 1 / 2 / 2 / 3 / 3 / 10 / 10 / 10 / 10 ",
+                  true});
+    for (const int Column : {TRollHistoryModel::kResultColumn, TRollHistoryModel::kSetsColumn})
+    {
+        EXPECT_GE(Header->sectionSize(Column),
+                  Table()->sizeHintForIndex(Model.index(0, Column)).width())
+            << Model.headerData(Column, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 // Copy gives the selected rows in the table's order, or the current row.
@@ -204,11 +215,17 @@ TEST_F(TRollHistoryWindow, ClearAsksFirst)
     EXPECT_EQ(Model.rowCount(), 3) << "no kept it";
 
     Answer = true;
-    // By keyboard this time: Tab leaves the table for the buttons, Enter presses.
+    // By keyboard this time: Tab goes from the table to the chart under it,
+    // then along the buttons, Enter presses.
     Table()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->hasFocus(); }));
     Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chtFaces"));
+    for (const char* Next : {"btnSave", "btnSaveChart", "btnClear"})
+    {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(Next));
+    }
     ASSERT_EQ(QApplication::focusWidget(), Clear);
     Press(Qt::Key_Return);
     EXPECT_EQ(Asked.size(), 2U);
@@ -378,9 +395,9 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     QAccessibleTableInterface& Cells = *Read->tableInterface();
     const QStringList Expected[] = {
         {"Time 08:01:04", "Dice 4", "Hard 2", "Wiggle 1", "Width 3", "Difficulty 6",
-         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Success", "Sets 3\u00d710, 2\u00d76"},
+         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Verdict Success", "Sets 3\u00d710, 2\u00d76"},
         {"Time 08:01:03", "Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-         "Result 1 / 9", "Failure", "Sets none"},
+         "Result 1 / 9", "Verdict Failure", "Sets none"},
     };
     for (int Row = 0; Row < 2; ++Row)
     {

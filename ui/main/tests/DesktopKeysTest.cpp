@@ -281,6 +281,7 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
         {QStringLiteral("Saved &Pools"), QKeySequence(Qt::Key_F3)},
         {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
         {QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy)},
+        {QStringLiteral("Say &Estimate"), QKeySequence(Qt::Key_F5)},
         {QStringLiteral("&Keep Pool..."), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
@@ -511,6 +512,21 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
             continue;
         }
         QTest::keyClick(RollButton(), Qt::Key_Return); // a result, so that Copy has one
+        if (Key == QKeySequence(Qt::SHIFT | Qt::Key_Enter))
+        {
+            // On a second window's table: the roll's pool is set, and the
+            // keyboard stays (SecondWindowKeysTest.cpp has all three).
+            const TFields Rolled = Positions();
+            SetAll({5, 0, 0, 4, 7});
+            QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
+            auto* History = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));
+            ASSERT_NE(History, nullptr);
+            ASSERT_TRUE(WaitActive(History));
+            QTest::keySequence(QApplication::focusWidget(), Key);
+            EXPECT_EQ(Positions(), Rolled) << Does.toStdString();
+            EXPECT_EQ(QApplication::activeWindow(), History);
+            continue;
+        }
         QAction* Runs = nullptr;
         for (QAction* Action : Window->actions())
             if (Action->shortcuts().contains(Key))

@@ -3,7 +3,7 @@
 // desktop's text at its usual size, at 11 and at 14 points, each window the
 // main window opens lies within the screen's free area, and a second window
 // opens off the main window and off the other second windows where there is
-// room. Run at Qt's scale factors 1, 1.5 and 2 (CMakeLists.txt).
+// room for the size it opens at. Run at Qt's scale factors 1, 1.5 and 2 (CMakeLists.txt).
 //
 // The offscreen platform draws no frames: these are the windows' own places
 // and sizes. The real program, with a window manager's frames, is measured
@@ -173,26 +173,22 @@ TEST_F(TWindowsFit, OnALaptopScreenTheSecondWindowsLieOnItBesideTheMainWindow)
         QWidget* History = OpenByKey(QKeySequence(Qt::CTRL | Qt::Key_H), "frmRollHistory");
         ExpectOnScreen(History, "the roll history");
         // Off the main window, and the history off the table, wherever the
-        // screen has room for them at their least.
+        // screen has room for them at the size they open at: the size their
+        // content needs, as far as the screen holds it (ContentFitTest.cpp).
         const QRect Main = Window->frameGeometry();
         for (QWidget* Second : {Chances, History})
         {
             if (!Second)
                 continue;
-            // At its least, with the frame PlaceBeside allows for before the
-            // window has one of its own.
-            const QSize Least = Second->minimumSizeHint().expandedTo(Second->minimumSize()) +
-                                (Second->frameGeometry().size() - Second->size())
-                                    .expandedTo(FrameBeforeShown(*Window));
             SCOPED_TRACE(Second->objectName().toStdString());
             const QRect Frame = Second->frameGeometry();
-            if (RoomFor(Least, Free(), {Main}))
+            if (RoomFor(Frame.size(), Free(), {Main}))
             {
                 EXPECT_FALSE(Frame.intersects(Main))
                     << testing::PrintToString(Frame) << " over " << testing::PrintToString(Main);
             }
             if (Second == History && Chances &&
-                RoomFor(Least, Free(), {Main, Chances->frameGeometry()}))
+                RoomFor(Frame.size(), Free(), {Main, Chances->frameGeometry()}))
             {
                 EXPECT_FALSE(Frame.intersects(Chances->frameGeometry()))
                     << testing::PrintToString(Frame) << " over the table at "

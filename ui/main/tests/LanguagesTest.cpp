@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "ui/common/Outcome.h"
 #include "ui/common/RollReadingText.h"
 #include "ui/common/Translations.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
@@ -133,6 +135,50 @@ TEST_P(TLanguages, TheMainWindowSpeaksItAndEveryTextFitsItsPlace)
                 << testing::PrintToString(Placed[First]->geometry()) << " over "
                 << Placed[Second]->objectName().toStdString() << " "
                 << testing::PrintToString(Placed[Second]->geometry());
+}
+
+// However small the screen, the whole window shows, every text whole: on a
+// screen of 1024 by 768 at twice the scale (512 by 384 to the windows,
+// CMakeLists.txt), where a translation makes the design wider than the
+// screen, it is drawn at the largest scale that fits rather than at 1.
+TEST_P(TLanguages, OnASmallScreenTheWholeWindowShowsAtTheLargestScaleThatFits)
+{
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    const QRect Free = Window->screen()->availableGeometry();
+    const QRect Frame = Window->frameGeometry();
+    EXPECT_TRUE(Free.contains(Frame))
+        << testing::PrintToString(Frame) << " on " << testing::PrintToString(Free);
+    const int Around = std::max(kFrameAllowance.width(), Frame.width() - Window->width());
+    EXPECT_LE(Window->width() + Around, Free.width()) << "room left for a window manager's frame";
+    if (Window->designScale() < 1)
+    {
+        // The largest that fits: the width it leaves is less than a step's.
+        EXPECT_GT(Window->width() + Around, Free.width() * 0.98);
+    }
+    const QRect Inside = Window->rect();
+    for (const char* Name : kDesigned)
+    {
+        const QWidget* Designed = Control(Name);
+        ASSERT_NE(Designed, nullptr);
+        EXPECT_TRUE(Inside.contains(Designed->geometry()))
+            << Name << " at " << testing::PrintToString(Designed->geometry()) << " in "
+            << testing::PrintToString(Inside);
+        if (const auto* Button = qobject_cast<const QAbstractButton*>(Designed))
+        {
+            const int Arrow = Button->objectName() == u"btnMenu" ? Button->height() / 2 : 0;
+            EXPECT_LE(Button->fontMetrics().horizontalAdvance(WithoutAccelerator(Button->text())) +
+                          Arrow,
+                      Button->width() - 4)
+                << Name << ": \"" << Button->text().toStdString() << "\" cut short";
+        }
+        if (const auto* Label = qobject_cast<const QLabel*>(Designed))
+        {
+            EXPECT_GE(Label->width(),
+                      Label->fontMetrics().horizontalAdvance(WithoutAccelerator(Label->text())))
+                << Name << ": \"" << Label->text().toStdString() << "\" cut short";
+        }
+    }
 }
 
 // The help, the fields' names for a screen reader and a roll's outcome, as

@@ -256,24 +256,28 @@ protected:
         return static_cast<std::size_t>(Found - Edits.begin());
     }
 
-    // Tab order: btnRoll, then the edits in the order of kFields, then the
-    // menu button.
+    // Tab order: btnRoll, the estimate beside it, then the edits in the order
+    // of kFields, then the menu button.
     QWidget* TabStop(int Index) const
     {
-        constexpr int kStops = static_cast<int>(kFields.size()) + 2;
+        constexpr int kStops = static_cast<int>(kFields.size()) + 3;
         Index = ((Index % kStops) + kStops) % kStops;
         if (Index == kStops - 1)
             return MenuButton;
-        return Index == 0 ? static_cast<QWidget*>(RollButton) : Edits[Index - 1];
+        if (Index == 0)
+            return RollButton;
+        return Index == 1 ? static_cast<QWidget*>(Estimate) : Edits[Index - 2];
     }
     int TabIndexOf(const QWidget* Widget) const
     {
         if (Widget == RollButton)
             return 0;
+        if (Widget == Estimate)
+            return 1;
         if (Widget == MenuButton)
-            return static_cast<int>(kFields.size()) + 1;
+            return static_cast<int>(kFields.size()) + 2;
         const std::optional<std::size_t> Field = FieldOf(Widget);
-        return Field ? static_cast<int>(*Field) + 1 : -1;
+        return Field ? static_cast<int>(*Field) + 2 : -1;
     }
 
     std::string NameOf(const QWidget* Widget) const

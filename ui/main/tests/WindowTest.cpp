@@ -229,9 +229,10 @@ TEST_F(TWindowLifecycle, OpensWithEmptyResultsAndTheFocusOnRoll)
 TEST_F(TWindowKeyboard, TabVisitsRollAndTheFieldsInOrder)
 {
     ShowActive();
-    // The designed controls as designed, then the menu button.
-    const char* const Order[] = {"edtDice",       "edtHard", "edtWiggle", "edtWidth",
-                                 "edtDifficulty", "btnMenu", "btnRoll"};
+    // The estimate beside Roll, the designed controls as designed, then the
+    // menu button.
+    const char* const Order[] = {"lblEstimate", "edtDice",       "edtHard", "edtWiggle",
+                                 "edtWidth",    "edtDifficulty", "btnMenu", "btnRoll"};
     for (const char* Expected : Order)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -729,7 +730,8 @@ TEST_F(TWindowEstimate, IsNamedAndATickThatChangesNothingIsNotAnnounced)
         QTest::qWaitFor([&] { return Label("lblEstimate")->text() == u" 0%"; }, kWorkerPatienceMs));
     QLabel* Estimate = Label("lblEstimate");
     QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Estimate);
-    EXPECT_EQ(Read->text(QAccessible::Name), QStringLiteral("Estimated chance of success"));
+    // Its name says the figure too: a reader that comes to it hears it.
+    EXPECT_EQ(Read->text(QAccessible::Name), QStringLiteral("Estimated chance of success: 0%"));
     ASSERT_NE(Read->textInterface(), nullptr);
     EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()),
               QStringLiteral(" 0%"));

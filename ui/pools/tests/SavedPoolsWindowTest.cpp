@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,19 @@ TEST_F(TSavedPoolsWindow, ListsThePoolsNameFirstInTheFilesOrder)
     EXPECT_EQ(Table()->currentIndex().row(), 0);
     EXPECT_FALSE(Control<QLabel>("lblProblem")->isVisible());
     EXPECT_TRUE(Shown.empty());
+}
+
+// A screen reader reads a pool cell by cell with the column names, as it
+// leaves the headers out when it reads a whole row.
+TEST_F(TSavedPoolsWindow, EachRowIsReadWithItsColumnNames)
+{
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_TRUE(Read && Read->tableInterface());
+    QStringList Names;
+    for (int Column = 0; Column < Read->tableInterface()->columnCount(); ++Column)
+        Names << Read->tableInterface()->cellAt(2, Column)->text(QAccessible::Name);
+    EXPECT_EQ(Names, (QStringList{"Name Spell", "Dice 5", "Hard 0", "Wiggle 1", "Width 3",
+                                  "Difficulty 7"}));
 }
 
 // Alt and a button's underlined letter press that button: no two buttons of

@@ -21,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/Translations.h"
 #include "ui/common/tests/FileFaults.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/controls/tests/LabelsApart.h"
 #include "ui/controls/tests/PicturePixels.h"
 #include "ui/settling/SettlingPlot.h"
 #include "ui/settling/SettlingSummary.h"
@@ -120,6 +122,8 @@ protected:
                 Suggestions.push_back(Suggested);
                 return SavePath;
             });
+        // Larger than it opens: the course stands well apart from the line.
+        Window->resize(760, 520);
         Window->show();
         EXPECT_TRUE(WaitActive(Window.get()));
     }
@@ -344,6 +348,95 @@ TEST_F(TSettlingWindow, SharpAtTheScreensScale)
                                 {Colours.Reference, Colours.BandFill, Colours.Ground, Colours.Grid},
                                 &Odd))
         << Odd;
+}
+
+// The plot's labels at every size the window can take, from the least it
+// allows to a large screen's, in every language the program speaks, with
+// the desktop's usual text and with 14 points; once more at scale factor 2
+// (CMakeLists.txt). No two overlap, none covers the data or leaves the plot,
+// each text drawn is one of them, and with room to spare none is left out.
+TEST(TSettlingPlotLabels, KeepApartAtEverySizeInEveryLanguage)
+{
+    for (const QLocale::Language Language : kSpokenLanguages)
+        for (const std::optional<double> Points : kDesktopTextSizes)
+        {
+            const QLocale Locale(Language);
+            SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : ""));
+            const TTranslations Words(Locale);
+            Words.Install();
+            const TDesktopText Text(Points);
+            TSettlingCurve Curve;
+            FillCurve(Curve);
+            TfrmSettling Window(Curve, Locale, [](QWidget*, const QString&) {});
+            Window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+            auto* Plot = Window.findChild<TSettlingPlot*>(QStringLiteral("pltSettling"));
+            ASSERT_NE(Plot, nullptr);
+            Window.findChild<QPushButton*>(QStringLiteral("btnSave"))->setFocus();
+            const QSize Least = Window.minimumSizeHint();
+            for (const QSize& Size : SizesFrom(Least))
+            {
+                // As near Size as it can be: a wrapped text may ask for more
+                // lines, and so more height, at a narrower width.
+                Window.resize(Size);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return Window.size() == Size.expandedTo(Window.minimumSize()); }));
+                const std::string At = "window " + testing::PrintToString(Size);
+                const TPictureLabels Laid = Plot->Labels();
+                const std::vector<std::string> Faults = LabelFaults(Laid, QRectF(Plot->rect()));
+                EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
+                EXPECT_GT(Laid.Data.width(), 0) << At;
+                EXPECT_GT(Laid.Data.height(), 0) << At;
+                if (Size == Least || Size == SizesFrom(Least).back())
+                {
+                    EXPECT_EQ(UnreportedTextPixels(OnScreen(*Plot), Laid,
+                                                   PictureColours(Plot->palette()).Text),
+                              0)
+                        << At;
+                }
+                if (Size.width() >= 960 && Size.height() >= 520)
+                {
+                    const auto Legend =
+                        std::count_if(Laid.Labels.begin(), Laid.Labels.end(),
+                                      [](const TPictureLabel& Label) { return Label.Sample; });
+                    EXPECT_EQ(Legend, 3) << At << ": the whole legend";
+                    EXPECT_TRUE(std::any_of(
+                        Laid.Labels.begin(), Laid.Labels.end(),
+                        [](const TPictureLabel& Label) {
+                            return Label.Text ==
+                                   TSettlingPlot::tr(
+                                       "Rolls counted for this pool (logarithmic scale)");
+                        }))
+                        << At << ": the axis's name";
+                    EXPECT_GE(Laid.Labels.size(), 3U + 1U + 2U + 2U)
+                        << At << ": figures on both axes";
+                }
+            }
+        }
+}
+
+// A reader finds the labels as the plot's children, static texts where the
+// plot draws them on the screen.
+TEST_F(TSettlingWindow, ItsLabelsAreThePlotsChildrenToAReader)
+{
+    const TPictureLabels Laid = Plot()->Labels();
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Plot());
+    ASSERT_NE(Read, nullptr);
+    ASSERT_EQ(Read->childCount(), static_cast<int>(Laid.Labels.size()));
+    ASSERT_GT(Read->childCount(), 5);
+    for (int Index = 0; Index < Read->childCount(); ++Index)
+    {
+        QAccessibleInterface* Label = Read->child(Index);
+        ASSERT_NE(Label, nullptr);
+        const TPictureLabel& Expected = Laid.Labels[static_cast<std::size_t>(Index)];
+        EXPECT_EQ(Label->role(), QAccessible::StaticText);
+        EXPECT_EQ(Label->text(QAccessible::Name), Expected.Text);
+        EXPECT_EQ(Label->rect(),
+                  Expected.Box.translated(Plot()->mapToGlobal(QPointF(0, 0))).toAlignedRect());
+        EXPECT_EQ(Label->parent(), Read);
+        EXPECT_EQ(Read->indexOfChild(Label), Index);
+        EXPECT_EQ(Read->child(Index), Label) << "the same one each time";
+    }
 }
 
 } // namespace

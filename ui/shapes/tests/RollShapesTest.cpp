@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,14 @@
 #include "dice/ReadingDistribution.h"
 #include "ui/chances/ChanceCell.h"
 #include "ui/common/LabelNumbers.h"
+#include "ui/common/PictureColours.h"
 #include "ui/common/PoolLimit.h"
+#include "ui/common/Translations.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/ArrangeToFit.h"
+#include "ui/controls/tests/LabelsApart.h"
+#include "ui/controls/tests/PicturePixels.h"
 #include "ui/shapes/RollShapeChart.h"
 #include "ui/shapes/RollShapeModel.h"
 #include "ui/shapes/RollShapesWindow.h"
@@ -150,53 +155,61 @@ TEST(TRollShapeChart, ItsTextGivesEveryShareARollCanHave)
 }
 
 // Labels inside the chart, apart from each other and from the bars, at
-// every size the window can give it, in the desktop's font and at 14
-// points; at its usual size every bar's label and the axis's name.
+// every size from its least up to a large screen's, in each language, in the
+// desktop's text and at 14 points, with no text drawn that it does not
+// report; at its usual size every bar's label and the axis's name.
 TEST(TRollShapeChart, ItsLabelsStandApartAtEverySize)
 {
     const TRollShape Shape = RollShapeOf({10, 0, 0, 3, 2});
-    for (const TRollShapeModel::TPart Part :
-         {TRollShapeModel::kBestWidth, TRollShapeModel::kSuccessHeight})
-        for (const int Points : {0, 14})
-        {
-            TRollShapeModel Model(Part, kEnglish);
-            Model.Show(Shape);
-            TRollShapeChart Chart(Model, kEnglish,
-                                  [](const std::function<void()>& Action) { Action(); });
-            if (Points > 0)
-                Chart.setFont(QFont(Chart.font().family(), Points));
-            const QSize Least = Chart.minimumSizeHint();
-            for (int Width = Least.width(); Width <= 3 * Least.width(); Width += 31)
-                for (int Height = Least.height(); Height <= 3 * Least.height(); Height += 23)
+    for (const QLocale::Language Language : uitest::kSpokenLanguages)
+        for (const std::optional<double> Points : uitest::kDesktopTextSizes)
+            for (const TRollShapeModel::TPart Part :
+                 {TRollShapeModel::kBestWidth, TRollShapeModel::kSuccessHeight})
+            {
+                const QLocale Locale(Language);
+                SCOPED_TRACE(Locale.name().toStdString() + (Points ? ", 14 points" : "") +
+                             (Part == TRollShapeModel::kBestWidth ? ", widths" : ", heights"));
+                const TTranslations Words(Locale);
+                Words.Install();
+                const uitest::TDesktopText Text(Points);
+                TRollShapeModel Model(Part, Locale);
+                Model.Show(Shape);
+                TRollShapeChart Chart(Model, Locale,
+                                      [](const std::function<void()>& Action) { Action(); });
+                Chart.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&Chart));
+                const QSize Least = Chart.minimumSizeHint();
+                for (const QSize& Size : uitest::SizesFrom(Least))
                 {
-                    Chart.resize(Width, Height);
-                    const TRollShapeChart::TLabels Labels = Chart.Labels();
-                    SCOPED_TRACE(testing::Message() << Width << "x" << Height << " at " << Points
-                                                    << " pt, part " << Part);
-                    for (std::size_t One = 0; One < Labels.Texts.size(); ++One)
+                    Chart.resize(Size);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return Chart.size() == Size; }));
+                    const std::string At = testing::PrintToString(Size);
+                    const TPictureLabels Laid = Chart.Labels();
+                    const std::vector<std::string> Faults =
+                        uitest::LabelFaults(Laid, QRectF(Chart.rect()));
+                    EXPECT_TRUE(Faults.empty()) << At << ": " << testing::PrintToString(Faults);
+                    if (Size == Least || Size == uitest::SizesFrom(Least).back())
                     {
-                        const TPlacedText& Text = Labels.Texts[One];
-                        EXPECT_TRUE(QRectF(Chart.rect()).contains(Text.Box))
-                            << Text.Text.toStdString();
-                        EXPECT_FALSE(Text.Box.intersects(Labels.Data)) << Text.Text.toStdString();
-                        for (std::size_t Other = One + 1; Other < Labels.Texts.size(); ++Other)
-                            EXPECT_FALSE(Text.Box.intersects(Labels.Texts[Other].Box))
-                                << Text.Text.toStdString() << " and "
-                                << Labels.Texts[Other].Text.toStdString();
+                        EXPECT_EQ(
+                            uitest::UnreportedTextPixels(uitest::OnScreen(Chart), Laid,
+                                                         PictureColours(Chart.palette()).Text),
+                            0)
+                            << At;
                     }
                 }
-            Chart.resize(Chart.sizeHint());
-            QStringList Texts;
-            for (const TPlacedText& Text : Chart.Labels().Texts)
-                Texts << Text.Text;
-            SCOPED_TRACE(Texts.join(QStringLiteral(" | ")).toStdString());
-            EXPECT_TRUE(Texts.contains(Part == TRollShapeModel::kBestWidth
-                                           ? QStringLiteral("Width of the best set")
-                                           : QStringLiteral("Height of a success's set")));
-            EXPECT_TRUE(Texts.contains(QStringLiteral("0%")));
-            EXPECT_TRUE(Texts.contains(QStringLiteral("9")) ||
-                        Texts.contains(QStringLiteral("10")));
-        }
+                Chart.resize(Chart.sizeHint());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Chart.size() == Chart.sizeHint(); }));
+                const TPictureLabels Usual = Chart.Labels();
+                const auto Under = std::count_if(Usual.Labels.begin(), Usual.Labels.end(),
+                                                 [&](const TPictureLabel& Label)
+                                                 { return Label.Box.top() > Usual.Data.bottom(); });
+                QStringList Texts;
+                for (const TPictureLabel& Label : Usual.Labels)
+                    Texts << Label.Text;
+                EXPECT_EQ(Under, Model.rowCount() + 1)
+                    << "every bar's label and the axis's name: "
+                    << Texts.join(QStringLiteral(" | ")).toStdString();
+            }
 }
 
 class TRollShapesWindow : public testing::Test

@@ -1,0 +1,348 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The tables of the second windows, and what the main window says of what
+they set, heard through the screen reader Orca.
+
+    dbus-run-session -- orca_tables_test.py PROGRAM
+
+Starts an X server of 1366 by 768 and the accessibility bus of its own, Orca
+with speech off (its debug log records every utterance as SPEECH OUTPUT),
+then the program with twelve saved pools of the test's, rolls three times
+and opens each second window with a table by its key:
+  the roll history (Ctrl+H)  reads the newest roll cell by cell with the
+                             column names, its verdict too ("Verdict
+                             Failure"), and Down and Up the next roll and
+                             back, in the same words;
+  the chance table (F2)      speaks one cell for Down and one for Up, with
+                             its width and difficulty, never the row;
+  the saved pools (F3)       reads a pool with the column names ("Name
+                             Dodge", "Dice 2", ...), and Down and Up the
+                             next one and back.
+In each, Down and Up are heard again after the window has stood open for
+10 s, as a player who reads the window before moving on. Then the main
+window's own words: Enter on a cell of the chance table says what it set
+("Width 3 set"), Ctrl+C what it copied ("Copied: 2 dice, width 2,
+difficulty 1: 3 / 7 — Failure, no set"), and
+F5 the estimate with its figure and the exact chance.
+
+Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
+here, with the reason.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import pyatspi  # noqa: E402
+from desktop_session import find, start_x_server, stop  # noqa: E402
+from orca_speech_test import (  # noqa: E402
+    BUS_LAUNCHER, CHANCE_CELL, PATIENCE, SKIP, TITLE, Failed, OrcaLog, Skipped, fresh,
+    other_orcas, second_window, spoken, start, tail, wait_for, xdotool)
+
+# How long a player may read a window before moving on.
+READING = 10.0
+
+HISTORY_CELLS = [re.compile(pattern) for pattern in (
+    r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
+    r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
+    r"^Verdict (?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$")]
+POOL_NAMES = ["Dodge", "Sword arm", "Spell", "Climb", "Swim", "Bribe", "Track", "Hide",
+              "Leap", "Brawl", "Shoot", "Ride"]
+POOL_COLUMNS = ["Name", "Dice", "Hard", "Wiggle", "Width", "Difficulty"]
+
+
+def saved_pools():
+    return [{"name": name, "dice": 2 + index % 7, "hard": index % 2, "wiggle": 0, "width": 2,
+             "difficulty": 1 + index % 9} for index, name in enumerate(POOL_NAMES)]
+
+
+def write_saved_pools(data):
+    folder = os.path.join(data, TITLE)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "pools.json"), "w", encoding="utf-8") as file:
+        json.dump({"format": 1, "pools": saved_pools()}, file)
+
+
+class Ear:
+    """What Orca said, read as it is said."""
+
+    def __init__(self, orca_log):
+        self.log = orca_log
+
+    def mark(self):
+        return len(self.log.utterances())
+
+    def since(self, mark):
+        return [spoken(said) for said in self.log.utterances()[mark:]]
+
+    def row(self, mark, names, what):
+        """Waits until the row's names have been said since mark, in order."""
+        def whole():
+            said = self.since(mark)
+            return any(said[start:start + len(names)] == names for start in range(len(said)))
+        try:
+            wait_for(whole, what)
+        except Failed as failure:
+            raise Failed("%s: %r; Orca said %r" % (failure, names, self.since(mark)))
+
+    def cells(self, start, end):
+        """The chance table's cells said from mark start to mark end, each
+        without what more is said of it ("Current set")."""
+        said = [spoken(utterance) for utterance in self.log.utterances()[start:end]]
+        return [cell for cell in (utterance.split(". ")[0] for utterance in said)
+                if CHANCE_CELL.match(cell)]
+
+
+def row_names(table, row):
+    return [table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
+
+
+def history(application, ear):
+    mark = ear.mark()
+    xdotool("key", "ctrl+h")
+    window = wait_for(lambda: second_window(application, "Roll History - " + TITLE),
+                      "roll history on the bus")
+    table = wait_for(lambda: find(fresh(window), "table"), "table in the history").queryTable()
+    rows = [row_names(table, row) for row in range(3)]
+    for names in rows:
+        if len(names) != len(HISTORY_CELLS) or not all(
+                pattern.match(name) for name, pattern in zip(names, HISTORY_CELLS)):
+            raise Failed("a row of the history reads %r" % names)
+    ear.row(mark, rows[0], "the newest roll heard with its column names")
+    print("%-36s heard %r" % ("Ctrl+H:", rows[0]))
+    for moment in ("at once", "after %g s" % READING):
+        if moment != "at once":
+            time.sleep(READING)  # the point of the test: the window stands open
+        for key, row in (("Down", 1), ("Up", 0)):
+            mark = ear.mark()
+            xdotool("key", key)
+            ear.row(mark, rows[row], "%s in the history %s heard" % (key, moment))
+            print("%-36s heard %r" % ("%s in the history %s:" % (key, moment), rows[row]))
+    close(application, "Roll History - " + TITLE, ear)
+
+
+def chances(application, ear):
+    xdotool("key", "F2")
+    window = wait_for(lambda: second_window(application, "Chances - " + TITLE),
+                      "chance table on the bus")
+    table = wait_for(lambda: find(fresh(window), "table"), "table in the chance window").queryTable()
+    current = next((row, column) for row in range(table.nRows)
+                   for column in range(table.nColumns)
+                   if table.getAccessibleAt(row, column).description == "Current set")
+    wait_for(lambda: any(table.getAccessibleAt(*current).name in said
+                         for said in ear.since(0)), "the current set heard on F2")
+    row, column = current
+    moves = []  # (mark, the cell wanted, what)
+    for moment in ("at once", "after %g s" % READING):
+        if moment != "at once":
+            time.sleep(READING)  # the point of the test: the window stands open
+        for key, step in (("Down", 1), ("Up", -1)):
+            row += step
+            wanted = table.getAccessibleAt(row, column).name
+            place = CHANCE_CELL.match(wanted)
+            if not place or (int(place.group(1)), int(place.group(2))) != (row + 2, column + 1):
+                raise Failed("the cell at Width %d, Difficulty %d is named %r" % (
+                    row + 2, column + 1, wanted))
+            mark = ear.mark()
+            what = "%s in the chance table %s" % (key, moment)
+            xdotool("key", key)
+            try:
+                wait_for(lambda: wanted in ear.cells(mark, None), what + " heard")
+            except Failed as failure:
+                raise Failed("%s: %r; Orca said %r" % (failure, wanted, ear.since(mark)))
+            moves.append((mark, wanted, what))
+    closed = close(application, "Chances - " + TITLE, ear)
+    # Each move said its one cell, and no other: read once the next had come.
+    for (mark, wanted, what), end in zip(moves, [later for later, _, _ in moves[1:]] + [closed]):
+        heard = ear.cells(mark, end)
+        if heard != [wanted]:
+            raise Failed("%s: Orca said the cells %r; expected %r alone" % (what, heard, wanted))
+        print("%-36s heard %r" % (what + ":", ear.since(mark)[:end - mark]))
+
+
+def pools(application, ear):
+    mark = ear.mark()
+    xdotool("key", "F3")
+    window = wait_for(lambda: second_window(application, "Saved Pools - " + TITLE),
+                      "saved pools on the bus")
+    table = wait_for(lambda: find(fresh(window), "table", "Saved pools"),
+                     "table in the saved pools").queryTable()
+    expected = [["%s %s" % (column, pool[column.lower()]) for column in POOL_COLUMNS]
+                for pool in saved_pools()[:2]]
+    rows = [row_names(table, row) for row in range(2)]
+    if rows != expected:
+        raise Failed("the saved pools read %r; expected %r" % (rows, expected))
+    ear.row(mark, rows[0], "the first pool heard with its column names")
+    print("%-36s heard %r" % ("F3:", rows[0]))
+    for moment in ("at once", "after %g s" % READING):
+        if moment != "at once":
+            time.sleep(READING)  # the point of the test: the window stands open
+        for key, row in (("Down", 1), ("Up", 0)):
+            mark = ear.mark()
+            xdotool("key", key)
+            ear.row(mark, rows[row], "%s in the saved pools %s heard" % (key, moment))
+            print("%-36s heard %r" % ("%s in the saved pools %s:" % (key, moment), rows[row]))
+    close(application, "Saved Pools - " + TITLE, ear)
+
+
+def main_window(application, ear):
+    """What the main window says of what was set, copied and estimated."""
+    window = find(fresh(application), "dialog", TITLE)
+    width = find(fresh(window), "spin button", "Required Width")
+    before = fresh(width).queryValue().currentValue
+    mark = ear.mark()
+    xdotool("key", "F2")
+    wait_for(lambda: second_window(application, "Chances - " + TITLE), "chance table on the bus")
+    # The table has the keyboard once it has said the cell it stands on.
+    wait_for(lambda: any("Current set" in said for said in ear.since(mark)),
+             "the current set heard")
+    wanted = "Width %d set" % (before + 1)
+    mark = ear.mark()
+    xdotool("key", "Down", "Return")
+    try:
+        wait_for(lambda: wanted in ear.since(mark), "what Enter on a cell set")
+    except Failed as failure:
+        raise Failed("%s: %r; Orca said %r" % (failure, wanted, ear.since(mark)))
+    wait_for(lambda: fresh(width).queryValue().currentValue == before + 1, "the width set")
+    print("%-36s heard %r" % ("Enter on a cell:", ear.since(mark)))
+
+    # What was copied: the roll with its pool and its outcome.
+    line = find(fresh(window), "label", description=("Success", "Failure"))
+    shown, outcome = fresh(line).name.rstrip(), fresh(line).description
+    mark = ear.mark()
+    xdotool("key", "ctrl+c")
+    copied = []
+
+    def heard():
+        copied[:] = [said for said in ear.since(mark) if said.startswith("Copied: ")]
+        return copied and shown in copied[0] and outcome in copied[0]
+    try:
+        wait_for(heard, "what Ctrl+C copied")
+    except Failed as failure:
+        raise Failed("%s: %r, %s; Orca said %r" % (failure, shown, outcome, ear.since(mark)))
+    print("%-36s heard %r" % ("Ctrl+C:", ear.since(mark)))
+
+    mark = ear.mark()
+    xdotool("key", "F5")
+    estimate = re.compile(r"^Estimated chance of success: \d+(?:\.\d+)?%\. .*Exact chance: ")
+    try:
+        wait_for(lambda: any(estimate.match(said) for said in ear.since(mark)), "the estimate")
+    except Failed as failure:
+        raise Failed("%s; Orca said %r" % (failure, ear.since(mark)))
+    print("%-36s heard %r" % ("F5:", ear.since(mark)))
+
+
+def close(application, title, ear):
+    """Escape: the window leaves the bus and the keyboard is back on Roll,
+    which Orca says; returns the mark before it."""
+    mark = ear.mark()
+    xdotool("key", "Escape")
+    wait_for(lambda: second_window(application, title) is None, "%s closed" % title)
+    wait_for(lambda: "Roll push button" in ear.since(mark), "Roll heard after Escape")
+    return mark
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: orca_tables_test.py PROGRAM", file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    began = time.monotonic()
+    for tool in ("orca", "xdotool", "Xvfb"):
+        if not shutil.which(tool):
+            print("SKIPPED: %s is not installed" % tool)
+            return SKIP
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
+        return SKIP
+
+    work = tempfile.mkdtemp()
+    children = []
+    orca_log = None
+    try:
+        server, os.environ["DISPLAY"] = start_x_server(work, "1366x768x24")
+        children.append(server)
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        data = os.path.join(home, ".local", "share")
+        write_saved_pools(data)
+        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DATA_HOME=data,
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                           GSETTINGS_BACKEND="memory", LANGUAGE="en", LC_ALL="C.UTF-8")
+        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
+                              env=environment))
+        try:
+            wait_for(lambda: not other_orcas(), "end of the other Orca running")
+        except Failed:
+            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
+                          % " ".join(other_orcas()))
+        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
+        prefs = os.path.join(work, "orca-prefs")
+        os.makedirs(prefs)
+        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
+                     work, "orca", env=environment)
+        children.append(orca)
+
+        def orca_ready():
+            if orca.poll() is not None:
+                raise Skipped("Orca ended at its start (exit code %s): %s" % (
+                    orca.returncode, tail(os.path.join(work, "orca.log"))))
+            return "ORCA: Starting ATSPI registry." in orca_log.text()
+        try:
+            wait_for(orca_ready, "start of Orca")
+        except Failed:
+            raise Skipped("Orca did not start within %d s" % PATIENCE)
+
+        children.append(start([program], work, "program", env=dict(
+            environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+
+        def window_id():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    "^%s$" % TITLE], stdout=subprocess.PIPE, text=True)
+            return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
+        window_xid = wait_for(window_id, "window named %r on the X server" % TITLE)
+        desktop = pyatspi.Registry.getDesktop(0)
+        application = wait_for(
+            lambda: next((app for app in desktop if app is not None and app.name == TITLE), None),
+            "application named %r on the accessibility bus" % TITLE)
+        ear = Ear(orca_log)
+        mark = ear.mark()
+        xdotool("windowfocus", "--sync", window_xid)
+        wait_for(lambda: "Roll push button" in ear.since(mark), "focus on Roll heard")
+        for _ in range(3):
+            mark = ear.mark()
+            xdotool("key", "Return")
+            wait_for(lambda: any(", Success" in said or ", Failure" in said
+                                 for said in ear.since(mark)), "a roll heard")
+
+        history(application, ear)
+        chances(application, ear)
+        pools(application, ear)
+        main_window(application, ear)
+        print("all checks passed in %.1f s" % (time.monotonic() - began))
+        return 0
+    except Skipped as skipped:
+        print("SKIPPED: %s" % skipped)
+        return SKIP
+    except Failed as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("the program's output:\n" + tail(os.path.join(work, "program.log")),
+              file=sys.stderr)
+        return 1
+    finally:
+        for child in reversed(children):
+            stop(child)
+        if orca_log is not None:
+            orca_log.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
