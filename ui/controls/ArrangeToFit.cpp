@@ -30,28 +30,42 @@ QSize AskedSize(const QWidget& Contents)
                : Asked;
 }
 
-QSize ArrangeToFit(QBoxLayout& Body, const QWidget& Contents, const QSize& Room)
+QSize ArrangeToFit(const std::vector<TArrangement>& Arrangements, const QWidget& Contents,
+                   const QSize& Room)
 {
-    const auto Arrange = [&](QBoxLayout::Direction Direction)
+    const auto Arrange = [&](const TArrangement& Arrangement)
     {
-        Body.setDirection(Direction);
-        // Each widget between Body and Contents keeps the size it asked for
-        // until told, and a layout the size of each widget in it.
-        for (QWidget* Laid = Body.parentWidget(); Laid && Laid != &Contents;
-             Laid = Laid->parentWidget())
+        for (const auto& [Box, Direction] : Arrangement)
         {
-            Laid->updateGeometry();
-            if (Laid->layout())
-                Laid->layout()->invalidate();
+            Box->setDirection(Direction);
+            // Each widget between the box and Contents keeps the size it
+            // asked for until told, and a layout the size of each widget in
+            // it.
+            for (QWidget* Laid = Box->parentWidget(); Laid && Laid != &Contents;
+                 Laid = Laid->parentWidget())
+            {
+                Laid->updateGeometry();
+                if (Laid->layout())
+                    Laid->layout()->invalidate();
+            }
+            // A box within a box keeps the sizes it reckoned until told.
+            for (QLayout* Within = Box; Within; Within = qobject_cast<QLayout*>(Within->parent()))
+                Within->invalidate();
         }
         Contents.layout()->invalidate();
         return AskedSize(Contents);
     };
-    for (const QBoxLayout::Direction Direction : {QBoxLayout::TopToBottom, QBoxLayout::LeftToRight})
-        if (const QSize Asked = Arrange(Direction);
+    for (const TArrangement& Arrangement : Arrangements)
+        if (const QSize Asked = Arrange(Arrangement);
             Asked.width() <= Room.width() && Asked.height() <= Room.height())
             return Asked;
-    return Arrange(QBoxLayout::TopToBottom);
+    return Arrange(Arrangements.front());
+}
+
+QSize ArrangeToFit(QBoxLayout& Body, const QWidget& Contents, const QSize& Room)
+{
+    return ArrangeToFit({{{&Body, QBoxLayout::TopToBottom}}, {{&Body, QBoxLayout::LeftToRight}}},
+                        Contents, Room);
 }
 
 } // namespace vorlane

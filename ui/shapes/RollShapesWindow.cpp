@@ -84,14 +84,15 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     FHeights->addWidget(lblNoSuccess);
 
     // The tables with their notes, and the table of sets with the charts
-    // under them, or beside them where the screen is short.
+    // under them, or beside them where the screen is short: the charts side
+    // by side, or one under the other where the screen is narrow too.
     auto* Tables = new QGridLayout;
     Tables->addWidget(FTables[TRollShapeModel::kBestWidth], 0, 0, Qt::AlignTop | Qt::AlignLeft);
     Tables->addWidget(FHeights, 0, 1, Qt::AlignTop | Qt::AlignLeft);
     Tables->addWidget(FNotes[0], 1, 0);
     Tables->addWidget(FNotes[1], 1, 1);
     Tables->setRowStretch(2, 1);
-    auto* Charts = new QHBoxLayout;
+    auto* Charts = new QBoxLayout(QBoxLayout::LeftToRight);
     Charts->addWidget(FCharts[0], 1);
     Charts->addWidget(FCharts[1], 1);
     auto* Sets = new QVBoxLayout;
@@ -145,7 +146,10 @@ TfrmRollShapes::TfrmRollShapes(const QLocale& Locale, TErrorDisplay ErrorDisplay
     // Sized with both notes, which the fewest dice and the highest
     // difficulty bring.
     ShowPool({kDiceRange.Lowest, 0, 0, 2, kDifficultyRange.Highest});
-    resize(ArrangeToFit(*Body, *Contents, RoomOnScreen(Owner)));
+    resize(ArrangeToFit({{{Body, QBoxLayout::TopToBottom}, {Charts, QBoxLayout::LeftToRight}},
+                         {{Body, QBoxLayout::LeftToRight}, {Charts, QBoxLayout::LeftToRight}},
+                         {{Body, QBoxLayout::LeftToRight}, {Charts, QBoxLayout::TopToBottom}}},
+                        *Contents, RoomOnScreen(Owner)));
     FTables[0]->setFocus();
 }
 
