@@ -144,7 +144,7 @@ TfrmComparePools::TfrmComparePools(const QString& PoolsPath, const QLocale& Loca
     Refresh();
     // All of it where the screen has room; the window is placed and fitted
     // to the screen when it opens, and scrolls where it is smaller.
-    resize(AskedSize(*Contents));
+    resize(OpeningSize(AskedSize(*Contents), *Contents, RoomOnScreen(Owner)));
     cboOther->setFocus();
 }
 

@@ -2,16 +2,28 @@
 #include "ui/controls/ArrangeToFit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "ui/common/WindowPlacement.h"
 
 namespace vorlane
 {
+
+namespace
+{
+
+int ScrollBarWidth(const QWidget& Contents)
+{
+    return Contents.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Contents);
+}
+
+} // namespace
 
 QSize RoomOnScreen(const QWidget* Window)
 {
@@ -28,6 +40,11 @@ QSize AskedSize(const QWidget& Contents)
                ? QSize(Asked.width(),
                        std::max(Asked.height(), Contents.heightForWidth(Asked.width())))
                : Asked;
+}
+
+QSize OpeningSize(const QSize& Asked, const QWidget& Contents, const QSize& Room)
+{
+    return Asked.height() > Room.height() ? Asked + QSize(ScrollBarWidth(Contents), 0) : Asked;
 }
 
 QSize ArrangeToFit(const std::vector<TArrangement>& Arrangements, const QWidget& Contents,
@@ -55,11 +72,24 @@ QSize ArrangeToFit(const std::vector<TArrangement>& Arrangements, const QWidget&
         Contents.layout()->invalidate();
         return AskedSize(Contents);
     };
+    // Where none fits, the one that, with the scroll bar, is as wide as
+    // Room at most and the least too high: it scrolls the least, and only
+    // up and down.
+    const int Bar = ScrollBarWidth(Contents);
+    const TArrangement* Least = &Arrangements.front();
+    std::optional<int> LeastHeight;
     for (const TArrangement& Arrangement : Arrangements)
-        if (const QSize Asked = Arrange(Arrangement);
-            Asked.width() <= Room.width() && Asked.height() <= Room.height())
+    {
+        const QSize Asked = Arrange(Arrangement);
+        if (Asked.width() <= Room.width() && Asked.height() <= Room.height())
             return Asked;
-    return Arrange(Arrangements.front());
+        if (Asked.width() + Bar <= Room.width() && (!LeastHeight || Asked.height() < *LeastHeight))
+        {
+            Least = &Arrangement;
+            LeastHeight = Asked.height();
+        }
+    }
+    return OpeningSize(Arrange(*Least), Contents, Room);
 }
 
 QSize ArrangeToFit(QBoxLayout& Body, const QWidget& Contents, const QSize& Room)

@@ -106,8 +106,15 @@ TEST(ArrangeToFit, TakesTheFirstArrangementThatFitsWithBoxesWithinBoxes)
     EXPECT_EQ(ArrangeToFit(Arrangements, Contents, {350, 250}), QSize(300, 200));
     EXPECT_EQ(Body->direction(), QBoxLayout::LeftToRight);
     EXPECT_EQ(Inner->direction(), QBoxLayout::TopToBottom);
-    // Where none fits, the first.
-    EXPECT_EQ(ArrangeToFit(Arrangements, Contents, {50, 50}), QSize(200, 300));
+    // Where none fits, of those as narrow as the room with a scroll bar the
+    // least high, a scroll bar wider; where none is as narrow, the first.
+    const int Bar = Contents.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Contents);
+    ASSERT_GT(Bar, 0);
+    EXPECT_EQ(ArrangeToFit(Arrangements, Contents, {300 + Bar, 150}), QSize(300 + Bar, 200));
+    EXPECT_EQ(Inner->direction(), QBoxLayout::TopToBottom);
+    EXPECT_EQ(ArrangeToFit(Arrangements, Contents, {300 + Bar - 1, 150}), QSize(200 + Bar, 300));
+    EXPECT_EQ(Body->direction(), QBoxLayout::TopToBottom);
+    EXPECT_EQ(ArrangeToFit(Arrangements, Contents, {50, 50}), QSize(200 + Bar, 300));
     EXPECT_EQ(Body->direction(), QBoxLayout::TopToBottom);
     EXPECT_EQ(Inner->direction(), QBoxLayout::LeftToRight);
 }
