@@ -54,6 +54,9 @@ PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
 STILL = 0.1  # seconds a frame keeps its place and size before it is measured
 PANEL = 32  # rows the window manager keeps free at the bottom
 FONTS = (None, 11, 14)  # points of the desktop's text; None: the theme's own
+# How thick Fusion, the style the runs set, draws a scroll bar, at every scale
+# factor (in the pixels that the bus and the program count in).
+SCROLL_BAR = 14
 
 
 def run(*command):
@@ -419,6 +422,7 @@ class Session:
         cells = table.queryTable()
         rows = min(cells.nRows, 10)
         box = extents(table)
+        self.content_fits(what, cells, box, rows)
         for row in range(rows):
             for column in range(cells.nColumns):
                 cell = cells.getAccessibleAt(row, column)
@@ -429,6 +433,36 @@ class Session:
                                          "table at %r" % (self.label, what, row, column, place,
                                                           box))
                     return
+
+    def content_fits(self, what, cells, box, rows):
+        """The table's columns and its first rows inside its viewport: the
+        table less its frame, and less a scroll bar along its right where its
+        rows run past the bottom. The bus shows neither the viewport nor a
+        table's own scroll bars, whose room the table's extents take in; a
+        header's sections tell where each column lies unscrolled, the top
+        header lies inside the frame at the viewport's top, and the cells of
+        a table just opened, on its first row, where each row lies."""
+        columns = [extents(cells.getColumnHeader(column)) for column in range(cells.nColumns)]
+        lefts = [extents(cells.getAccessibleAt(row, 0)) for row in range(min(cells.nRows, 40))]
+        if not columns or not lefts:
+            return
+        left, top = columns[0][0], columns[0][1] + columns[0][3]
+        frame = columns[0][1] - box[1]
+        room = (box[0] + box[2] - frame - left, box[1] + box[3] - frame - top)
+        # A cell leaves out its row's grid line.
+        grid = lefts[1][1] - lefts[0][1] - lefts[0][3] if len(lefts) > 1 else 0
+
+        def height(count):
+            return lefts[count - 1][1] + lefts[count - 1][3] + grid - top
+        scrolls = height(len(lefts)) > room[1]
+        width = max(column[0] + column[2] for column in columns) - left
+        beside = room[0] - (SCROLL_BAR if scrolls else 0)
+        if width > beside:
+            self.failures.append("%s: %s: its columns need %d pixels, the table shows %d%s" % (
+                self.label, what, width, beside, " beside its scroll bar" if scrolls else ""))
+        elif height(rows) > room[1]:
+            self.failures.append("%s: %s: its first %d rows need %d pixels, the table shows %d" % (
+                self.label, what, rows, height(rows), room[1]))
 
     def close(self):
         stop(self.process)

@@ -122,6 +122,21 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
                              { return Cost(First) < Cost(Second); });
 }
 
+QSize KeptWhole(const QSize& Size, qreal Ratio)
+{
+    const int Step = std::max(1, qRound(Ratio));
+    const auto Kept = [&](int Length)
+    {
+        for (int Asked = Length;; ++Asked)
+        {
+            const int Pixels = qRound(Asked * Ratio);
+            if (qRound((Pixels - Pixels % Step) / Ratio) >= Length)
+                return Asked;
+        }
+    };
+    return Size.isValid() ? QSize(Kept(Size.width()), Kept(Size.height())) : Size;
+}
+
 QSize FrameBeforeShown(const QWidget& Main)
 {
     const QSize MainFrame = Main.frameGeometry().size() - Main.size();
@@ -138,8 +153,9 @@ void PlaceBeside(QWidget& Window, const QWidget& Main)
     for (const QWidget* Other : Main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (Other != &Window && Other->isWindow() && Other->isVisible() && !Other->isMinimized())
             Others << Other->frameGeometry();
+    const QSize Needed = KeptWhole(Window.size(), Window.devicePixelRatioF());
     const QRect Placed =
-        BesideGeometry(Main.frameGeometry(), Window.size() + Frame, Least + Frame, Screen, Others);
+        BesideGeometry(Main.frameGeometry(), Needed + Frame, Least + Frame, Screen, Others);
     Window.resize(Placed.size() - Frame);
     Window.move(Placed.topLeft()); // of the frame, as a window's own place is
 }

@@ -60,9 +60,19 @@ QRect BesideGeometry(const QRect& Main, const QSize& Size, const QSize& Least, c
 inline constexpr int kSizingHandleAllowance = 8;
 QSize FrameBeforeShown(const QWidget& Main);
 
+// The least size, at least Size, that a window keeps whole on a screen of
+// Ratio device pixels to the pixel. At a fractional ratio Qt asks the window
+// manager to size a window in steps of one of its pixels in the screen's,
+// rounded (2 at 1.5), and a window manager that keeps to the steps trims a
+// size in between to the step below: a window fitted to its content (a
+// table just as large as its cells) came out a pixel short of it, and
+// scrolled.
+QSize KeptWhole(const QSize& Size, qreal Ratio);
+
 // Moves and resizes Window, a top-level window, by BesideGeometry beside
 // Main on Main's screen, clear of Main's other child windows that are shown;
-// before the window has been shown, with FrameBeforeShown for its frame.
+// before the window has been shown, with FrameBeforeShown for its frame. The
+// size it needs is its size, KeptWhole.
 void PlaceBeside(QWidget& Window, const QWidget& Main);
 
 } // namespace vorlane

@@ -20,6 +20,7 @@
 #include "ui/common/RollReadingText.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
+#include "ui/controls/MenuItemAccessible.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui_unitVorlaneText.h"
 
@@ -54,6 +55,8 @@ void TfrmVorlaneText::MakeMainMenu()
     actZoomReset->setWhatsThis(tr("draw the window at its usual size, which follows the "
                                   "desktop's text size."));
 
+    // A screen reader hears each entry with its key, as the menu shows it.
+    InstallMenuItemAccessible();
     mnuMain = new QMenu(btnMenu);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     mnuMain->setAccessibleName(tr("Main menu"));

@@ -149,5 +149,32 @@ TEST(BesideGeometry, CoversTheLeastOfTheMainWindowWhereNothingFits)
     }
 }
 
+// A window manager that sizes a window in the steps Qt asks for (2 screen
+// pixels at 1.5) trims a size of an odd number of screen pixels by one: the
+// size asked for is the least one that comes back whole.
+TEST(KeptWhole, AsksForTheLeastSizeThatComesBackWholeFromTheStepsOfTheScreen)
+{
+    struct TCase
+    {
+        qreal Ratio;
+        QSize Size;
+        QSize Kept;
+    };
+    const TCase Cases[] = {
+        {1.0, QSize(301, 302), QSize(301, 302)},
+        {2.0, QSize(301, 302), QSize(301, 302)},
+        {1.25, QSize(301, 302), QSize(301, 302)}, // steps of one screen pixel
+        // 450 and 452 screen pixels, even: whole.
+        {1.5, QSize(300, 301), QSize(300, 301)},
+        // 453 screen pixels, trimmed to 452, come back as 301; 303 asks for
+        // 455, trimmed to 454, which come back as 303.
+        {1.5, QSize(302, 778), QSize(303, 779)},
+        {1.5, QSize(), QSize()},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(KeptWhole(Case.Size, Case.Ratio), Case.Kept)
+            << Case.Ratio << " " << testing::PrintToString(Case.Size);
+}
+
 } // namespace
 } // namespace vorlane
