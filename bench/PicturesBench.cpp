@@ -3,7 +3,9 @@
 // window open against the tick without it, on the real main window and its
 // worker, and what the tick adds to the curve and the window alone, without
 // the worker's lock; and one paint of a full settling plot at 1000 by 600
-// pixels.
+// pixels. Then the windows of figures after a change of the pool at ten
+// dice, shown, with and without their repaint, and one paint of each of
+// their pictures.
 // Widgets need an application, so these run in a program of their own, on
 // Qt's offscreen platform:
 //   build/bench/vorlane_pictures_bench
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,10 +26,16 @@
 #include "dice/PoolRoll.h"
 #include "dice/RandomSource.h"
 #include "stats/SettlingCurve.h"
+#include "ui/bydice/ChanceByDicePlot.h"
+#include "ui/bydice/ChanceByDiceWindow.h"
 #include "ui/common/NoSettings.h"
+#include "ui/compare/ComparePoolsWindow.h"
 #include "ui/main/unitVorlaneText.h"
 #include "ui/settling/SettlingPlot.h"
 #include "ui/settling/SettlingWindow.h"
+#include "ui/shapes/RollShapeChart.h"
+#include "ui/shapes/RollShapeModel.h"
+#include "ui/shapes/RollShapesWindow.h"
 
 namespace vorlane
 {
@@ -154,6 +163,79 @@ void BM_SettlingPaint(benchmark::State& State)
     State.counters["points"] = static_cast<double>(Curve.Points().size());
 }
 BENCHMARK(BM_SettlingPaint)->Unit(benchmark::kMillisecond);
+
+// Two pools of ten dice, taken in turn, so that each step is a change.
+constexpr TPoolParameters kTenDice[] = {{10, 0, 0, 3, 6}, {10, 0, 0, 3, 7}};
+
+// Argument: 1 with each window painted whole at once after the change, as
+// the event loop paints it next, 0 without. The three windows of figures
+// shown at the size they open at, each change handed to each as the main
+// window hands it, Compare Pools against the pool held before it.
+void BM_FiguresWindowsAfterAChange(benchmark::State& State)
+{
+    const QTemporaryDir Data; // no saved pools: none of the user's are read
+    const auto Ignore = [](QWidget*, const QString&) {};
+    TfrmChanceByDice ByDice(QLocale::system(), Ignore, nullptr);
+    TfrmRollShapes Shapes(QLocale::system(), Ignore, nullptr);
+    TfrmComparePools Compare(Data.filePath(QStringLiteral("pools.json")), QLocale::system(), Ignore,
+                             nullptr);
+    const QList<QWidget*> Windows{&ByDice, &Shapes, &Compare};
+    for (QWidget* Window : Windows)
+    {
+        Window->show();
+        if (!QTest::qWaitForWindowExposed(Window))
+        {
+            State.SkipWithError("a window did not come up");
+            return;
+        }
+    }
+    std::size_t Step = 0;
+    for (auto _ : State)
+    {
+        const TPoolParameters& Pool = kTenDice[Step % 2];
+        const TPoolParameters& Before = kTenDice[(Step + 1) % 2];
+        ++Step;
+        ByDice.ShowPool(Pool);
+        Shapes.ShowPool(Pool);
+        Compare.ShowPools(Pool, Before);
+        if (State.range(0) != 0)
+            for (QWidget* Window : Windows)
+                Window->repaint();
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(BM_FiguresWindowsAfterAChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Renders Picture, at the size its window gives it, into an image.
+template <typename TPicture> void PaintPicture(benchmark::State& State, TPicture& Picture)
+{
+    Picture.resize(Picture.sizeHint());
+    QImage Image(Picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State)
+    {
+        Picture.render(&Image);
+        benchmark::DoNotOptimize(Image.constBits());
+    }
+}
+
+void BM_ChanceByDicePlotPaint(benchmark::State& State)
+{
+    TChanceByDicePlot Plot(QLocale::system(),
+                           [](const std::function<void()>& Action) { Action(); });
+    Plot.Show(ChanceByDice(kTenDice[0]), kTenDice[0], 75);
+    PaintPicture(State, Plot);
+}
+BENCHMARK(BM_ChanceByDicePlotPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_RollShapeChartPaint(benchmark::State& State)
+{
+    TRollShapeModel Widths(TRollShapeModel::kBestWidth, QLocale::system());
+    Widths.Show(RollShapeOf(kTenDice[0]));
+    TRollShapeChart Chart(Widths, QLocale::system(),
+                          [](const std::function<void()>& Action) { Action(); });
+    PaintPicture(State, Chart);
+}
+BENCHMARK(BM_RollShapeChartPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vorlane

@@ -27,6 +27,8 @@ LAYERS = [
     ["ui/common"],
     ["ui/controls"],
     ["ui/chances", "ui/history", "ui/pools", "ui/settling"],
+    # Second windows of figures that show theirs as the Chance Table does.
+    ["ui/bydice", "ui/shapes", "ui/compare"],
     ["ui/main"],
     ["app"],
 ]

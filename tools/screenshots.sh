@@ -20,6 +20,13 @@
 #                                       into the estimate.
 #   {light,dark}-pools.png              the saved pools (F3), from a data
 #                                       folder of the script's own;
+#   {light,dark}-by-dice.png            the Chance by Dice (F6) for four dice
+#                                       and a hard one, three wide at 6;
+#   {light,dark}-shapes.png             the Roll Shapes (F7) of five dice and
+#                                       a hard one;
+#   {light,dark}-compare.png            Compare Pools (F8): seven dice and a
+#                                       hard one against the six held a
+#                                       moment before;
 #   light-de-chances.png                the window in German (LANG=de_DE.UTF-8),
 #                                       the chance table beside it.
 # The dark scheme is qt6ct's "darker" colour scheme, read from a private
@@ -312,6 +319,23 @@ pools_shot() {
   echo "$out/$scheme-pools.png"
 }
 
+# figures_shot SCHEME KEY TITLE NAME KEYS...: after KEYS, the window of
+# figures that KEY opens, alone.
+figures_shot() {
+  local scheme=$1 key=$2 title=$3 name=$4
+  shift 4
+  use_scheme "$scheme"
+  start_with "$@"
+  xdotool key "$key"
+  local shown
+  shown=$(window_titled "$title - Vorlane Dice Roller")
+  xdotool windowfocus --sync "$shown"
+  sleep 1.2
+  capture "$shown" "$out/$scheme-$name.png"
+  stop_program
+  echo "$out/$scheme-$name.png"
+}
+
 # language_shot LANGUAGE LOCALE KEYS...: the window started in another
 # language, as its users start it, with the chance table (F2) beside it.
 language_shot() {
@@ -355,6 +379,14 @@ for scheme in light dark; do
   history_shot "$scheme"
   settling_shot "$scheme"
   pools_shot "$scheme"
+  figures_shot "$scheme" F6 "Chance by Dice" by-dice "key alt+n" "type 4" "key alt+h" "type 1" \
+    "key alt+r" "type 3" "key alt+d" "type 6"
+  figures_shot "$scheme" F7 "Roll Shapes" shapes "key alt+n" "type 5" "key alt+h" "type 1" \
+    "key alt+r" "type 3" "key alt+d" "type 6"
+  # The last change, six dice to seven, leaves the six as the pool held a
+  # moment ago.
+  figures_shot "$scheme" F8 "Compare Pools" compare "key alt+n" "type 6" "key alt+h" "type 1" \
+    "key alt+r" "type 3" "key alt+d" "type 6" "key alt+n" "type 7"
 done
 # As above, by the German fields' own keys: Würfelzahl, Harte, Nötige Breite,
 # Schwierigkeit.

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChanceByDiceText</name>
+    <message>
+        <source>Fewest dice for %1: %2, with %3.</source>
+        <extracomment>The answer to &quot;how many dice do I need&quot;: %1 the target chance, %2 the fewest rolled dice that reach it, %3 their exact chance, e.g. &quot;Fewest dice for 75%: 7, with 76.5%.&quot;</extracomment>
+        <translation>Wenigste Würfel für %1: %2, mit %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No pool of ten dice reaches %1: %2 dice give %3 at most.</source>
+        <extracomment>No number of rolled dice reaches the target: %1 the target chance, %2 the most dice the pool has room for, %3 their exact chance, e.g. &quot;No pool of ten dice reaches 75%: 10 dice give 32.9% at most.&quot;</extracomment>
+        <translation>
+            <numerusform>Kein Pool aus zehn Würfeln erreicht %1: %2 Würfel gibt höchstens %3.</numerusform>
+            <numerusform>Kein Pool aus zehn Würfeln erreicht %1: %2 Würfel geben höchstens %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1, the current width: %2 to %3 with %4 dice</source>
+        <translation>
+            <numerusform>Breite %1, die aktuelle Breite: %2 bis %3 mit %4 Würfel</numerusform>
+            <numerusform>Breite %1, die aktuelle Breite: %2 bis %3 mit %4 Würfeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1: %2 to %3 with %4 dice</source>
+        <extracomment>The plot in words, one line of it: %1 a Required Width, %2 its chance with the fewest dice, %3 with the most, %4 that most.</extracomment>
+        <translation>
+            <numerusform>Breite %1: %2 bis %3 mit %4 Würfel</numerusform>
+            <numerusform>Breite %1: %2 bis %3 mit %4 Würfeln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Parts of a list in a sentence, e.g. &quot;width 2: 10.0% to 99.9% with 10 dice; width 3: ...&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Chance by number of dice from %1, at difficulty %2: %3. %4</source>
+        <extracomment>The plot in words: %1 the fewest dice it shows (2), %2 the Difficulty, %3 the lines, each a width&apos;s chance from the fewest dice to the most, %4 the answer for the target.</extracomment>
+        <translation>Chance nach Würfelzahl ab %1, bei Schwierigkeit %2: %3. %4</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
@@ -158,6 +199,33 @@
     <message>
         <source>close the window.</source>
         <translation>das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;Dice</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>&amp;Chance nach Würfelzahl</translation>
+    </message>
+    <message>
+        <source>open the Chance by Dice, the exact chance for every number of dice from 2 to 10, with one more hard or wiggle die, the fewest dice for a target chance and a plot of the widths 2 to 5; Enter or a double click takes a number of dice.</source>
+        <translation>die Chance nach Würfelzahl öffnen, die genaue Chance für jede Würfelzahl von 2 bis 10, mit einem harten oder einem Joker-Würfel mehr, die wenigsten Würfel für eine Zielchance und ein Diagramm der Breiten 2 bis 5; Enter oder ein Doppelklick übernimmt eine Würfelzahl.</translation>
+    </message>
+    <message>
+        <source>Roll Sh&amp;apes</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>Wur&amp;fbilder</translation>
+    </message>
+    <message>
+        <source>open the Roll Shapes, what this pool&apos;s rolls look like: how wide their best set is, how high a success&apos;s set, the chance of two or more sets and how many sets to expect.</source>
+        <translation>die Wurfbilder öffnen, wie die Würfe dieses Pools aussehen: wie breit ihr bestes Set ist, wie hoch das Set eines Erfolgs, die Chance auf zwei oder mehr Sets und wie viele Sets zu erwarten sind.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Pools</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>P&amp;ools vergleichen</translation>
+    </message>
+    <message>
+        <source>open Compare Pools: this pool beside a saved pool or the pool held a moment ago, and the difference of their chances for every Required Width and Difficulty.</source>
+        <translation>Pools vergleichen öffnen: dieser Pool neben einem gespeicherten Pool oder dem Pool von eben, und der Unterschied ihrer Chancen für jede Nötige Breite und Schwierigkeit.</translation>
     </message>
     <message>
         <source>Say &amp;Estimate</source>
@@ -472,6 +540,35 @@
         <source>%1, %2</source>
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PoolChanceText</name>
+    <message>
+        <source>over %1 dice</source>
+        <extracomment>In a cell of figures in place of a chance: the pool would hold more dice than a roll allows; %1 is that most, 10.</extracomment>
+        <translation>über %1 Würfel</translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1 needs at least %n dice</source>
+        <extracomment>Why a chance is 0%: the Required Width (%1) is more dice than the pool holds; %1 is also the least number of dice, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
+        <translation>
+            <numerusform>Breite %1 braucht mindestens %n Würfel</numerusform>
+            <numerusform>Breite %1 braucht mindestens %n Würfel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dice, more than the %2 a roll allows</source>
+        <extracomment>Why there is no chance: %1 is the pool&apos;s number of dice, more than %2, the most a roll takes (10).</extracomment>
+        <translation>
+            <numerusform>%1 Würfel, mehr als die %2, die ein Wurf erlaubt</numerusform>
+            <numerusform>%1 Würfel, mehr als die %2, die ein Wurf erlaubt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A chance beside its reason, e.g. &quot;0% (width 6 needs at least 6 dice)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1239,112 @@
     </message>
 </context>
 <context>
+    <name>vorlane::TChanceByDiceModel</name>
+    <message numerus="yes">
+        <source>* Width %1 needs at least %n dice in the pool.</source>
+        <extracomment>Under the table: what the star after a 0% stands for; %1 is the Required Width, which is also the least number of dice that can make a set that wide.</extracomment>
+        <translation>
+            <numerusform>* Breite %1 braucht mindestens %n Würfel im Pool.</numerusform>
+            <numerusform>* Breite %1 braucht mindestens %n Würfel im Pool.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <extracomment>A chance of 0% with a star that stands for the reason written under the table.</extracomment>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>%1: no figure, %2.</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, %2 why it has no figure.</extracomment>
+        <translation>%1: keine Zahl, %2.</translation>
+    </message>
+    <message>
+        <source>%1: exact chance %2, %3.</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, %2 its exact chance (0%), %3 why.</extracomment>
+        <translation>%1: genaue Chance %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: exact chance %2</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, e.g. &quot;6 dice, 1 hard, width 3, difficulty 6&quot;, %2 its exact chance, e.g. &quot;24.6384%&quot;.</extracomment>
+        <translation>%1: genaue Chance %2</translation>
+    </message>
+    <message>
+        <source>with one more hard die</source>
+        <extracomment>A cell read aloud: the column of one more hard die, after the row&apos;s dice.</extracomment>
+        <translation>mit einem harten Würfel mehr</translation>
+    </message>
+    <message>
+        <source>with one more wiggle die</source>
+        <extracomment>A cell read aloud: the column of one more wiggle die, after the row&apos;s dice.</extracomment>
+        <translation>mit einem Joker-Würfel mehr</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell read aloud, e.g. &quot;6 dice, with one more hard die: 24.6%&quot;.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4</source>
+        <extracomment>A cell read aloud with the reason for its figure, e.g. &quot;2 dice, Chance: 0%, width 3 needs at least 3 dice&quot;.</extracomment>
+        <translation>%1, %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Current number of dice</source>
+        <extracomment>Said of the cell of the number of dice the main window holds.</extracomment>
+        <translation>Aktuelle Würfelzahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <extracomment>A row of the table: how many dice are rolled, 2 to 10.</extracomment>
+        <translation>
+            <numerusform>%n Würfel</numerusform>
+            <numerusform>%n Würfel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <extracomment>A column: the chance of the pool with that number of dice.</extracomment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>+1 hard</source>
+        <extracomment>A column, kept short: the chance with one more hard die (a die that counts as 10).</extracomment>
+        <translation>+1 harter</translation>
+    </message>
+    <message>
+        <source>+1 wiggle</source>
+        <extracomment>A column, kept short: the chance with one more wiggle die (a die that matches any value).</extracomment>
+        <translation>+1 Joker</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TChanceByDicePlot</name>
+    <message>
+        <source>width %1</source>
+        <extracomment>The name of a line of the plot at its end, a Required Width, e.g. &quot;width 3&quot;.</extracomment>
+        <translation>Breite %1</translation>
+    </message>
+    <message>
+        <source>Dice rolled</source>
+        <extracomment>The axis under the plot: how many dice are rolled.</extracomment>
+        <translation>Geworfene Würfel</translation>
+    </message>
+    <message>
+        <source>Chance against the number of dice</source>
+        <extracomment>The plot&apos;s name to screen readers and in a saved SVG&apos;s title.</extracomment>
+        <translation>Chance nach der Würfelzahl</translation>
+    </message>
+    <message>
+        <source>%1, the current width</source>
+        <extracomment>The plot&apos;s legend: the thick line of the current Required Width, e.g. &quot;width 3, the current width&quot;, then the dashed line across at the target chance, e.g. &quot;target 75%&quot;.</extracomment>
+        <translation>%1, die aktuelle Breite</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TChanceTableModel</name>
     <message>
         <source>Width %1, Difficulty %2: %3</source>
@@ -1173,6 +1376,29 @@ Die aktuelle Einstellung.</translation>
         <source>Width %1</source>
         <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
         <translation>Breite %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TComparisonModel</name>
+    <message>
+        <source>Width %1, Difficulty %2: %3, this pool %4, the other %5</source>
+        <extracomment>A cell of the comparison read aloud: its width, its difficulty, the difference, this pool&apos;s chance and the other&apos;s, e.g. &quot;Width 3, Difficulty 6: +4.5%, this pool 24.6%, the other 20.1%&quot;.</extracomment>
+        <translation>Breite %1, Schwierigkeit %2: %3, dieser Pool %4, der andere %5</translation>
+    </message>
+    <message>
+        <source>Required Width %1, Difficulty %2: this pool %3, %4 %5</source>
+        <extracomment>A cell&apos;s tooltip: %1 the Required Width, %2 the Difficulty, %3 this pool&apos;s exact chance, %4 the other pool&apos;s name, %5 its exact chance.</extracomment>
+        <translation>Nötige Breite %1, Schwierigkeit %2: dieser Pool %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>Current set</source>
+        <extracomment>Said of the comparison&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
+        <translation>Aktuelle Einstellung</translation>
+    </message>
+    <message>
+        <source>A width above a pool&apos;s dice gives that pool 0%: this pool holds %1 dice, the other %2.</source>
+        <extracomment>Under the comparison&apos;s grid: %1 and %2 the dice of this pool and of the other, each pool&apos;s chance being 0% at the widths above its dice.</extracomment>
+        <translation>Eine Breite über den Würfeln eines Pools gibt diesem Pool 0%: Dieser Pool hat %1 Würfel, der andere %2.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1549,162 @@ Die aktuelle Einstellung.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TRollShapeChart</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Parts of a list in a sentence, e.g. &quot;no set 30.2%, 2× 55.1%&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The best set of all rolls: %1; no other width.</source>
+        <translation>Das beste Set aller Würfe: %1; keine andere Breite.</translation>
+    </message>
+    <message>
+        <source>The height of a success&apos;s set: %1; no other height.</source>
+        <extracomment>The chart in words: %1 the share of every height a success can have, e.g. &quot;×6 7.3%, ×10 70.7%&quot;.</extracomment>
+        <translation>Die Höhe des Sets eines Erfolgs: %1; keine andere Höhe.</translation>
+    </message>
+    <message>
+        <source>How wide the best set is</source>
+        <extracomment>The chart&apos;s name to screen readers and in a saved SVG&apos;s title.</extracomment>
+        <translation>Wie breit das beste Set ist</translation>
+    </message>
+    <message>
+        <source>How high a success&apos;s set is</source>
+        <translation>Wie hoch das Set eines Erfolgs ist</translation>
+    </message>
+    <message>
+        <source>Height of a success&apos;s set</source>
+        <translation>Höhe des Sets eines Erfolgs</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A bar of the chart in words: %1 its row, e.g. &quot;no set&quot;, &quot;3×&quot; or &quot;×7&quot;, %2 its share, e.g. &quot;12.0%&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Width of the best set, 0 for no set</source>
+        <translation>Breite des besten Sets, 0 für kein Set</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TRollShapeModel</name>
+    <message numerus="yes">
+        <source>a roll of %1 dice has no set wider than %1</source>
+        <extracomment>Why a width of the best set never comes up: %1 the pool&apos;s dice, e.g. &quot;a roll of 5 dice has no set wider than 5&quot;.</extracomment>
+        <translation>
+            <numerusform>ein Wurf aus %1 Würfel hat kein Set breiter als %1</numerusform>
+            <numerusform>ein Wurf aus %1 Würfeln hat kein Set breiter als %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below difficulty %1</source>
+        <extracomment>Why a success&apos;s set is never this high: %1 the Difficulty, the lowest value that counts, e.g. &quot;below difficulty 6&quot;.</extracomment>
+        <translation>unter Schwierigkeit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A roll of %1 dice has no set wider than %1.</source>
+        <extracomment>Under the table of the best set&apos;s width: %1 the pool&apos;s dice.</extracomment>
+        <translation>
+            <numerusform>Ein Wurf aus %1 Würfel hat kein Set breiter als %1.</numerusform>
+            <numerusform>Ein Wurf aus %1 Würfeln hat kein Set breiter als %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A success&apos;s set is never below difficulty %1.</source>
+        <extracomment>Under the table of a success&apos;s height: %1 the Difficulty.</extracomment>
+        <translation>Das Set eines Erfolgs liegt nie unter Schwierigkeit %1.</translation>
+    </message>
+    <message>
+        <source>Best set</source>
+        <extracomment>A table&apos;s name: how wide the best set of a roll is.</extracomment>
+        <translation>Bestes Set</translation>
+    </message>
+    <message>
+        <source>Height of a success</source>
+        <extracomment>A table&apos;s name: how high the best set of a roll that succeeds is.</extracomment>
+        <translation>Höhe eines Erfolgs</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>A table&apos;s name: how many sets the rolls hold.</extracomment>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>No set: %1 of rolls</source>
+        <extracomment>A cell read aloud: the share of rolls with no set, e.g. &quot;No set: 30.2% of rolls&quot;.</extracomment>
+        <translation>Kein Set: %1 der Würfe</translation>
+    </message>
+    <message>
+        <source>Best set of width %1: %2 of rolls</source>
+        <extracomment>A cell read aloud: %1 a width, %2 the share of rolls whose best set is that wide, e.g. &quot;Best set of width 3: 12.0% of rolls&quot;.</extracomment>
+        <translation>Bestes Set der Breite %1: %2 der Würfe</translation>
+    </message>
+    <message>
+        <source>Success at height %1: %2 of successes</source>
+        <extracomment>A cell read aloud: %1 a face, %2 the share of successes whose set shows it, e.g. &quot;Success at height 7: 20.1% of successes&quot;.</extracomment>
+        <translation>Erfolg in Höhe %1: %2 der Erfolge</translation>
+    </message>
+    <message>
+        <source>Two or more sets: %1 of rolls</source>
+        <extracomment>A cell read aloud, e.g. &quot;Two or more sets: 23.1% of rolls&quot;.</extracomment>
+        <translation>Zwei oder mehr Sets: %1 der Würfe</translation>
+    </message>
+    <message>
+        <source>Sets on average: %1</source>
+        <extracomment>A cell read aloud, e.g. &quot;Sets on average: 1.27&quot;.</extracomment>
+        <translation>Sets im Mittel: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell read aloud with the reason its share is 0, e.g. &quot;Best set of width 7: 0% of rolls, a roll of 5 dice has no set wider than 5&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Sets on average, exactly: %1</source>
+        <extracomment>The tooltip of the average number of sets, with more decimals.</extracomment>
+        <translation>Sets im Mittel, genau: %1</translation>
+    </message>
+    <message>
+        <source>Exactly %1</source>
+        <extracomment>A cell&apos;s tooltip: its exact share, e.g. &quot;Exactly 12.3456%&quot;.</extracomment>
+        <translation>Genau %1</translation>
+    </message>
+    <message>
+        <source>Exactly %1: %2.</source>
+        <extracomment>A cell&apos;s tooltip: its exact share (0%), %2 why.</extracomment>
+        <translation>Genau %1: %2.</translation>
+    </message>
+    <message>
+        <source>Of successes</source>
+        <extracomment>A column: shares of the rolls that succeed.</extracomment>
+        <translation>Der Erfolge</translation>
+    </message>
+    <message>
+        <source>Of all rolls</source>
+        <translation>Aller Würfe</translation>
+    </message>
+    <message>
+        <source>Two or more sets</source>
+        <extracomment>A row: the rolls that hold two sets or more.</extracomment>
+        <translation>Zwei oder mehr Sets</translation>
+    </message>
+    <message>
+        <source>Sets on average</source>
+        <translation>Sets im Mittel</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>A row: the rolls whose best set is that wide, 2 to 10, whatever face it shows: the width of a set as in &quot;3×7&quot;, without its height. Keep the ×.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>A row: the successes whose best set shows that face, 1 to 10, however wide it is: the height of a set as in &quot;3×7&quot;, without its width. Keep the ×.</extracomment>
+        <translation>×%1</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TSavedPoolsModel</name>
     <message>
         <source>Name</source>
@@ -1368,6 +1750,34 @@ Die aktuelle Einstellung.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Für diesen Pool gezählte Würfe (logarithmische Skala)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TSideBySideModel</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell beside the other read aloud: %1 its row, %2 its column (the pool), %3 what it holds, e.g. &quot;At width 3, difficulty 6, Dodge: 20.1%&quot;.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>This pool</source>
+        <extracomment>A column: the pool the main window holds.</extracomment>
+        <translation>Dieser Pool</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <extracomment>A row: the pool&apos;s numbers, e.g. &quot;6 dice, 1 hard, width 3, difficulty 6&quot;.</extracomment>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>At width %1, difficulty %2</source>
+        <extracomment>A row: each pool&apos;s chance at this pool&apos;s Required Width and Difficulty.</extracomment>
+        <translation>Bei Breite %1, Schwierigkeit %2</translation>
+    </message>
+    <message>
+        <source>At its own width and difficulty</source>
+        <extracomment>A row: each pool&apos;s chance at its own Required Width and Difficulty.</extracomment>
+        <translation>Bei eigener Breite und Schwierigkeit</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1897,37 @@ Die aktuelle Einstellung.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TfrmChanceByDice</name>
+    <message>
+        <source>Chance by Dice</source>
+        <extracomment>The window&apos;s title, and what a screen reader names its table: the chance for every number of dice.</extracomment>
+        <translation>Chance nach Würfelzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <extracomment>The label of the target chance; the letter after &amp; is its Alt key and must differ from the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Target chance</source>
+        <extracomment>What a screen reader calls the target&apos;s field.</extracomment>
+        <translation>Zielchance</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Rows: dice rolled, with the main window&apos;s other numbers; beside them, one more hard or wiggle die. Bold and framed: its number of dice. Enter or a double click takes a cell&apos;s pool; %1 copies.</source>
+        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Zeilen: geworfene Würfel, mit den übrigen Zahlen des Hauptfensters; daneben ein harter oder ein Joker-Würfel mehr. Fett und umrahmt: seine Würfelzahl. Enter oder ein Doppelklick übernimmt den Pool einer Zelle; %1 kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TfrmChances</name>
     <message>
         <source>Legend</source>
@@ -1518,6 +1959,64 @@ Die aktuelle Einstellung.</translation>
         <source>Difficulty</source>
         <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
         <translation>Schwierigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmComparePools</name>
+    <message>
+        <source>Each cell: this pool&apos;s chance minus the other&apos;s with that Required Width and Difficulty, in percentage points. Purple: this pool is likelier; orange: the other is; pale: about the same. Bold and framed: the main window&apos;s set. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
+        <extracomment>The line under the comparison&apos;s grid; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Jede Zelle: die Chance dieses Pools minus die des anderen bei dieser Nötigen Breite und Schwierigkeit, in Prozentpunkten. Violett: dieser Pool ist wahrscheinlicher; Orange: der andere; blass: etwa gleich. Fett und umrahmt: die Einstellung des Hauptfensters. Doppelklick oder Enter übernimmt die Einstellung einer Zelle; %1 kopiert.</translation>
+    </message>
+    <message>
+        <source>Compare Pools</source>
+        <extracomment>The window&apos;s title: this pool beside another.</extracomment>
+        <translation>Pools vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Other pool:</source>
+        <extracomment>The label of the list of pools to compare with; the letter after &amp; is its Alt key and must differ from the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>&amp;Anderer Pool:</translation>
+    </message>
+    <message>
+        <source>The two pools</source>
+        <extracomment>What a screen reader names the table of the two pools side by side.</extracomment>
+        <translation>Die beiden Pools</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <extracomment>What a screen reader names the grid of differences.</extracomment>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>A moment ago: %1</source>
+        <extracomment>The first choice of the pools to compare with: %1 the numbers of the pool held before the main window&apos;s last change.</extracomment>
+        <translation>Pool von eben: %1</translation>
+    </message>
+    <message>
+        <source>A moment ago: none yet</source>
+        <translation>Pool von eben: noch keiner</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice of the pools to compare with: %1 a saved pool&apos;s name, %2 its numbers.
+----------
+In place of the comparison: %1 the other pool&apos;s name, %2 why it has no chances.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A moment ago</source>
+        <extracomment>The column of the pool held before the main window&apos;s last change.</extracomment>
+        <translation>Pool von eben</translation>
+    </message>
+    <message>
+        <source>No pool held before yet: change a number in the main window, or pick a saved pool.</source>
+        <extracomment>In place of the comparison, before the main window&apos;s numbers have changed once.</extracomment>
+        <translation>Noch kein früherer Pool: Ändern Sie eine Zahl im Hauptfenster oder wählen Sie einen gespeicherten Pool.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +2066,32 @@ Die aktuelle Einstellung.</translation>
         <source>Save Ch&amp;art...</source>
         <extracomment>Saves the chart of faces as a picture.</extracomment>
         <translation>Dia&amp;gramm speichern …</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmRollShapes</name>
+    <message>
+        <source>Roll Shapes</source>
+        <extracomment>The window&apos;s title: what the rolls of this pool look like, read as sets.</extracomment>
+        <translation>Wurfbilder</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Bild speichern …</translation>
+    </message>
+    <message>
+        <source>No roll succeeds: %1.</source>
+        <extracomment>In place of the heights of successes: %1 why no roll of the pool succeeds, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
+        <translation>Kein Wurf gelingt: %1.</translation>
+    </message>
+    <message>
+        <source>Sets are written width × height: %1 is %2. A row %3 counts the rolls whose best set holds three dice, a row %4 the successes whose set shows 7s.</source>
+        <extracomment>Above the tables: %1 a set as the result line writes it (&quot;3×7&quot;), %2 the same in words (&quot;three 7s&quot;), %3 a row of widths (&quot;3×&quot;), %4 a row of heights (&quot;×7&quot;).</extracomment>
+        <translation>Sets werden Breite × Höhe geschrieben: %1 sind %2. Eine Zeile %3 zählt die Würfe, deren bestes Set drei Würfel hat, eine Zeile %4 die Erfolge, deren Set 7er zeigt.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChanceByDiceText</name>
+    <message numerus="yes">
+        <source>No pool of ten dice reaches %1: %2 dice give %3 at most.</source>
+        <extracomment>No number of rolled dice reaches the target: %1 the target chance, %2 the most dice the pool has room for, %3 their exact chance, e.g. &quot;No pool of ten dice reaches 75%: 10 dice give 32.9% at most.&quot;</extracomment>
+        <translation>
+            <numerusform>No pool of ten dice reaches %1: %2 die gives %3 at most.</numerusform>
+            <numerusform>No pool of ten dice reaches %1: %2 dice give %3 at most.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1, the current width: %2 to %3 with %4 dice</source>
+        <translation>
+            <numerusform>width %1, the current width: %2 to %3 with %4 die</numerusform>
+            <numerusform>width %1, the current width: %2 to %3 with %4 dice</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1: %2 to %3 with %4 dice</source>
+        <extracomment>The plot in words, one line of it: %1 a Required Width, %2 its chance with the fewest dice, %3 with the most, %4 that most.</extracomment>
+        <translation>
+            <numerusform>width %1: %2 to %3 with %4 die</numerusform>
+            <numerusform>width %1: %2 to %3 with %4 dice</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EstimateTip</name>
     <message numerus="yes">
         <source>No estimate: the pool has %1 dice, more than the %2 a roll allows.</source>
@@ -100,6 +126,25 @@
         <translation>
             <numerusform>%1 success in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</numerusform>
             <numerusform>%1 successes in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PoolChanceText</name>
+    <message numerus="yes">
+        <source>width %1 needs at least %n dice</source>
+        <extracomment>Why a chance is 0%: the Required Width (%1) is more dice than the pool holds; %1 is also the least number of dice, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
+        <translation>
+            <numerusform>width %1 needs at least %n die</numerusform>
+            <numerusform>width %1 needs at least %n dice</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dice, more than the %2 a roll allows</source>
+        <extracomment>Why there is no chance: %1 is the pool&apos;s number of dice, more than %2, the most a roll takes (10).</extracomment>
+        <translation>
+            <numerusform>%1 die, more than the %2 a roll allows</numerusform>
+            <numerusform>%1 dice, more than the %2 a roll allows</numerusform>
         </translation>
     </message>
 </context>
@@ -294,6 +339,44 @@
         <translation>
             <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
             <numerusform>No estimate: the pool has %1 dice, more than the %2 a roll allows.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TChanceByDiceModel</name>
+    <message numerus="yes">
+        <source>* Width %1 needs at least %n dice in the pool.</source>
+        <extracomment>Under the table: what the star after a 0% stands for; %1 is the Required Width, which is also the least number of dice that can make a set that wide.</extracomment>
+        <translation>
+            <numerusform>* Width %1 needs at least %n die in the pool.</numerusform>
+            <numerusform>* Width %1 needs at least %n dice in the pool.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <extracomment>A row of the table: how many dice are rolled, 2 to 10.</extracomment>
+        <translation>
+            <numerusform>%n die</numerusform>
+            <numerusform>%n dice</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TRollShapeModel</name>
+    <message numerus="yes">
+        <source>a roll of %1 dice has no set wider than %1</source>
+        <extracomment>Why a width of the best set never comes up: %1 the pool&apos;s dice, e.g. &quot;a roll of 5 dice has no set wider than 5&quot;.</extracomment>
+        <translation>
+            <numerusform>a roll of %1 die has no set wider than %1</numerusform>
+            <numerusform>a roll of %1 dice has no set wider than %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A roll of %1 dice has no set wider than %1.</source>
+        <extracomment>Under the table of the best set&apos;s width: %1 the pool&apos;s dice.</extracomment>
+        <translation>
+            <numerusform>A roll of %1 die has no set wider than %1.</numerusform>
+            <numerusform>A roll of %1 dice has no set wider than %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChanceByDiceText</name>
+    <message>
+        <source>Fewest dice for %1: %2, with %3.</source>
+        <extracomment>The answer to &quot;how many dice do I need&quot;: %1 the target chance, %2 the fewest rolled dice that reach it, %3 their exact chance, e.g. &quot;Fewest dice for 75%: 7, with 76.5%.&quot;</extracomment>
+        <translation>Menos dados para %1: %2, con %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No pool of ten dice reaches %1: %2 dice give %3 at most.</source>
+        <extracomment>No number of rolled dice reaches the target: %1 the target chance, %2 the most dice the pool has room for, %3 their exact chance, e.g. &quot;No pool of ten dice reaches 75%: 10 dice give 32.9% at most.&quot;</extracomment>
+        <translation>
+            <numerusform>Ninguna reserva de diez dados llega al %1: %2 dado da como mucho un %3.</numerusform>
+            <numerusform>Ninguna reserva de diez dados llega al %1: %2 dados dan como mucho un %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1, the current width: %2 to %3 with %4 dice</source>
+        <translation>
+            <numerusform>anchura %1, la anchura actual: de %2 a %3 con %4 dado</numerusform>
+            <numerusform>anchura %1, la anchura actual: de %2 a %3 con %4 dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1: %2 to %3 with %4 dice</source>
+        <extracomment>The plot in words, one line of it: %1 a Required Width, %2 its chance with the fewest dice, %3 with the most, %4 that most.</extracomment>
+        <translation>
+            <numerusform>anchura %1: de %2 a %3 con %4 dado</numerusform>
+            <numerusform>anchura %1: de %2 a %3 con %4 dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Parts of a list in a sentence, e.g. &quot;width 2: 10.0% to 99.9% with 10 dice; width 3: ...&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Chance by number of dice from %1, at difficulty %2: %3. %4</source>
+        <extracomment>The plot in words: %1 the fewest dice it shows (2), %2 the Difficulty, %3 the lines, each a width&apos;s chance from the fewest dice to the most, %4 the answer for the target.</extracomment>
+        <translation>Probabilidad según el número de dados desde %1, con dificultad %2: %3. %4</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Starts with the saved pool of that name set (any case); F3 in the window lists the saved pools.</source>
@@ -158,6 +199,33 @@
     <message>
         <source>close the window.</source>
         <translation>cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;Dice</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>Probabilidad por dad&amp;os</translation>
+    </message>
+    <message>
+        <source>open the Chance by Dice, the exact chance for every number of dice from 2 to 10, with one more hard or wiggle die, the fewest dice for a target chance and a plot of the widths 2 to 5; Enter or a double click takes a number of dice.</source>
+        <translation>abrir la Probabilidad por dados, la probabilidad exacta para cada número de dados de 2 a 10, con un dado fijo o un comodín más, el menor número de dados para una probabilidad objetivo y un gráfico de las anchuras 2 a 5; Intro o un doble clic toma un número de dados.</translation>
+    </message>
+    <message>
+        <source>Roll Sh&amp;apes</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>Formas de &amp;las tiradas</translation>
+    </message>
+    <message>
+        <source>open the Roll Shapes, what this pool&apos;s rolls look like: how wide their best set is, how high a success&apos;s set, the chance of two or more sets and how many sets to expect.</source>
+        <translation>abrir las Formas de las tiradas, cómo son las tiradas de esta reserva: lo ancho que es su mejor grupo, lo alto que es el grupo de un éxito, la probabilidad de dos grupos o más y cuántos grupos esperar.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Pools</source>
+        <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>Comparar r&amp;eservas</translation>
+    </message>
+    <message>
+        <source>open Compare Pools: this pool beside a saved pool or the pool held a moment ago, and the difference of their chances for every Required Width and Difficulty.</source>
+        <translation>abrir Comparar reservas: esta reserva junto a una reserva guardada o a la de hace un momento, y la diferencia de sus probabilidades para cada Anchura necesaria y Dificultad.</translation>
     </message>
     <message>
         <source>Say &amp;Estimate</source>
@@ -472,6 +540,35 @@
         <source>%1, %2</source>
         <extracomment>A roll as a screen reader says it: %1 the dice, e.g. &quot;3 / 9&quot;, %2 &quot;Success&quot; or &quot;Failure&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PoolChanceText</name>
+    <message>
+        <source>over %1 dice</source>
+        <extracomment>In a cell of figures in place of a chance: the pool would hold more dice than a roll allows; %1 is that most, 10.</extracomment>
+        <translation>más de %1 dados</translation>
+    </message>
+    <message numerus="yes">
+        <source>width %1 needs at least %n dice</source>
+        <extracomment>Why a chance is 0%: the Required Width (%1) is more dice than the pool holds; %1 is also the least number of dice, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
+        <translation>
+            <numerusform>la anchura %1 necesita al menos %n dado</numerusform>
+            <numerusform>la anchura %1 necesita al menos %n dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dice, more than the %2 a roll allows</source>
+        <extracomment>Why there is no chance: %1 is the pool&apos;s number of dice, more than %2, the most a roll takes (10).</extracomment>
+        <translation>
+            <numerusform>%1 dado, más de los %2 que admite una tirada</numerusform>
+            <numerusform>%1 dados, más de los %2 que admite una tirada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A chance beside its reason, e.g. &quot;0% (width 6 needs at least 6 dice)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1239,112 @@
     </message>
 </context>
 <context>
+    <name>vorlane::TChanceByDiceModel</name>
+    <message numerus="yes">
+        <source>* Width %1 needs at least %n dice in the pool.</source>
+        <extracomment>Under the table: what the star after a 0% stands for; %1 is the Required Width, which is also the least number of dice that can make a set that wide.</extracomment>
+        <translation>
+            <numerusform>* La anchura %1 necesita al menos %n dado en la reserva.</numerusform>
+            <numerusform>* La anchura %1 necesita al menos %n dados en la reserva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <extracomment>A chance of 0% with a star that stands for the reason written under the table.</extracomment>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>%1: no figure, %2.</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, %2 why it has no figure.</extracomment>
+        <translation>%1: sin cifra, %2.</translation>
+    </message>
+    <message>
+        <source>%1: exact chance %2, %3.</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, %2 its exact chance (0%), %3 why.</extracomment>
+        <translation>%1: probabilidad exacta %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: exact chance %2</source>
+        <extracomment>A cell&apos;s tooltip: %1 the pool&apos;s numbers, e.g. &quot;6 dice, 1 hard, width 3, difficulty 6&quot;, %2 its exact chance, e.g. &quot;24.6384%&quot;.</extracomment>
+        <translation>%1: probabilidad exacta %2</translation>
+    </message>
+    <message>
+        <source>with one more hard die</source>
+        <extracomment>A cell read aloud: the column of one more hard die, after the row&apos;s dice.</extracomment>
+        <translation>con un dado fijo más</translation>
+    </message>
+    <message>
+        <source>with one more wiggle die</source>
+        <extracomment>A cell read aloud: the column of one more wiggle die, after the row&apos;s dice.</extracomment>
+        <translation>con un comodín más</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell read aloud, e.g. &quot;6 dice, with one more hard die: 24.6%&quot;.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4</source>
+        <extracomment>A cell read aloud with the reason for its figure, e.g. &quot;2 dice, Chance: 0%, width 3 needs at least 3 dice&quot;.</extracomment>
+        <translation>%1, %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Current number of dice</source>
+        <extracomment>Said of the cell of the number of dice the main window holds.</extracomment>
+        <translation>Número de dados actual</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <extracomment>A row of the table: how many dice are rolled, 2 to 10.</extracomment>
+        <translation>
+            <numerusform>%n dado</numerusform>
+            <numerusform>%n dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <extracomment>A column: the chance of the pool with that number of dice.</extracomment>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>+1 hard</source>
+        <extracomment>A column, kept short: the chance with one more hard die (a die that counts as 10).</extracomment>
+        <translation>+1 fijo</translation>
+    </message>
+    <message>
+        <source>+1 wiggle</source>
+        <extracomment>A column, kept short: the chance with one more wiggle die (a die that matches any value).</extracomment>
+        <translation>+1 comodín</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TChanceByDicePlot</name>
+    <message>
+        <source>width %1</source>
+        <extracomment>The name of a line of the plot at its end, a Required Width, e.g. &quot;width 3&quot;.</extracomment>
+        <translation>anchura %1</translation>
+    </message>
+    <message>
+        <source>Dice rolled</source>
+        <extracomment>The axis under the plot: how many dice are rolled.</extracomment>
+        <translation>Dados tirados</translation>
+    </message>
+    <message>
+        <source>Chance against the number of dice</source>
+        <extracomment>The plot&apos;s name to screen readers and in a saved SVG&apos;s title.</extracomment>
+        <translation>Probabilidad según el número de dados</translation>
+    </message>
+    <message>
+        <source>%1, the current width</source>
+        <extracomment>The plot&apos;s legend: the thick line of the current Required Width, e.g. &quot;width 3, the current width&quot;, then the dashed line across at the target chance, e.g. &quot;target 75%&quot;.</extracomment>
+        <translation>%1, la anchura actual</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>objetivo %1</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TChanceTableModel</name>
     <message>
         <source>Width %1, Difficulty %2: %3</source>
@@ -1173,6 +1376,29 @@ La combinación actual.</translation>
         <source>Width %1</source>
         <extracomment>A row of the chance table: the Required Width, how many dice must show one value, 2 to 10.</extracomment>
         <translation>Anchura %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TComparisonModel</name>
+    <message>
+        <source>Width %1, Difficulty %2: %3, this pool %4, the other %5</source>
+        <extracomment>A cell of the comparison read aloud: its width, its difficulty, the difference, this pool&apos;s chance and the other&apos;s, e.g. &quot;Width 3, Difficulty 6: +4.5%, this pool 24.6%, the other 20.1%&quot;.</extracomment>
+        <translation>Anchura %1, dificultad %2: %3, esta reserva %4, la otra %5</translation>
+    </message>
+    <message>
+        <source>Required Width %1, Difficulty %2: this pool %3, %4 %5</source>
+        <extracomment>A cell&apos;s tooltip: %1 the Required Width, %2 the Difficulty, %3 this pool&apos;s exact chance, %4 the other pool&apos;s name, %5 its exact chance.</extracomment>
+        <translation>Anchura necesaria %1, dificultad %2: esta reserva %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>Current set</source>
+        <extracomment>Said of the comparison&apos;s cell that holds the main window&apos;s Width and Difficulty.</extracomment>
+        <translation>Combinación actual</translation>
+    </message>
+    <message>
+        <source>A width above a pool&apos;s dice gives that pool 0%: this pool holds %1 dice, the other %2.</source>
+        <extracomment>Under the comparison&apos;s grid: %1 and %2 the dice of this pool and of the other, each pool&apos;s chance being 0% at the widths above its dice.</extracomment>
+        <translation>Una anchura por encima de los dados de una reserva le da un 0%: esta reserva tiene %1 dados, la otra %2.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1549,162 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TRollShapeChart</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Parts of a list in a sentence, e.g. &quot;no set 30.2%, 2× 55.1%&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The best set of all rolls: %1; no other width.</source>
+        <translation>El mejor grupo de todas las tiradas: %1; ninguna otra anchura.</translation>
+    </message>
+    <message>
+        <source>The height of a success&apos;s set: %1; no other height.</source>
+        <extracomment>The chart in words: %1 the share of every height a success can have, e.g. &quot;×6 7.3%, ×10 70.7%&quot;.</extracomment>
+        <translation>La altura del grupo de un éxito: %1; ninguna otra altura.</translation>
+    </message>
+    <message>
+        <source>How wide the best set is</source>
+        <extracomment>The chart&apos;s name to screen readers and in a saved SVG&apos;s title.</extracomment>
+        <translation>Anchura del mejor grupo</translation>
+    </message>
+    <message>
+        <source>How high a success&apos;s set is</source>
+        <translation>Altura del grupo de un éxito</translation>
+    </message>
+    <message>
+        <source>Height of a success&apos;s set</source>
+        <translation>Altura del grupo de un éxito</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A bar of the chart in words: %1 its row, e.g. &quot;no set&quot;, &quot;3×&quot; or &quot;×7&quot;, %2 its share, e.g. &quot;12.0%&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Width of the best set, 0 for no set</source>
+        <translation>Anchura del mejor grupo, 0 sin grupo</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TRollShapeModel</name>
+    <message numerus="yes">
+        <source>a roll of %1 dice has no set wider than %1</source>
+        <extracomment>Why a width of the best set never comes up: %1 the pool&apos;s dice, e.g. &quot;a roll of 5 dice has no set wider than 5&quot;.</extracomment>
+        <translation>
+            <numerusform>una tirada de %1 dado no tiene ningún grupo más ancho que %1</numerusform>
+            <numerusform>una tirada de %1 dados no tiene ningún grupo más ancho que %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below difficulty %1</source>
+        <extracomment>Why a success&apos;s set is never this high: %1 the Difficulty, the lowest value that counts, e.g. &quot;below difficulty 6&quot;.</extracomment>
+        <translation>por debajo de la dificultad %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A roll of %1 dice has no set wider than %1.</source>
+        <extracomment>Under the table of the best set&apos;s width: %1 the pool&apos;s dice.</extracomment>
+        <translation>
+            <numerusform>Una tirada de %1 dado no tiene ningún grupo más ancho que %1.</numerusform>
+            <numerusform>Una tirada de %1 dados no tiene ningún grupo más ancho que %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A success&apos;s set is never below difficulty %1.</source>
+        <extracomment>Under the table of a success&apos;s height: %1 the Difficulty.</extracomment>
+        <translation>El grupo de un éxito nunca está por debajo de la dificultad %1.</translation>
+    </message>
+    <message>
+        <source>Best set</source>
+        <extracomment>A table&apos;s name: how wide the best set of a roll is.</extracomment>
+        <translation>Mejor grupo</translation>
+    </message>
+    <message>
+        <source>Height of a success</source>
+        <extracomment>A table&apos;s name: how high the best set of a roll that succeeds is.</extracomment>
+        <translation>Altura de un éxito</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>A table&apos;s name: how many sets the rolls hold.</extracomment>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>No set: %1 of rolls</source>
+        <extracomment>A cell read aloud: the share of rolls with no set, e.g. &quot;No set: 30.2% of rolls&quot;.</extracomment>
+        <translation>Ningún grupo: %1 de las tiradas</translation>
+    </message>
+    <message>
+        <source>Best set of width %1: %2 of rolls</source>
+        <extracomment>A cell read aloud: %1 a width, %2 the share of rolls whose best set is that wide, e.g. &quot;Best set of width 3: 12.0% of rolls&quot;.</extracomment>
+        <translation>Mejor grupo de anchura %1: %2 de las tiradas</translation>
+    </message>
+    <message>
+        <source>Success at height %1: %2 of successes</source>
+        <extracomment>A cell read aloud: %1 a face, %2 the share of successes whose set shows it, e.g. &quot;Success at height 7: 20.1% of successes&quot;.</extracomment>
+        <translation>Éxito con altura %1: %2 de los éxitos</translation>
+    </message>
+    <message>
+        <source>Two or more sets: %1 of rolls</source>
+        <extracomment>A cell read aloud, e.g. &quot;Two or more sets: 23.1% of rolls&quot;.</extracomment>
+        <translation>Dos grupos o más: %1 de las tiradas</translation>
+    </message>
+    <message>
+        <source>Sets on average: %1</source>
+        <extracomment>A cell read aloud, e.g. &quot;Sets on average: 1.27&quot;.</extracomment>
+        <translation>Grupos de media: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell read aloud with the reason its share is 0, e.g. &quot;Best set of width 7: 0% of rolls, a roll of 5 dice has no set wider than 5&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Sets on average, exactly: %1</source>
+        <extracomment>The tooltip of the average number of sets, with more decimals.</extracomment>
+        <translation>Grupos de media, exactamente: %1</translation>
+    </message>
+    <message>
+        <source>Exactly %1</source>
+        <extracomment>A cell&apos;s tooltip: its exact share, e.g. &quot;Exactly 12.3456%&quot;.</extracomment>
+        <translation>Exactamente %1</translation>
+    </message>
+    <message>
+        <source>Exactly %1: %2.</source>
+        <extracomment>A cell&apos;s tooltip: its exact share (0%), %2 why.</extracomment>
+        <translation>Exactamente %1: %2.</translation>
+    </message>
+    <message>
+        <source>Of successes</source>
+        <extracomment>A column: shares of the rolls that succeed.</extracomment>
+        <translation>De los éxitos</translation>
+    </message>
+    <message>
+        <source>Of all rolls</source>
+        <translation>De todas las tiradas</translation>
+    </message>
+    <message>
+        <source>Two or more sets</source>
+        <extracomment>A row: the rolls that hold two sets or more.</extracomment>
+        <translation>Dos grupos o más</translation>
+    </message>
+    <message>
+        <source>Sets on average</source>
+        <translation>Grupos de media</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>A row: the rolls whose best set is that wide, 2 to 10, whatever face it shows: the width of a set as in &quot;3×7&quot;, without its height. Keep the ×.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>A row: the successes whose best set shows that face, 1 to 10, however wide it is: the height of a set as in &quot;3×7&quot;, without its width. Keep the ×.</extracomment>
+        <translation>×%1</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TSavedPoolsModel</name>
     <message>
         <source>Name</source>
@@ -1368,6 +1750,34 @@ La combinación actual.</translation>
     <message>
         <source>Rolls counted for this pool (logarithmic scale)</source>
         <translation>Tiradas contadas para esta reserva (escala logarítmica)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TSideBySideModel</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell beside the other read aloud: %1 its row, %2 its column (the pool), %3 what it holds, e.g. &quot;At width 3, difficulty 6, Dodge: 20.1%&quot;.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>This pool</source>
+        <extracomment>A column: the pool the main window holds.</extracomment>
+        <translation>Esta reserva</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <extracomment>A row: the pool&apos;s numbers, e.g. &quot;6 dice, 1 hard, width 3, difficulty 6&quot;.</extracomment>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>At width %1, difficulty %2</source>
+        <extracomment>A row: each pool&apos;s chance at this pool&apos;s Required Width and Difficulty.</extracomment>
+        <translation>Con anchura %1, dificultad %2</translation>
+    </message>
+    <message>
+        <source>At its own width and difficulty</source>
+        <extracomment>A row: each pool&apos;s chance at its own Required Width and Difficulty.</extracomment>
+        <translation>Con su propia anchura y dificultad</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1897,37 @@ La combinación actual.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::TfrmChanceByDice</name>
+    <message>
+        <source>Chance by Dice</source>
+        <extracomment>The window&apos;s title, and what a screen reader names its table: the chance for every number of dice.</extracomment>
+        <translation>Probabilidad por dados</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <extracomment>The label of the target chance; the letter after &amp; is its Alt key and must differ from the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>&amp;Objetivo:</translation>
+    </message>
+    <message>
+        <source>Target chance</source>
+        <extracomment>What a screen reader calls the target&apos;s field.</extracomment>
+        <translation>Probabilidad objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Rows: dice rolled, with the main window&apos;s other numbers; beside them, one more hard or wiggle die. Bold and framed: its number of dice. Enter or a double click takes a cell&apos;s pool; %1 copies.</source>
+        <extracomment>The line under the table of chances by number of dice; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Filas: los dados tirados, con los demás números de la ventana principal; al lado, un dado fijo o un comodín más. En negrita y enmarcada: su número de dados. Intro o un doble clic toma la reserva de una celda; %1 copia.</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::TfrmChances</name>
     <message>
         <source>Legend</source>
@@ -1518,6 +1959,64 @@ La combinación actual.</translation>
         <source>Difficulty</source>
         <extracomment>Over the chance table&apos;s columns, which show the difficulty&apos;s number alone: the lowest value that counts, 1 to 10.</extracomment>
         <translation>Dificultad</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmComparePools</name>
+    <message>
+        <source>Each cell: this pool&apos;s chance minus the other&apos;s with that Required Width and Difficulty, in percentage points. Purple: this pool is likelier; orange: the other is; pale: about the same. Bold and framed: the main window&apos;s set. Double-click or Enter takes a cell&apos;s set; %1 copies.</source>
+        <extracomment>The line under the comparison&apos;s grid; %1 is the key that copies, e.g. &quot;Ctrl+C&quot;.</extracomment>
+        <translation>Cada celda: la probabilidad de esta reserva menos la de la otra con esa Anchura necesaria y esa Dificultad, en puntos porcentuales. Morado: esta reserva es más probable; naranja: lo es la otra; pálido: más o menos igual. En negrita y enmarcada: la combinación de la ventana principal. Un doble clic o Intro toma la combinación de una celda; %1 copia.</translation>
+    </message>
+    <message>
+        <source>Compare Pools</source>
+        <extracomment>The window&apos;s title: this pool beside another.</extracomment>
+        <translation>Comparar reservas</translation>
+    </message>
+    <message>
+        <source>&amp;Other pool:</source>
+        <extracomment>The label of the list of pools to compare with; the letter after &amp; is its Alt key and must differ from the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>&amp;Otra reserva:</translation>
+    </message>
+    <message>
+        <source>The two pools</source>
+        <extracomment>What a screen reader names the table of the two pools side by side.</extracomment>
+        <translation>Las dos reservas</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <extracomment>What a screen reader names the grid of differences.</extracomment>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>A moment ago: %1</source>
+        <extracomment>The first choice of the pools to compare with: %1 the numbers of the pool held before the main window&apos;s last change.</extracomment>
+        <translation>Hace un momento: %1</translation>
+    </message>
+    <message>
+        <source>A moment ago: none yet</source>
+        <translation>Hace un momento: ninguna aún</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice of the pools to compare with: %1 a saved pool&apos;s name, %2 its numbers.
+----------
+In place of the comparison: %1 the other pool&apos;s name, %2 why it has no chances.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A moment ago</source>
+        <extracomment>The column of the pool held before the main window&apos;s last change.</extracomment>
+        <translation>Hace un momento</translation>
+    </message>
+    <message>
+        <source>No pool held before yet: change a number in the main window, or pick a saved pool.</source>
+        <extracomment>In place of the comparison, before the main window&apos;s numbers have changed once.</extracomment>
+        <translation>Aún no hay una reserva anterior: cambie un número en la ventana principal o elija una reserva guardada.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +2066,32 @@ La combinación actual.</translation>
         <source>Save Ch&amp;art...</source>
         <extracomment>Saves the chart of faces as a picture.</extracomment>
         <translation>Guardar g&amp;ráfico…</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TfrmRollShapes</name>
+    <message>
+        <source>Roll Shapes</source>
+        <extracomment>The window&apos;s title: what the rolls of this pool look like, read as sets.</extracomment>
+        <translation>Formas de las tiradas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>No roll succeeds: %1.</source>
+        <extracomment>In place of the heights of successes: %1 why no roll of the pool succeeds, e.g. &quot;width 6 needs at least 6 dice&quot;.</extracomment>
+        <translation>Ninguna tirada tiene éxito: %1.</translation>
+    </message>
+    <message>
+        <source>Sets are written width × height: %1 is %2. A row %3 counts the rolls whose best set holds three dice, a row %4 the successes whose set shows 7s.</source>
+        <extracomment>Above the tables: %1 a set as the result line writes it (&quot;3×7&quot;), %2 the same in words (&quot;three 7s&quot;), %3 a row of widths (&quot;3×&quot;), %4 a row of heights (&quot;×7&quot;).</extracomment>
+        <translation>Los grupos se escriben anchura × altura: %1 son %2. Una fila %3 cuenta las tiradas cuyo mejor grupo tiene tres dados, una fila %4 los éxitos cuyo grupo muestra el 7.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@ summary line. Then it presses F2 (with xdotool, as a user would) and reads the c
 that opens as a table with its row and column headers and its cells' text,
 each with its place, following a change of the main window; and with the
 keyboard back in the main window, a change that moves the table's current set
-makes no cell of it take the focus. Then it finds the main menu's button by
+makes no cell of it take the focus. F6, F7 and F8 open the windows of figures,
+read cell by cell with their headers, Compare Pools following a change. Then
+it finds the main menu's button by
 its name and opens the menu with F10, as a keyboard user does, and reads the
 menu's items with their keys. Last, F3 opens the saved pools (from a data
 folder of the test's own), read as a table of rows, each named by its first
@@ -58,6 +60,9 @@ SETTLING_SUMMARY = re.compile(
     r"95% of estimates lie within [0-9.]+ points of it\."
     r"( Settled after [0-9,]+ rolls: the background worker rests until the pool changes\.)?")
 POOLS_TITLE = "Saved Pools - " + TITLE
+BY_DICE_TITLE = "Chance by Dice - " + TITLE
+SHAPES_TITLE = "Roll Shapes - " + TITLE
+COMPARE_TITLE = "Compare Pools - " + TITLE
 # name, dice, hard, wiggle, width, difficulty
 SAVED_POOLS = [("Sword", 6, 1, 0, 2, 4), ("Dodge", 4, 0, 0, 2, 6), ("\u00c9p\u00e9e", 5, 0, 1, 3, 7)]
 PATIENCE = 30.0  # seconds; every wait ends as soon as its state is reached
@@ -253,6 +258,77 @@ def type_a_roll(application, announced):
     return "3 / 10 "
 
 
+def read_headers(table, rows, columns, what):
+    """Fails unless table's row and column headers are named rows and
+    columns, each with its role."""
+    for role, count, header, names in (
+            ("table row header", table.nRows, table.getRowHeader, rows),
+            ("table column header", table.nColumns, table.getColumnHeader, columns)):
+        read = [header(index) for index in range(count)]
+        if [cell and cell.name for cell in read] != names or \
+                any(cell.getRoleName() != role for cell in read):
+            fail("%s's %ss read %r" % (what, role, [cell and cell.name for cell in read]))
+
+
+def read_figures_windows(application, set_field):
+    """Opens the windows of figures by their keys and reads each through the
+    bus, cell by cell with their headers, following a change of the main
+    window. The main window holds 2 dice, 2 hard, Required Width 3 and
+    Difficulty 1 when this begins, after Required Width 10."""
+    # 2 dice with 2 hard 10s make three 10s when a die shows 10: 19 rolls
+    # in 100.
+    window = open_by_key(application, "F6", BY_DICE_TITLE, "frame")
+    grid = pump_until(lambda: find(window, "table", "Chance by Dice"), "table of chances by dice")
+    table = grid.queryTable()
+    read_headers(table, ["%d dice" % dice for dice in range(2, 11)],
+                 ["Chance", "+1 hard", "+1 wiggle"], "the chance by dice")
+    first = table.getAccessibleAt(0, 0)
+    if first.name != "2 dice, Chance: 19.0%" or first.description != "Current number of dice":
+        fail("the chance by dice's first cell reads %r, %r" % (first.name, first.description))
+    over = table.getAccessibleAt(8, 1).name
+    if over != "10 dice, with one more hard die: over 10 dice, 13 dice, more than the 10 a roll " \
+               "allows":
+        fail("the chance by dice's cell of 10 dice and one more hard die reads %r" % over)
+    plot = pump_until(lambda: find(window, "chart"), "plot in the chance by dice")
+    if not chart_text(plot).startswith("Chance by number of dice from 2, at difficulty 1: "):
+        fail("the chance by dice's plot reads %r" % chart_text(plot))
+    print("%s: %r; %r; plot %r reads %r" % (BY_DICE_TITLE, first.name, over, plot.name,
+                                           chart_text(plot)))
+
+    # Of 4 dice, two of them hard 10s, the best set is three 10s or more
+    # when a die shows 10, else the pair of 10s.
+    window = open_by_key(application, "F7", SHAPES_TITLE, "frame")
+    grid = pump_until(lambda: find(window, "table", "Best set"), "table of the best set")
+    table = grid.queryTable()
+    read_headers(table, ["no set"] + ["%d\u00d7" % width for width in range(2, 11)],
+                 ["Of all rolls"], "the best set")
+    read = [table.getAccessibleAt(row, 0).name for row in range(4)]
+    if read[1:4] != ["Best set of width 2: 81.0% of rolls", "Best set of width 3: 18.0% of rolls",
+                     "Best set of width 4: 1.0% of rolls"]:
+        fail("the best set's cells read %r" % read)
+    print("%s: %r" % (SHAPES_TITLE, read))
+
+    # Against the pool held before the last change, Required Width 10 with
+    # the same dice: every cell 0%.
+    window = open_by_key(application, "F8", COMPARE_TITLE, "frame")
+    grid = pump_until(lambda: find(window, "table", "Difference"), "grid of differences")
+    table = grid.queryTable()
+    read_headers(table, ["Width %d" % width for width in range(2, 11)],
+                 ["Difficulty %d" % difficulty for difficulty in range(1, 11)], "the difference")
+    cell = table.getAccessibleAt(0, 0)
+    if cell.name != "Width 2, Difficulty 1: 0%, this pool 100%, the other 100%":
+        fail("the difference's first cell reads %r" % cell.name)
+    # One hard die fewer: three 10s need both dice to show 10, 1 roll in
+    # 100, against the 19 of the pool held a moment ago, with two hard dice.
+    set_field("Hard", 1)
+    pump_until(lambda: table.getAccessibleAt(1, 0).name ==
+               "Width 3, Difficulty 1: -18.0%, this pool 1.0%, the other 19.0%",
+               "Width 3, Difficulty 1 at -18.0% after Hard 1")
+    print("%s: %r; after Hard 1, %r" % (COMPARE_TITLE, cell.name,
+                                       table.getAccessibleAt(1, 0).name))
+    set_field("Hard", 2)
+
+
 def chart_text(chart):
     """A chart's text, read through its text interface."""
     text = chart.queryText()
@@ -315,7 +391,8 @@ def read_main_menu(application, window):
             actions = item.queryAction()
             items[item.name] = actions.getKeyBinding(0) if actions.nActions else ""
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
-    expected = {"Chance Table": "F2", "Roll History": "Ctrl+H", "Saved Pools": "F3",
+    expected = {"Chance Table": "F2", "Chance by Dice": "F6", "Roll Shapes": "F7",
+                "Compare Pools": "F8", "Roll History": "Ctrl+H", "Saved Pools": "F3",
                 "Settling": "F4", "Type a Roll...": "Ctrl+T", "Copy": "Ctrl+C",
                 "Keep Pool...": "Ctrl+D", "Keep Counting": "U", "Help": "F1", "Quit": "Ctrl+Q"}
     for name, key in expected.items():
@@ -499,6 +576,7 @@ def main():
         print("Chart of faces %r reads %r" % (faces.name, counted))
         read_settling(application, set_field)
         read_chance_table(application, set_field)
+        read_figures_windows(application, set_field)
         read_main_menu(application, window)
         read_saved_pools(application)
         print("all checks passed")

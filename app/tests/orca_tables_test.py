@@ -17,7 +17,15 @@ and opens each second window with a table by its key:
                              its width and difficulty, never the row;
   the saved pools (F3)       reads a pool with the column names ("Name
                              Dodge", "Dice 2", ...), and Down and Up the
-                             next one and back.
+                             next one and back;
+  the windows of figures     the Chance by Dice (F6), the Roll Shapes (F7)
+                             and Compare Pools (F8): the cell the keyboard
+                             lands on in a table, and the ones Down and Up
+                             reach, each heard by its name with its headers
+                             ("3 dice, Chance: 28.0%"); in Compare Pools,
+                             against the first saved pool, Tab goes on from
+                             the list to the two pools side by side and from
+                             there to the grid of differences.
 In each, Down and Up are heard again after the window has stood open for
 10 s, as a player who reads the window before moving on. Then the main
 window's own words: Enter on a cell of the chance table says what it set
@@ -193,6 +201,68 @@ def pools(application, ear):
     close(application, "Saved Pools - " + TITLE, ear)
 
 
+def tables_in(window):
+    return pyatspi.findAllDescendants(fresh(window), lambda node: node is not None
+                                      and node.getRoleName() == "table")
+
+
+def cell_heard(tables, said):
+    """(index in tables, table, row, column) of a cell whose name Orca said,
+    or None."""
+    for index, table in enumerate(tables):
+        cells = table.queryTable()
+        for row in range(cells.nRows):
+            for column in range(cells.nColumns):
+                name = cells.getAccessibleAt(row, column).name
+                if name and any(name in utterance for utterance in said):
+                    return index, cells, row, column
+    return None
+
+
+def figures(application, ear):
+    """The windows of figures: the cell the keyboard lands on in each table is
+    heard by the name that gives its headers, and so are the cells Down and
+    Up reach. Compare Pools opens on its list of pools: Down picks the first
+    saved pool (Dodge, the main window's pool), Tab goes on to its tables."""
+    for key, title, keys in (("F6", "Chance by Dice", ((),)), ("F7", "Roll Shapes", ((),)),
+                             ("F8", "Compare Pools", (("Down", "Tab"), ("Tab",)))):
+        mark = ear.mark()
+        xdotool("key", key)
+        window = wait_for(lambda: second_window(application, "%s - %s" % (title, TITLE)),
+                          title + " on the bus")
+        tables = wait_for(lambda: tables_in(window), "tables in the " + title)
+        for before_table in keys:
+            for pressed in before_table:
+                wait_for(lambda: ear.since(mark), title + " heard")
+                mark = ear.mark()
+                xdotool("key", pressed)
+            try:
+                index, cells, row, column = wait_for(
+                    lambda: cell_heard(tables, ear.since(mark)), "cell of the %s heard" % title)
+            except Failed as failure:
+                raise Failed("%s; Orca said %r" % (failure, ear.since(mark)))
+            tables = tables[:index] + tables[index + 1:]  # the next is another
+            print("%-36s heard %r" % ("%s, a table of the %s:" % (key, title),
+                                      cells.getAccessibleAt(row, column).name))
+            step = 1 if row + 1 < cells.nRows else -1
+            for key_name, at in (("Down" if step > 0 else "Up", row + step),
+                                 ("Up" if step > 0 else "Down", row)):
+                wanted = cells.getAccessibleAt(at, column).name
+                header = cells.getRowDescription(at)
+                if not header or wanted == header or not re.search(r"[^\W\d_]{3}", wanted):
+                    raise Failed("the %s's cell %d,%d is named %r under the header %r" % (
+                        title, at, column, wanted, header))
+                mark = ear.mark()
+                xdotool("key", key_name)
+                try:
+                    wait_for(lambda: any(wanted in said for said in ear.since(mark)),
+                             "%s in the %s heard" % (key_name, title))
+                except Failed as failure:
+                    raise Failed("%s: %r; Orca said %r" % (failure, wanted, ear.since(mark)))
+                print("%-36s heard %r" % ("%s in the %s:" % (key_name, title), wanted))
+        close(application, "%s - %s" % (title, TITLE), ear)
+
+
 def main_window(application, ear):
     """What the main window says of what was set, copied and estimated."""
     window = find(fresh(application), "dialog", TITLE)
@@ -344,6 +414,7 @@ def main():
         history(application, ear)
         chances(application, ear)
         pools(application, ear)
+        figures(application, ear)
         main_window(application, ear)
         print("all checks passed in %.1f s" % (time.monotonic() - began))
         return 0

@@ -17,14 +17,17 @@ it starts the program and opens by its keys, as a user does:
           large), the "Too Large." box, the main menu (F10) and the main
           window zoomed in as far as it goes;
   second  the chance table (F2), the roll history (Ctrl+H) after twelve rolls,
-          the saved pools (F3) with twelve pools and the Settling window
-          (F4), each while the ones before stay open: each off the main
+          the saved pools (F3) with twelve pools, the Settling window (F4),
+          the Chance by Dice (F6), the Roll Shapes (F7) and Compare Pools
+          (F8), each while the ones before stay open: each off the main
           window wherever the screen has room for it at the size it opens
           at, the size its content needs; read off the accessibility bus,
           no two of its texts (labels, buttons, headers, cells, the
           pictures' labels) over each other and every button inside it;
           and at scale factor 1, and at 1.5 with the theme's text, every
-          column and the first ten rows of each table inside the table.
+          column and the first ten rows of each table inside the table (of
+          the windows of figures, at 1.5 only the Chance by Dice's: the
+          other two scroll as a whole there).
 Each window's frame, the window manager's borders and title bar included,
 must lie within the free area (at a fractional factor, within a pixel of
 it: Qt rounds places and sizes apart), once it stands still. With a catalogue
@@ -346,7 +349,10 @@ class Session:
                 ("F2", "chance table", "vorlane::TfrmChances", "Chances"),
                 ("ctrl+h", "roll history", "vorlane::TfrmRollHistory", "Roll History"),
                 ("F3", "saved pools", "vorlane::TfrmSavedPools", "Saved Pools"),
-                ("F4", "settling window", "vorlane::TfrmSettling", "Settling")):
+                ("F4", "settling window", "vorlane::TfrmSettling", "Settling"),
+                ("F6", "chance by dice", "vorlane::TfrmChanceByDice", "Chance by Dice"),
+                ("F7", "roll shapes", "vorlane::TfrmRollShapes", "Roll Shapes"),
+                ("F8", "compare pools", "vorlane::TfrmComparePools", "Compare Pools")):
             before = visible_windows(self.process.pid)
             self.key(key)
             window = self.new_window(before, what)
@@ -363,8 +369,12 @@ class Session:
             # Its title in the language: "Chancen - Vorlane Dice Roller".
             titled = self.words.get(("vorlane::TSecondaryWindow", "%1 - %2"), "%1 - %2")
             titled = titled.replace("%1", self.words.get((context, title), title))
+            # The windows of figures scroll as a whole where they must: on
+            # this screen all three with the theme's text, the Roll Shapes
+            # and Compare Pools at 1.5 times the scale too.
             self.read_out(what, titled.replace("%2", TITLE),
-                          roomy and what != "settling window")
+                          roomy and what != "settling window" and
+                          (scale == 1 or what == "chance by dice"))
 
     def read_out(self, what, title, whole):
         """What the window shows, read off the accessibility bus."""

@@ -5,8 +5,6 @@
 #include <set>
 #include <utility>
 
-#include <QBrush>
-#include <QFont>
 #include <QStringList>
 
 #include "ui/chances/ChanceCell.h"
@@ -89,43 +87,32 @@ QVariant TChanceTableModel::data(const QModelIndex& Index, int Role) const
         //: Said of the chance table's cell that holds the main window's
         //: Width and Difficulty.
         return Current ? tr("Current set") : QVariant();
-    case Qt::BackgroundRole:
-        return QBrush(ChanceColour(Chance->Value()));
-    case Qt::ForegroundRole:
-        return QBrush(TextColourOn(ChanceColour(Chance->Value())));
-    case Qt::FontRole:
-        if (!Current)
-            return {};
-        {
-            QFont Bold;
-            Bold.setBold(true);
-            return Bold;
-        }
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    case kCurrentSetRole:
-        return Current;
     default:
-        return {};
+        return ChanceCellLook(Role, ChanceColour(Chance->Value()), Current);
     }
 }
 
 QVariant TChanceTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    if ((Role != Qt::DisplayRole && Role != kHeaderNameRole) || Section < 0)
+    return ChanceGridHeader(Section, Orientation, Role);
+}
+
+QVariant ChanceGridHeader(int Section, Qt::Orientation Orientation, int Role)
+{
+    if ((Role != Qt::DisplayRole && Role != TChanceTableModel::kHeaderNameRole) || Section < 0)
         return {};
-    if (Orientation == Qt::Horizontal && Section < columnCount())
+    if (Orientation == Qt::Horizontal && Section < static_cast<int>(kDifficultyCount))
     {
         const std::int32_t Difficulty = DifficultyOfColumn(std::size_t(Section));
         if (Role == Qt::DisplayRole)
             return QString::number(Difficulty);
         //: A column of the chance table: the lowest value that counts, 1 to 10.
-        return tr("Difficulty %1").arg(Difficulty);
+        return TChanceTableModel::tr("Difficulty %1").arg(Difficulty);
     }
-    if (Orientation == Qt::Vertical && Section < rowCount())
+    if (Orientation == Qt::Vertical && Section < static_cast<int>(kWidthCount))
         //: A row of the chance table: the Required Width, how many dice must
         //: show one value, 2 to 10.
-        return tr("Width %1").arg(WidthOfRow(std::size_t(Section)));
+        return TChanceTableModel::tr("Width %1").arg(WidthOfRow(std::size_t(Section)));
     return {};
 }
 

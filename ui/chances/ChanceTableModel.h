@@ -23,6 +23,7 @@
 
 #include "dice/ChanceGrid.h"
 #include "dice/PoolParameters.h"
+#include "ui/chances/ChanceCellDelegate.h"
 
 namespace vorlane
 {
@@ -33,7 +34,7 @@ class TChanceTableModel : public QAbstractTableModel
 
 public:
     // A bool: whether the cell is the current set.
-    static constexpr int kCurrentSetRole = Qt::UserRole;
+    static constexpr int kCurrentSetRole = kCurrentCellRole;
     // A header's whole name, "Difficulty 6" or "Width 3", as a screen reader
     // says it and the copy writes it; the columns show the difficulty's
     // number alone, under the grid's caption "Difficulty", so that ten of
@@ -68,6 +69,10 @@ private:
     int FCurrentRow = 0;
     int FCurrentColumn = 0;
 };
+
+// The headers of a table over the chance grid, a row for each Required Width
+// and a column for each Difficulty: "Width 3" and "Difficulty 6".
+QVariant ChanceGridHeader(int Section, Qt::Orientation Orientation, int Role);
 
 // A cell's Width and Difficulty, from its row and column.
 std::int32_t WidthOf(const QModelIndex& Index);

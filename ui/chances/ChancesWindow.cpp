@@ -6,25 +6,22 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPainter>
-#include <QPen>
-#include <QPolygonF>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "ui/chances/ChanceCell.h"
+#include "ui/chances/ChanceCellDelegate.h"
 #include "ui/chances/ChanceTableModel.h"
+#include "ui/chances/DifficultyCaption.h"
 #include "ui/common/DesktopActions.h"
 #include "ui/common/LabelNumbers.h"
 #include "ui/common/PluralCount.h"
@@ -40,67 +37,6 @@ namespace
 constexpr int kCellPadding = 10;  // each side of the widest cell text
 constexpr int kHeaderPadding = 6; // each side of the widest header word
 constexpr int kRowPadding = 7;    // above and below a cell's text: room for the marks
-// The marks, all in the cell's text colour so that they stand out as its
-// text does, from the cell's edge inwards: the selection's dashed line and
-// the keyboard's corner brackets in the outermost pixels, one pixel free,
-// then the current set's frame. Each inset is the first pixel a line covers.
-constexpr qreal kSelectedInset = 0;
-constexpr qreal kCursorPen = 2;
-constexpr qreal kCursorArm = 7;
-constexpr qreal kCurrentInset = 3;
-constexpr qreal kCurrentPen = 3;
-
-// Paints a cell in its chance's colours whatever its state: a view paints a
-// selected cell in the scheme's highlight and tints the keyboard's cell,
-// either of which could leave the text short of its contrast. The states
-// are drawn as marks over the cell instead.
-class TChanceCellDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-               const QModelIndex& Index) const override
-    {
-        QStyleOptionViewItem Plain = Option;
-        Plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QStyledItemDelegate::paint(Painter, Plain, Index);
-
-        const QColor Mark = Index.data(Qt::ForegroundRole).value<QBrush>().color();
-        const QRectF Cell = Option.rect;
-        const auto Inside = [&Cell](qreal Inset, qreal Pen)
-        {
-            const qreal Middle = Inset + Pen / 2;
-            return Cell.adjusted(Middle, Middle, -Middle, -Middle);
-        };
-        Painter->save();
-        Painter->setBrush(Qt::NoBrush);
-        if (Index.data(TChanceTableModel::kCurrentSetRole).toBool())
-        {
-            Painter->setPen(QPen(Mark, kCurrentPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            Painter->drawRect(Inside(kCurrentInset, kCurrentPen));
-        }
-        if (Option.state.testFlag(QStyle::State_Selected))
-        {
-            Painter->setPen(QPen(Mark, 1, Qt::DashLine));
-            Painter->drawRect(Inside(kSelectedInset, 1));
-        }
-        if (Option.state.testFlag(QStyle::State_HasFocus))
-        {
-            const QRectF Edge = Inside(0, kCursorPen);
-            Painter->setPen(QPen(Mark, kCursorPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            for (const QPointF& Corner :
-                 {Edge.topLeft(), Edge.topRight(), Edge.bottomLeft(), Edge.bottomRight()})
-            {
-                const qreal AcrossX = Corner.x() == Edge.left() ? kCursorArm : -kCursorArm;
-                const qreal AcrossY = Corner.y() == Edge.top() ? kCursorArm : -kCursorArm;
-                Painter->drawPolyline(
-                    QPolygonF{Corner + QPointF(AcrossX, 0), Corner, Corner + QPointF(0, AcrossY)});
-            }
-        }
-        Painter->restore();
-    }
-};
 
 // The legend's scroll area, never taller than the legend at its width, so
 // that a window with room to spare gives it to the grid.
@@ -160,22 +96,7 @@ TfrmChances::TfrmChances(const QLocale& Locale, TErrorDisplay ErrorDisplay, QWid
     lblNoChances->setWordWrap(true);
 
     // The columns' caption over their numbers, from the rows' headers on.
-    //: Over the chance table's columns, which show the difficulty's number
-    //: alone: the lowest value that counts, 1 to 10.
-    lblDifficulty = new QLabel(tr("Difficulty"));
-    lblDifficulty->setObjectName(QStringLiteral("lblDifficulty"));
-    lblDifficulty->setAlignment(Qt::AlignCenter);
-    auto* Grid = new QWidget;
-    auto* GridLayout = new QGridLayout(Grid);
-    GridLayout->setContentsMargins(0, 0, 0, 0);
-    GridLayout->setSpacing(0);
-    GridLayout->addItem(
-        new QSpacerItem(grdChances->verticalHeader()->sizeHint().width() + grdChances->frameWidth(),
-                        0, QSizePolicy::Fixed, QSizePolicy::Minimum),
-        0, 0);
-    GridLayout->addWidget(lblDifficulty, 0, 1);
-    GridLayout->addWidget(grdChances, 1, 0, 1, 2);
-    GridLayout->setRowStretch(1, 1);
+    QWidget* Grid = UnderDifficultyCaption(grdChances, lblDifficulty);
 
     FPages = new QStackedWidget;
     FPages->addWidget(Grid);

@@ -116,6 +116,31 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
         "DesktopActions", "open the Chance Table, the exact chance of every Required "
                           "Width and Difficulty for these dice; also in the right-click "
                           "menus of the estimate and of the result."));
+    //: The letter after & must differ from the other entries' of the main menu.
+    Actions.ChanceByDice =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Chance by &Dice"),
+                  {QKeySequence(Qt::Key_F6)});
+    Actions.ChanceByDice->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open the Chance by Dice, the exact chance for every number of dice "
+                          "from 2 to 10, with one more hard or wiggle die, the fewest dice for a "
+                          "target chance and a plot of the widths 2 to 5; Enter or a double click "
+                          "takes a number of dice."));
+    //: The letter after & must differ from the other entries' of the main menu.
+    Actions.RollShapes =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Roll Sh&apes"),
+                  {QKeySequence(Qt::Key_F7)});
+    Actions.RollShapes->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open the Roll Shapes, what this pool's rolls look like: how wide "
+                          "their best set is, how high a success's set, the chance of two or "
+                          "more sets and how many sets to expect."));
+    //: The letter after & must differ from the other entries' of the main menu.
+    Actions.ComparePools =
+        AddAction(Window, QCoreApplication::translate("DesktopActions", "Co&mpare Pools"),
+                  {QKeySequence(Qt::Key_F8)});
+    Actions.ComparePools->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "open Compare Pools: this pool beside a saved pool or the pool held a "
+                          "moment ago, and the difference of their chances for every Required "
+                          "Width and Difficulty."));
     Actions.History =
         AddAction(Window, QCoreApplication::translate("DesktopActions", "Roll &History"),
                   {QKeySequence(Qt::CTRL | Qt::Key_H)});

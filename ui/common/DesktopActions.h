@@ -4,9 +4,10 @@
 // latest result (the Copy keys, and the result strip's context menu), Type
 // a Roll (Ctrl+T: the faces of a roll made with real dice), Say Estimate
 // (F5), which has a screen reader say the estimate, Help (F1), the second
-// windows, each also on the strip's menu (the Chance Table, F2; the Roll
-// History, Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep Pool
-// (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
+// windows, each also on the strip's menu (the Chance Table, F2; the Chance
+// by Dice, F6; the Roll Shapes, F7; Compare Pools, F8; the Roll History,
+// Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep Pool (Ctrl+D)
+// and the first nine saved pools (Ctrl+1 to Ctrl+9),
 // and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close
 // box does. The actions carry the keys, the texts and what they do (their
 // What's This, which the help box lists beside their keys); the window
@@ -30,17 +31,23 @@ struct TDesktopActions
     QAction* TypeRoll = nullptr;    // asks for the faces of a roll made at the table
     QAction* SayEstimate = nullptr; // says the estimate and the exact chance to a screen reader
     QAction* Help = nullptr;
-    QAction* ChanceTable = nullptr; // opens or raises the table of chances
-    QAction* History = nullptr;     // opens or raises the roll history
-    QAction* SavedPools = nullptr;  // opens or raises the saved pools
-    QAction* KeepPool = nullptr;    // keeps the current pool under a name
-    QList<QAction*> QuickPools;     // set the first nine saved pools, Ctrl+1 to Ctrl+9
-    QAction* Settling = nullptr;    // opens or raises the estimate's settling
+    QAction* ChanceTable = nullptr;  // opens or raises the table of chances
+    QAction* ChanceByDice = nullptr; // opens or raises the chance by number of dice
+    QAction* RollShapes = nullptr;   // opens or raises what this pool's rolls look like
+    QAction* ComparePools = nullptr; // opens or raises one pool against another
+    QAction* History = nullptr;      // opens or raises the roll history
+    QAction* SavedPools = nullptr;   // opens or raises the saved pools
+    QAction* KeepPool = nullptr;     // keeps the current pool under a name
+    QList<QAction*> QuickPools;      // set the first nine saved pools, Ctrl+1 to Ctrl+9
+    QAction* Settling = nullptr;     // opens or raises the estimate's settling
     QAction* Quit = nullptr;
     QAction* Close = nullptr;
 
     // The actions that open the second windows, in the order menus list them.
-    QList<QAction*> Windows() const { return {ChanceTable, History, SavedPools, Settling}; }
+    QList<QAction*> Windows() const
+    {
+        return {ChanceTable, ChanceByDice, RollShapes, ComparePools, History, SavedPools, Settling};
+    }
     QList<QAction*> All() const
     {
         return QList<QAction*>{Copy, TypeRoll, SayEstimate, Help, KeepPool} + Windows() +

@@ -24,6 +24,7 @@
 
 #include "dice/RollText.h"
 #include "estimate/TryLockFor.h"
+#include "ui/bydice/ChanceByDiceWindow.h"
 #include "ui/chances/ChancesWindow.h"
 #include "ui/common/ApplicationIcon.h"
 #include "ui/common/Guarded.h"
@@ -31,6 +32,7 @@
 #include "ui/common/Outcome.h"
 #include "ui/common/PoolLimit.h"
 #include "ui/common/RollReadingText.h"
+#include "ui/compare/ComparePoolsWindow.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/NumberEdit.h"
@@ -41,6 +43,7 @@
 #include "ui/main/EstimateTip.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
+#include "ui/shapes/RollShapesWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
@@ -140,6 +143,9 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
         {FActions.SayEstimate, &TfrmVorlaneText::actSayEstimateExecute},
         {FActions.Help, &TfrmVorlaneText::actHelpExecute},
         {FActions.ChanceTable, &TfrmVorlaneText::actChanceTableExecute},
+        {FActions.ChanceByDice, &TfrmVorlaneText::actChanceByDiceExecute},
+        {FActions.RollShapes, &TfrmVorlaneText::actRollShapesExecute},
+        {FActions.ComparePools, &TfrmVorlaneText::actComparePoolsExecute},
         {FActions.History, &TfrmVorlaneText::actHistoryExecute},
         {FActions.Settling, &TfrmVorlaneText::actSettlingExecute},
         {FActions.SavedPools, &TfrmVorlaneText::actSavedPoolsExecute},
@@ -324,8 +330,20 @@ void TfrmVorlaneText::UpdateExactChance()
     FExactChance.reset();
     if (PoolSize(Parameters) <= kMaxPoolSize)
         FExactChance = ExactChance(Parameters);
+    FPoolTrail.Follow(Parameters);
+    ShowPoolFigures(Parameters);
+}
+
+void TfrmVorlaneText::ShowPoolFigures(const TPoolParameters& Pool)
+{
     if (frmChances)
-        frmChances->ShowPool(Parameters);
+        frmChances->ShowPool(Pool);
+    if (frmChanceByDice)
+        frmChanceByDice->ShowPool(Pool);
+    if (frmRollShapes)
+        frmRollShapes->ShowPool(Pool);
+    if (frmComparePools)
+        frmComparePools->ShowPools(Pool, FPoolTrail.Before());
 }
 
 void TfrmVorlaneText::ShowPoolLimit()
@@ -427,6 +445,46 @@ void TfrmVorlaneText::actChanceTableExecute()
                    });
 }
 
+void TfrmVorlaneText::actChanceByDiceExecute()
+{
+    OpenOnFirstUse(frmChanceByDice, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmChanceByDice(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
+                       Made->ShowPool(ParametersFromSpinControls());
+                       connect(Made, &TfrmChanceByDice::PoolChosen, this,
+                               &TfrmVorlaneText::UsePoolAndSayIt);
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actRollShapesExecute()
+{
+    OpenOnFirstUse(frmRollShapes, *this,
+                   [this]
+                   {
+                       auto* Made = new TfrmRollShapes(FLocale, FErrorDisplay, this);
+                       Made->ShareKeys(FActions.All());
+                       Made->ShowPool(ParametersFromSpinControls());
+                       return Made;
+                   });
+}
+
+void TfrmVorlaneText::actComparePoolsExecute()
+{
+    OpenOnFirstUse(
+        frmComparePools, *this,
+        [this]
+        {
+            auto* Made = new TfrmComparePools(FPoolKeeper.Path(), FLocale, FErrorDisplay, this);
+            Made->ShareKeys(FActions.All());
+            Made->ShowPools(ParametersFromSpinControls(), FPoolTrail.Before());
+            connect(Made, &TfrmComparePools::PoolChosen, this, &TfrmVorlaneText::UsePoolAndSayIt);
+            return Made;
+        });
+}
+
 void TfrmVorlaneText::actHistoryExecute()
 {
     OpenOnFirstUse(frmRollHistory, *this,
@@ -512,6 +570,7 @@ void TfrmVorlaneText::SetPool(const TPoolParameters& Pool)
             // the way holds more than ten dice, which would make the dice give
             // way. A field that keeps its number is written the same text,
             // which changes nothing.
+            const TPoolTrail::TOneChange OneChange(FPoolTrail);
             const TPoolParameters Now = ParametersFromSpinControls();
             for (const TNumberField& Shown : FFields)
                 if (Shown.Field->Of(Pool) < Shown.Field->Of(Now))

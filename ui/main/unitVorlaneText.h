@@ -25,10 +25,14 @@
 //   tick feeds and the Settling window draws; FExactChance of the current
 //   set, worked out on every change;
 // - the second windows, each made on first use (OpenOnFirstUse) and closed
-//   and ended with this one: frmChances (F2), fed every change while it
-//   exists; frmRollHistory (Ctrl+H); frmSavedPools (F3); frmSettling (F4).
-//   Each asks for a pool by a signal, which runs UsePool; none calls back
-//   into this window;
+//   and ended with this one: the windows of figures, each fed every change
+//   while it exists (ShowPoolFigures): frmChances (F2), frmChanceByDice
+//   (F6), frmRollShapes (F7) and frmComparePools (F8); then frmRollHistory
+//   (Ctrl+H); frmSavedPools (F3); frmSettling (F4). Each asks for a pool by a signal, which runs
+//   UsePool; none calls back into this window;
+// - FPoolTrail, the pool held now and the one held before the last change,
+//   which the Compare Pools window sets beside it; UsePool makes one change
+//   of the fields it writes;
 // - FPoolKeeper, what Ctrl+D and Ctrl+1 to Ctrl+9 do with the saved pools'
 //   file, which is read only when a key asks for it;
 // - FScaler, which draws the design at the factor the desktop's text and
@@ -70,8 +74,8 @@
 //   btnRollClick hands each roll to; a roll made with real dice and typed in
 //   (Ctrl+T, TTypedRollBox) goes the same way from actTypeRollExecute,
 //   marked as typed;
-// - what a change hands on (the worker, the exact chance, the chance table):
-//   edtDiceChange;
+// - what a change hands on (the worker, the exact chance, the trail of
+//   pools, the windows of figures): edtDiceChange;
 // - what the display shows every tick, what it feeds the Settling window and
 //   whether the worker may rest: tmrDisplayTimer;
 // - a new column of the roll history: TRollHistoryModel's column enum, which
@@ -133,6 +137,7 @@
 #include "ui/main/DesignScaler.h"
 #include "ui/main/FieldControls.h"
 #include "ui/main/FieldKeys.h"
+#include "ui/main/PoolTrail.h"
 #include "ui/main/SettleWatch.h"
 #include "ui/pools/PoolKeeper.h"
 
@@ -152,7 +157,10 @@ namespace vorlane
 
 class TAnnouncement;
 class TFocusRingButton;
+class TfrmChanceByDice;
 class TfrmChances;
+class TfrmComparePools;
+class TfrmRollShapes;
 class TSecondaryWindow;
 class TfrmRollHistory;
 class TfrmSavedPools;
@@ -220,11 +228,15 @@ private:
     void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed = false);
     void edtDiceChange();
     void UpdateExactChance();
+    void ShowPoolFigures(const TPoolParameters& Pool);
     void ShowPoolLimit();
     void tmrDisplayTimer();
     QString EstimateTip() const;
     void FormClose();
     void actChanceTableExecute();
+    void actChanceByDiceExecute();
+    void actRollShapesExecute();
+    void actComparePoolsExecute();
     void actHistoryExecute();
     void actSettlingExecute();
     void actSavedPoolsExecute();
@@ -310,10 +322,14 @@ private:
     } FShownEstimate;
     TSettlingCurve FSettling;                    // the figures of each tick, for frmSettling
     TSettleWatch FSettle{TPoolParameters{}};     // whether the figure shown is settled
+    TPoolTrail FPoolTrail;                       // the pool held now and the one before
     std::unique_ptr<TRollerThread::TLock> FLock; // declared before FRoller: freed after it
     std::unique_ptr<TRollerThread> FRoller;      // uses *FLock
     TRollHistoryModel* FHistory;                 // a child of the window
     QPointer<TfrmChances> frmChances;            // a child; made on the first F2
+    QPointer<TfrmChanceByDice> frmChanceByDice;  // a child; made on the first F6
+    QPointer<TfrmRollShapes> frmRollShapes;      // a child; made on the first F7
+    QPointer<TfrmComparePools> frmComparePools;  // a child; made on the first F8
     QPointer<TfrmRollHistory> frmRollHistory;    // a child; made on the first Ctrl+H
     QPointer<TfrmSettling> frmSettling;          // a child; made on the first F4
     QPointer<TfrmSavedPools> frmSavedPools;      // a child; made on the first F3

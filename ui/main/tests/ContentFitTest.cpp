@@ -2,19 +2,21 @@
 // What each second window shows on a laptop's screen of 1366 by 768, opened
 // by its key from the main window while the others are open: the Chance
 // Table (F2), the Roll History (Ctrl+H) with twelve rolls, the Saved Pools
-// (F3) with twelve pools and the Settling window (F4), in every language the
-// program speaks, with the desktop's usual text and with 14 points, at Qt's
-// scale factors 1, 1.5 and 2 (CMakeLists.txt).
+// (F3) with twelve pools, the Settling window (F4), the Chance by Dice (F6),
+// the Roll Shapes (F7) and Compare Pools (F8), in every language the program
+// speaks, with the desktop's usual text and with 14 points, at Qt's scale
+// factors 1, 1.5 and 2 (CMakeLists.txt).
 //
 // Always: the window lies on the screen and can be made smaller than it; no
 // two texts (labels, buttons, headers, cells, a picture's labels) overlap;
-// every button lies inside the window; no label, button or header is cut
-// short, the Settling summary's note that the worker rests included. Where
-// the screen has the room (scale factors 1 and 1.5 with the usual text, 1
-// with 14 points) nothing scrolls: the chance table shows its
-// 90 cells and its legend, the history every column, its ten newest rows and
-// the whole chart with its verdict, the saved pools every column, and the
-// Settling plot every label.
+// every button lies inside the window, or inside what the window scrolls as
+// a whole; no label, button or header is cut short, the Settling summary's
+// note that the worker rests included. Where the screen has the room (scale
+// factors 1 and 1.5 with the usual text, 1 with 14 points) nothing scrolls:
+// the chance table shows its 90 cells and its legend, the history every
+// column, its ten newest rows and the whole chart with its verdict, the saved
+// pools every column, the Settling plot every label, and the windows of
+// figures all they hold (Compare Pools at 1.5 scrolls).
 //
 // The offscreen platform draws no frames: these are the windows' own places
 // and sizes. The real program, with a window manager's frames, is measured
@@ -99,6 +101,18 @@ QRect ShownOf(const QWidget& Widget, const QWidget& Window)
          Around = Around->parentWidget())
         Seen &= QRect(Around->mapTo(&Window, QPoint(0, 0)), Around->size());
     return Seen & Window.rect();
+}
+
+// What Widget lies in to be seen: Window, or what Window scrolls as a whole
+// (ScrollingContents.h), which brings each of its parts into sight.
+const QWidget& ScrolledWithin(const QWidget& Widget, const QWidget& Window)
+{
+    for (const QWidget* Around = Widget.parentWidget(); Around && Around != &Window;
+         Around = Around->parentWidget())
+        if (const auto* Area = qobject_cast<const QScrollArea*>(Around);
+            Area && Area->objectName() == QLatin1String("scrContents"))
+            return *Area->widget();
+    return Window;
 }
 
 // Every text of Window that shows: labels, buttons, the headers' sections
@@ -303,8 +317,9 @@ protected:
         for (const QAbstractButton* Button : Second.findChildren<QAbstractButton*>())
             if (Button->isVisibleTo(&Second) && !Button->size().isEmpty())
             {
-                EXPECT_EQ(ShownOf(*Button, Second),
-                          QRect(Button->mapTo(&Second, QPoint(0, 0)), Button->size()))
+                const QWidget& Within = ScrolledWithin(*Button, Second);
+                EXPECT_EQ(ShownOf(*Button, Within),
+                          QRect(Button->mapTo(&Within, QPoint(0, 0)), Button->size()))
                     << Named(*Button) << " shows whole";
             }
         const std::vector<TTextBox> Boxes = TextBoxes(Second);
@@ -345,7 +360,10 @@ TEST_F(TSecondWindowsShow, OnALaptopScreenEachShowsItsContentInEveryLanguage)
             QWidget* History = OpenByKey(QKeySequence(Qt::CTRL | Qt::Key_H), "frmRollHistory");
             QWidget* Pools = OpenByKey(QKeySequence(Qt::Key_F3), "frmSavedPools");
             QWidget* Settling = OpenByKey(QKeySequence(Qt::Key_F4), "frmSettling");
-            ASSERT_TRUE(Chances && History && Pools && Settling);
+            QWidget* ByDice = OpenByKey(QKeySequence(Qt::Key_F6), "frmChanceByDice");
+            QWidget* Shapes = OpenByKey(QKeySequence(Qt::Key_F7), "frmRollShapes");
+            QWidget* Compare = OpenByKey(QKeySequence(Qt::Key_F8), "frmComparePools");
+            ASSERT_TRUE(Chances && History && Pools && Settling && ByDice && Shapes && Compare);
             // The plot once it has a course to draw.
             auto* Plot = Settling->findChild<TPictureView*>(QStringLiteral("pltSettling"));
             ASSERT_TRUE(QTest::qWaitFor([&] { return Plot->HasPicture(); }, kWorkerPatienceMs));
@@ -353,7 +371,7 @@ TEST_F(TSecondWindowsShow, OnALaptopScreenEachShowsItsContentInEveryLanguage)
             // says that the worker rests, a sentence longer.
             ASSERT_TRUE(QTest::qWaitFor([&] { return Worker->Paused(); }, kWorkerPatienceMs));
             QApplication::processEvents();
-            for (QWidget* Second : {Chances, History, Pools, Settling})
+            for (QWidget* Second : {Chances, History, Pools, Settling, ByDice, Shapes, Compare})
                 ExpectReadable(*Second);
 
             // Where the screen has the room, nothing scrolls.
@@ -361,6 +379,16 @@ TEST_F(TSecondWindowsShow, OnALaptopScreenEachShowsItsContentInEveryLanguage)
                 continue;
             EXPECT_TRUE(
                 WholeInView(*Chances->findChild<QTableView*>(QStringLiteral("grdChances"))));
+            // The windows of figures show all they hold; the comparison, two
+            // tables and a grid of ninety cells, only at the usual scale: at
+            // 1.5 times it scrolls as a whole by a few lines.
+            for (QWidget* Figures : {ByDice, Shapes, Compare})
+                if (Figures != Compare || Scale < 1.25)
+                {
+                    EXPECT_TRUE(WholeInView(
+                        *Figures->findChild<QScrollArea*>(QStringLiteral("scrContents"))))
+                        << Figures->objectName().toStdString();
+                }
             EXPECT_TRUE(
                 WholeInView(*Chances->findChild<QScrollArea*>(QStringLiteral("scrChancesLegend"))));
             EXPECT_TRUE(

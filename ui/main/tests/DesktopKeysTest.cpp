@@ -231,8 +231,9 @@ TEST_F(TDesktopKeys, TheResultStripOffersCopyOnceThereIsAResult)
     ASSERT_TRUE(Before) << "the menu opens before the first roll";
     EXPECT_EQ(Before->Texts,
               (QStringList{QStringLiteral("&Copy"), QStringLiteral("Chance &Table"),
-                           QStringLiteral("Roll &History"), QStringLiteral("Saved &Pools"),
-                           QStringLiteral("&Settling")}));
+                           QStringLiteral("Chance by &Dice"), QStringLiteral("Roll Sh&apes"),
+                           QStringLiteral("Co&mpare Pools"), QStringLiteral("Roll &History"),
+                           QStringLiteral("Saved &Pools"), QStringLiteral("&Settling")}));
     EXPECT_FALSE(Before->CopyEnabled) << "nothing to copy yet";
     Focus(RollButton());
     QTest::keyClick(RollButton(), Qt::Key_C, Qt::ControlModifier);
@@ -273,6 +274,9 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
     };
     const std::vector<std::pair<QString, QKeySequence>> Entries{
         {QStringLiteral("Chance &Table"), QKeySequence(Qt::Key_F2)},
+        {QStringLiteral("Chance by &Dice"), QKeySequence(Qt::Key_F6)},
+        {QStringLiteral("Roll Sh&apes"), QKeySequence(Qt::Key_F7)},
+        {QStringLiteral("Co&mpare Pools"), QKeySequence(Qt::Key_F8)},
         {QStringLiteral("Roll &History"), QKeySequence(Qt::CTRL | Qt::Key_H)},
         {QStringLiteral("Saved &Pools"), QKeySequence(Qt::Key_F3)},
         {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
@@ -323,7 +327,9 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
                    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                    ASSERT_NE(Menu, nullptr);
                    ASSERT_TRUE(QTest::qWaitFor([&] { return Menu->activeAction(); }));
-                   QTest::keyClick(Menu, Qt::Key_Down);
+                   // Past the Chance by Dice, the Roll Shapes and Compare Pools.
+                   for (int Entry = 0; Entry < 4; ++Entry)
+                       QTest::keyClick(Menu, Qt::Key_Down);
                    QTest::keyClick(Menu, Qt::Key_Return);
                });
     auto* History = Window->findChild<QWidget*>(QStringLiteral("frmRollHistory"));

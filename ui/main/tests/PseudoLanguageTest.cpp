@@ -301,8 +301,10 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
     ASSERT_TRUE(QTest::qWaitFor([&] { return History->rowCount() == Rolls + 1; }));
     QTest::keySequence(Window.get(), QKeySequence::Copy);
     Texts.Add(QStringLiteral("copied typed roll"), QApplication::clipboard()->text());
-    for (const QKeySequence& Key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_H),
-                                    QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4)})
+    for (const QKeySequence& Key :
+         {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F7),
+          QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F3),
+          QKeySequence(Qt::Key_F4)})
         Open(Key);
     for (QWidget* Top : QApplication::topLevelWidgets())
         if (Top == Window.get() || Top->parentWidget() == Window.get())

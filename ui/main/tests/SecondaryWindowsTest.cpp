@@ -15,14 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/bydice/ChanceByDiceWindow.h"
 #include "ui/chances/ChancesWindow.h"
 #include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
+#include "ui/compare/ComparePoolsWindow.h"
 #include "ui/history/RollHistoryModel.h"
 #include "ui/history/RollHistoryWindow.h"
 #include "ui/main/tests/WindowFixture.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
+#include "ui/shapes/RollShapesWindow.h"
 
 namespace vorlane
 {
@@ -39,6 +42,9 @@ struct TSecondary
 
 const TSecondary kSecondaries[] = {
     {"frmChances", QKeySequence(Qt::Key_F2)},
+    {"frmChanceByDice", QKeySequence(Qt::Key_F6)},
+    {"frmRollShapes", QKeySequence(Qt::Key_F7)},
+    {"frmComparePools", QKeySequence(Qt::Key_F8)},
     {"frmRollHistory", QKeySequence(Qt::CTRL | Qt::Key_H)},
     {"frmSavedPools", QKeySequence(Qt::Key_F3)},
     {"frmSettling", QKeySequence(Qt::Key_F4)},
@@ -148,11 +154,17 @@ TEST(TSecondaryWindowErrors, EachWindowShowsWhatEscapesItsActions)
     TFailing<TfrmSavedPools> SavedPools(TPoolStore::DefaultPath(), Record, nullptr);
     const TSettlingCurve Curve;
     TFailing<TfrmSettling> Settling(Curve, Locale, Record, nullptr);
+    TFailing<TfrmChanceByDice> ChanceByDice(Locale, Record, nullptr);
+    TFailing<TfrmRollShapes> RollShapes(Locale, Record, nullptr);
+    TFailing<TfrmComparePools> ComparePools(TPoolStore::DefaultPath(), Locale, Record, nullptr);
     const std::pair<QWidget*, std::function<void(const std::function<void()>&)>> Windows[] = {
         {&Chances, [&](const std::function<void()>& Action) { Chances.Fail(Action); }},
         {&RollHistory, [&](const std::function<void()>& Action) { RollHistory.Fail(Action); }},
         {&SavedPools, [&](const std::function<void()>& Action) { SavedPools.Fail(Action); }},
         {&Settling, [&](const std::function<void()>& Action) { Settling.Fail(Action); }},
+        {&ChanceByDice, [&](const std::function<void()>& Action) { ChanceByDice.Fail(Action); }},
+        {&RollShapes, [&](const std::function<void()>& Action) { RollShapes.Fail(Action); }},
+        {&ComparePools, [&](const std::function<void()>& Action) { ComparePools.Fail(Action); }},
     };
     for (const auto& [Widget, Fail] : Windows)
         for (const TCase& Case : Cases)
