@@ -132,11 +132,12 @@ def open_by_key(application, key, title, *roles):
 
 def give_keyboard_to_main(application):
     """Gives the main window the keyboard, as a window manager and a click on
-    it would, and waits until it says it is active. 450, 80: right of the
-    fields, below the menu button, where the window shows nothing."""
+    it would, and waits until it says it is active. Raised first: a second
+    window that found no room beside it may lie over it. 450, 80: right of
+    the fields, below the menu button, where the window shows nothing."""
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
-                    "click", "1"], check=True, timeout=PATIENCE)
+                    "windowfocus", "--sync", "windowraise", "mousemove", "--window", "%1",
+                    "450", "80", "click", "1"], check=True, timeout=PATIENCE)
     pump_until(lambda: top_level(application, TITLE).getState().contains(pyatspi.STATE_ACTIVE),
                "main window active")
 
