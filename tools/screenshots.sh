@@ -8,9 +8,14 @@
 #                                       line's tooltip open under it;
 #   {light,dark}-menu.png               the main menu (F10) open over it;
 #   {light,dark}-chances.png            the chance table (F2) beside it;
+#   {light,dark}-typed.png              the box of a roll made with real dice
+#                                       (Ctrl+T) over the window, saying what
+#                                       is wrong with the faces typed;
 #   {light,dark}-history.png            the roll history (Ctrl+H) after a few
-#                                       rolls and fifty more, its chart of
-#                                       faces under the table;
+#                                       rolls, fifty more and twelve typed
+#                                       in, its chart of the typed-in faces
+#                                       and the evening's luck under the
+#                                       table;
 #   {light,dark}-settling.png           the Settling window (F4) a few seconds
 #                                       into the estimate.
 #   {light,dark}-pools.png              the saved pools (F3), from a data
@@ -200,8 +205,42 @@ menu_shot() {
   echo "$out/$scheme-menu.png"
 }
 
+# type_roll FACES: Ctrl+T, the faces typed in the box that comes up, Enter.
+type_roll() {
+  xdotool key ctrl+t
+  xdotool windowfocus --sync "$(window_titled 'Type a Roll - Vorlane Dice Roller')"
+  xdotool type "$1"
+  xdotool key Return
+  # The box gone, the keyboard back in the window.
+  while xdotool search --onlyvisible --name '^Type a Roll - Vorlane Dice Roller$' >/dev/null; do
+    sleep 0.05
+  done
+  xdotool windowfocus --sync "$window"
+}
+
+# typed_shot SCHEME KEYS...: the window with the box of a typed roll over it,
+# a face typed that no die shows selected and said to be wrong.
+typed_shot() {
+  local scheme=$1
+  shift
+  use_scheme "$scheme"
+  start_with "$@"
+  sleep 0.5
+  xdotool key ctrl+t
+  local box
+  box=$(window_titled 'Type a Roll - Vorlane Dice Roller')
+  xdotool windowfocus --sync "$box"
+  xdotool type "4 7 7 0 12 9"
+  xdotool key Return
+  sleep 0.8
+  capture_both "$box" "$out/$scheme-typed.png"
+  stop_program
+  echo "$out/$scheme-typed.png"
+}
+
 # history_shot SCHEME: a few rolls, some certain to succeed and some to fail,
-# then the roll history window.
+# fifty more and twelve made with real dice and typed in, then the roll
+# history window.
 history_shot() {
   local scheme=$1
   use_scheme "$scheme"
@@ -225,6 +264,16 @@ history_shot() {
   # Fifty rolls of five dice more, enough for the test of fairness.
   xdotool key alt+n type 5
   xdotool key --repeat 50 --delay 40 Return
+  # Twelve rolls of real dice at a pair of 7 or above, a lucky evening's:
+  # eight succeed, where some five would. The chart and the luck turn to
+  # them.
+  xdotool key alt+w type 0
+  xdotool key alt+d type 7
+  local faces
+  for faces in "3 3 8 1 6" "9 9 0 2 5" "1 4 6 6 7" "0 0 3 8 2" "5 5 5 9 1" "2 7 4 8 6" \
+    "8 8 9 3 0" "1 2 8 8 4" "7 7 7 2 5" "0 4 9 3 0" "8 8 2 6 5" "3 9 0 0 7"; do
+    type_roll "$faces"
+  done
   xdotool key ctrl+h
   local shown
   shown=$(window_titled 'Roll History - Vorlane Dice Roller')
@@ -320,6 +369,9 @@ for scheme in light dark; do
   sets_shot "$scheme" "key alt+n" "type 6" "key alt+h" "type 2" "key alt+w" "type 1" \
     "key alt+r" "type 3" "key alt+d" "type 6"
   menu_shot "$scheme" "key alt+h" "type 2"
+  # Six dice and a hard one, three wide at difficulty 6.
+  typed_shot "$scheme" "key alt+n" "type 6" "key alt+h" "type 1" "key alt+r" "type 3" \
+    "key alt+d" "type 6"
   # Seven dice and a hard one, three wide at difficulty 6: chances from
   # near certain to none, and the current set marked among them.
   table_shot "$scheme" "key alt+n" "type 7" "key alt+h" "type 1" "key alt+r" "type 3" \

@@ -235,6 +235,15 @@
         <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
         <translation>von einem Bildschirmleser die Schätzung, die Würfe dahinter und die genaue Chance sagen lassen.</translation>
     </message>
+    <message>
+        <source>T&amp;ype a Roll...</source>
+        <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>Wurf e&amp;intippen …</translation>
+    </message>
+    <message>
+        <source>type in a roll made with real dice at the table: the faces of the dice rolled, as numbers separated by spaces or commas (0 for a 10), then Enter. It is read and judged as a roll of the program&apos;s and kept in the roll history, marked as typed.</source>
+        <translation>einen Wurf eintippen, der mit echten Würfeln am Tisch gemacht wurde: die Augenzahlen der geworfenen Würfel als Zahlen, durch Leerzeichen oder Kommas getrennt (0 für eine 10), dann Enter. Er wird gelesen und bewertet wie ein Wurf des Programms und im Wurfverlauf behalten, als eingetippt vermerkt.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -373,6 +382,68 @@
             <numerusform>Augenzahlen von %1 geworfenen Würfel, von 1 bis 10: %2. Faire Würfel würden jede etwa %3-mal zeigen. %4</numerusform>
             <numerusform>Augenzahlen von %1 geworfenen Würfeln, von 1 bis 10: %2. Faire Würfel würden jede etwa %3-mal zeigen. %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Typed in</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the rolls made with real dice at the table and typed in.</extracomment>
+        <translation>Eingetippte</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: every roll, typed in or the program&apos;s.</extracomment>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Typed-in dice: %1</source>
+        <extracomment>A verdict on the dice rolled at the table and typed in: %1 is what the test found, e.g. &quot;No sign of unfair dice (chi-square 7.8 ...)&quot;.</extracomment>
+        <translation>Eingetippte Würfel: %1</translation>
+    </message>
+    <message>
+        <source>The program&apos;s dice: %1</source>
+        <extracomment>A verdict on the program&apos;s own dice: %1 is what the test found.</extracomment>
+        <translation>Die Würfel des Programms: %1</translation>
+    </message>
+    <message>
+        <source>All dice: %1</source>
+        <extracomment>A verdict on every die in the history, typed in or the program&apos;s: %1 is what the test found.</extracomment>
+        <translation>Alle Würfel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too few rolls to say how lucky the evening was: %1 made, %2 more needed.</source>
+        <extracomment>%1 is the count of rolls so far, %2 how many more the luck needs.</extracomment>
+        <translation>
+            <numerusform>Zu wenige Würfe, um zu sagen, wie viel Glück der Abend brachte: %1 gemacht, noch %2 nötig.</numerusform>
+            <numerusform>Zu wenige Würfe, um zu sagen, wie viel Glück der Abend brachte: %1 gemacht, noch %2 nötig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: each roll&apos;s outcome was certain, so luck had no part in it</source>
+        <extracomment>Every roll&apos;s chance was 0 or 1: %n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal.</extracomment>
+        <translation>
+            <numerusform>%1 Erfolg in %2 Würfen, erwartet waren %3: Der Ausgang jedes Wurfs stand fest, Glück spielte also keine Rolle</numerusform>
+            <numerusform>%1 Erfolge in %2 Würfen, erwartet waren %3: Der Ausgang jedes Wurfs stand fest, Glück spielte also keine Rolle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: a luckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went worse, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 Erfolg in %2 Würfen, erwartet waren %3: ein glücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
+            <numerusform>%1 Erfolge in %2 Würfen, erwartet waren %3: ein glücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went better, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 Erfolg in %2 Würfen, erwartet waren %3: ein unglücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
+            <numerusform>%1 Erfolge in %2 Würfen, erwartet waren %3: ein unglücklicherer Abend als etwa %4 von %5 (p %6)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program&apos;s</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
+        <translation>Des Programms</translation>
     </message>
 </context>
 <context>
@@ -874,7 +945,6 @@
     </message>
     <message>
         <source>%1: %2 — %3, %4</source>
-        <extracomment>A roll as it is copied, to paste into a chat: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed, e.g. &quot;4×10&quot; or &quot;2×4, needs 3×5&quot;.</extracomment>
         <translation>%1: %2 — %3, %4</translation>
     </message>
     <message>
@@ -901,6 +971,11 @@
         <source>no set, as no two dice show the same face</source>
         <extracomment>Why a roll failed: it holds no set.</extracomment>
         <translation>kein Set, da keine zwei Würfel dieselbe Augenzahl zeigen</translation>
+    </message>
+    <message>
+        <source>%1, rolled by hand: %2 — %3, %4</source>
+        <extracomment>A roll as it is copied, to paste into a chat: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed, e.g. &quot;4×10&quot; or &quot;2×4, needs 3×5&quot;. A roll made with real dice at the table and typed in, as it is copied to paste into a chat: %1 the pool, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed.</extracomment>
+        <translation>%1, von Hand geworfen: %2 — %3, %4</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1436,15 @@ Die aktuelle Einstellung.</translation>
         <source>Are the dice fair?</source>
         <translation>Sind die Würfel fair?</translation>
     </message>
+    <message>
+        <source>Dice &amp;tested:</source>
+        <extracomment>Chooses the dice that the chart of faces and the luck look at; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window and none of the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>Geprüf&amp;te Würfel:</translation>
+    </message>
+    <message>
+        <source>How lucky was the evening?</source>
+        <translation>Wie viel Glück brachte der Abend?</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
@@ -1447,6 +1531,21 @@ Die aktuelle Einstellung.</translation>
         <source>none</source>
         <extracomment>The roll history&apos;s Sets cell of a roll in which no two dice show one face.</extracomment>
         <translation>keines</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <extracomment>The roll history&apos;s column: whether the roll was made with real dice at the table and its faces typed in (&quot;yes&quot;), or rolled by the program (&quot;no&quot;).</extracomment>
+        <translation>Eingetippt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The roll history&apos;s Typed cell of a roll typed in from real dice.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <extracomment>The roll history&apos;s Typed cell of a roll the program made.</extracomment>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1786,81 @@ Die aktuelle Einstellung.</translation>
         <source>%1. %2</source>
         <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTypedRollBox</name>
+    <message numerus="yes">
+        <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
+        <extracomment>What the field of a typed roll expects, heard with it: %n the dice rolled; a ten-sided die that shows 0 stands for 10.</extracomment>
+        <translation>
+            <numerusform>%n Augenzahl, 1 bis 10, 0 für 10, durch Leerzeichen oder Kommas getrennt.</numerusform>
+            <numerusform>%n Augenzahlen, 1 bis 10, 0 für 10, durch Leerzeichen oder Kommas getrennt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
+        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
+        <translation>Harte Würfel und Joker-Würfel werden nicht eingetippt: Sie kommen zum Wurf hinzu wie bei den Würfen des Programms.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing typed: type the faces of the %n dice rolled.</source>
+        <extracomment>A typed roll with nothing typed; %n the dice rolled.</extracomment>
+        <translation>
+            <numerusform>Nichts eingetippt: Tippen Sie die Augenzahl des %n geworfenen Würfels ein.</numerusform>
+            <numerusform>Nichts eingetippt: Tippen Sie die Augenzahlen der %n geworfenen Würfel ein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a number: type each face as a number from 1 to 10, or 0 for a 10.</source>
+        <extracomment>%1 is the part typed that is not a number, e.g. &quot;x&quot; or &quot;3.5&quot;.</extracomment>
+        <translation>„%1“ ist keine Zahl: Tippen Sie jede Augenzahl als Zahl von 1 bis 10 ein, oder 0 für eine 10.</translation>
+    </message>
+    <message>
+        <source>%1 is not a face of a ten-sided die: each face is 1 to 10, or 0 for a 10.</source>
+        <extracomment>%1 is the number typed that no ten-sided die shows, e.g. &quot;11&quot;.</extracomment>
+        <translation>%1 ist keine Augenzahl eines zehnseitigen Würfels: Jede Augenzahl ist 1 bis 10, oder 0 für eine 10.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (fewer).</extracomment>
+        <translation>
+            <numerusform>Zu viele Augenzahlen für den %n geworfenen Würfel (eingetippt: %1).</numerusform>
+            <numerusform>Zu viele Augenzahlen für die %n geworfenen Würfel (eingetippt: %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too few faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (more).</extracomment>
+        <translation>
+            <numerusform>Zu wenige Augenzahlen für den %n geworfenen Würfel (eingetippt: %1).</numerusform>
+            <numerusform>Zu wenige Augenzahlen für die %n geworfenen Würfel (eingetippt: %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 No roll is made of it: lower %2 or %3 first.</source>
+        <extracomment>%1 says that the pool has too many dice; %2 and %3 are the fields&apos; names, &quot;Hard&quot; and &quot;Wiggle&quot;.</extracomment>
+        <translation>%1 Daraus wird kein Wurf: Senken Sie zuerst %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>Type a Roll - %1</source>
+        <extracomment>The box&apos;s title: %1 the program&apos;s name. A roll made with real dice is typed in.</extracomment>
+        <translation>Wurf eintippen - %1</translation>
+    </message>
+    <message>
+        <source>Pool: %1</source>
+        <extracomment>The first line of the box: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;.</extracomment>
+        <translation>Pool: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Faces rolled:</source>
+        <extracomment>The label of the field for a roll&apos;s faces. The letter after &amp; is its Alt key: none of the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>Geworfene &amp;Augenzahlen:</translation>
+    </message>
+    <message>
+        <source>Faces rolled</source>
+        <extracomment>The field of a typed roll as a screen reader names it.</extracomment>
+        <translation>Geworfene Augenzahlen</translation>
     </message>
 </context>
 <context>

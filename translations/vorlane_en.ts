@@ -96,6 +96,38 @@
             <numerusform>Faces of %1 rolled dice, from 1 to 10: %2. Fair dice would show each about %3 times. %4</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Too few rolls to say how lucky the evening was: %1 made, %2 more needed.</source>
+        <extracomment>%1 is the count of rolls so far, %2 how many more the luck needs.</extracomment>
+        <translation>
+            <numerusform>Too few rolls to say how lucky the evening was: %1 made, %2 more needed.</numerusform>
+            <numerusform>Too few rolls to say how lucky the evening was: %1 made, %2 more needed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: each roll&apos;s outcome was certain, so luck had no part in it</source>
+        <extracomment>Every roll&apos;s chance was 0 or 1: %n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal.</extracomment>
+        <translation>
+            <numerusform>%1 success in %2 rolls where %3 were expected: each roll&apos;s outcome was certain, so luck had no part in it</numerusform>
+            <numerusform>%1 successes in %2 rolls where %3 were expected: each roll&apos;s outcome was certain, so luck had no part in it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: a luckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went worse, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 success in %2 rolls where %3 were expected: a luckier evening than about %4 in %5 (p %6)</numerusform>
+            <numerusform>%1 successes in %2 rolls where %3 were expected: a luckier evening than about %4 in %5 (p %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went better, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 success in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</numerusform>
+            <numerusform>%1 successes in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PoolChanceText</name>
@@ -345,6 +377,41 @@
         <translation>
             <numerusform>A roll of %1 die has no set wider than %1.</numerusform>
             <numerusform>A roll of %1 dice has no set wider than %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTypedRollBox</name>
+    <message numerus="yes">
+        <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
+        <extracomment>What the field of a typed roll expects, heard with it: %n the dice rolled; a ten-sided die that shows 0 stands for 10.</extracomment>
+        <translation>
+            <numerusform>%n face, 1 to 10, 0 for 10, separated by spaces or commas.</numerusform>
+            <numerusform>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing typed: type the faces of the %n dice rolled.</source>
+        <extracomment>A typed roll with nothing typed; %n the dice rolled.</extracomment>
+        <translation>
+            <numerusform>Nothing typed: type the face of the %n die rolled.</numerusform>
+            <numerusform>Nothing typed: type the faces of the %n dice rolled.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (fewer).</extracomment>
+        <translation>
+            <numerusform>Too many faces: %1 typed for the %n die rolled.</numerusform>
+            <numerusform>Too many faces: %1 typed for the %n dice rolled.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too few faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (more).</extracomment>
+        <translation>
+            <numerusform>Too few faces: %1 typed for the %n die rolled.</numerusform>
+            <numerusform>Too few faces: %1 typed for the %n dice rolled.</numerusform>
         </translation>
     </message>
 </context>

@@ -235,6 +235,15 @@
         <source>have a screen reader say the estimate, the rolls behind it and the exact chance.</source>
         <translation>faire dire par un lecteur d&apos;écran l&apos;estimation, les jets qui la fondent et les chances exactes.</translation>
     </message>
+    <message>
+        <source>T&amp;ype a Roll...</source>
+        <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
+        <translation>&amp;Saisir un jet…</translation>
+    </message>
+    <message>
+        <source>type in a roll made with real dice at the table: the faces of the dice rolled, as numbers separated by spaces or commas (0 for a 10), then Enter. It is read and judged as a roll of the program&apos;s and kept in the roll history, marked as typed.</source>
+        <translation>saisir un jet fait avec de vrais dés à la table&#xa0;: les faces des dés lancés, en nombres séparés par des espaces ou des virgules (0 pour un 10), puis Entrée. Il est lu et jugé comme un jet du programme et gardé dans l&apos;historique des jets, marqué comme saisi.</translation>
+    </message>
 </context>
 <context>
     <name>EstimateTip</name>
@@ -373,6 +382,68 @@
             <numerusform>Faces de %1 dé lancé, de 1 à 10&#xa0;: %2. Des dés équilibrés montreraient chacune environ %3 fois. %4</numerusform>
             <numerusform>Faces de %1 dés lancés, de 1 à 10&#xa0;: %2. Des dés équilibrés montreraient chacune environ %3 fois. %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Typed in</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the rolls made with real dice at the table and typed in.</extracomment>
+        <translation>Saisis</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: every roll, typed in or the program&apos;s.</extracomment>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Typed-in dice: %1</source>
+        <extracomment>A verdict on the dice rolled at the table and typed in: %1 is what the test found, e.g. &quot;No sign of unfair dice (chi-square 7.8 ...)&quot;.</extracomment>
+        <translation>Dés saisis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The program&apos;s dice: %1</source>
+        <extracomment>A verdict on the program&apos;s own dice: %1 is what the test found.</extracomment>
+        <translation>Dés du programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All dice: %1</source>
+        <extracomment>A verdict on every die in the history, typed in or the program&apos;s: %1 is what the test found.</extracomment>
+        <translation>Tous les dés&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too few rolls to say how lucky the evening was: %1 made, %2 more needed.</source>
+        <extracomment>%1 is the count of rolls so far, %2 how many more the luck needs.</extracomment>
+        <translation>
+            <numerusform>Trop peu de jets pour dire si la soirée a été chanceuse&#xa0;: il en faut encore %2 (faits jusqu&apos;ici&#xa0;: %1).</numerusform>
+            <numerusform>Trop peu de jets pour dire si la soirée a été chanceuse&#xa0;: il en faut encore %2 (faits jusqu&apos;ici&#xa0;: %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: each roll&apos;s outcome was certain, so luck had no part in it</source>
+        <extracomment>Every roll&apos;s chance was 0 or 1: %n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal.</extracomment>
+        <translation>
+            <numerusform>%1 réussite en %2 jets pour %3 attendues&#xa0;: l&apos;issue de chaque jet était certaine, la chance n&apos;y a donc eu aucune part</numerusform>
+            <numerusform>%1 réussites en %2 jets pour %3 attendues&#xa0;: l&apos;issue de chaque jet était certaine, la chance n&apos;y a donc eu aucune part</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: a luckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went worse, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 réussite en %2 jets pour %3 attendues&#xa0;: une soirée plus chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
+            <numerusform>%1 réussites en %2 jets pour %3 attendues&#xa0;: une soirée plus chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 successes in %2 rolls where %3 were expected: an unluckier evening than about %4 in %5 (p %6)</source>
+        <extracomment>%n and %1 the successes, %2 the rolls (10 or more), %3 the successes expected, as a decimal; %4 in %5 the share of evenings with the same chances that went better, e.g. &quot;9 in 10&quot;; %6 the p-value with its sign, e.g. &quot;= 0.21&quot; or &quot;&lt; 0.001&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 réussite en %2 jets pour %3 attendues&#xa0;: une soirée moins chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
+            <numerusform>%1 réussites en %2 jets pour %3 attendues&#xa0;: une soirée moins chanceuse qu&apos;environ %4 sur %5 (p %6)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program&apos;s</source>
+        <extracomment>An entry of the roll history&apos;s chooser of dice: the program&apos;s own rolls.</extracomment>
+        <translation>Du programme</translation>
     </message>
 </context>
 <context>
@@ -874,7 +945,6 @@
     </message>
     <message>
         <source>%1: %2 — %3, %4</source>
-        <extracomment>A roll as it is copied, to paste into a chat: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed, e.g. &quot;4×10&quot; or &quot;2×4, needs 3×5&quot;.</extracomment>
         <translation>%1&#xa0;: %2 — %3, %4</translation>
     </message>
     <message>
@@ -901,6 +971,11 @@
         <source>no set, as no two dice show the same face</source>
         <extracomment>Why a roll failed: it holds no set.</extracomment>
         <translation>aucune série, car aucun dé ne montre la même face qu&apos;un autre</translation>
+    </message>
+    <message>
+        <source>%1, rolled by hand: %2 — %3, %4</source>
+        <extracomment>A roll as it is copied, to paste into a chat: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed, e.g. &quot;4×10&quot; or &quot;2×4, needs 3×5&quot;. A roll made with real dice at the table and typed in, as it is copied to paste into a chat: %1 the pool, %2 the dice, %3 &quot;Success&quot; or &quot;Failure&quot;, %4 the best set or why the roll failed.</extracomment>
+        <translation>%1, lancé à la main&#xa0;: %2 — %3, %4</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1436,15 @@ Le réglage actuel.</translation>
         <source>Are the dice fair?</source>
         <translation>Les dés sont-ils équilibrés&#xa0;?</translation>
     </message>
+    <message>
+        <source>Dice &amp;tested:</source>
+        <extracomment>Chooses the dice that the chart of faces and the luck look at; the letter after &quot;&amp;&quot; is unique in the roll history&apos;s window and none of the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>Dés &amp;testés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How lucky was the evening?</source>
+        <translation>La soirée a-t-elle été chanceuse&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::THelpBox</name>
@@ -1447,6 +1531,21 @@ Le réglage actuel.</translation>
         <source>none</source>
         <extracomment>The roll history&apos;s Sets cell of a roll in which no two dice show one face.</extracomment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <extracomment>The roll history&apos;s column: whether the roll was made with real dice at the table and its faces typed in (&quot;yes&quot;), or rolled by the program (&quot;no&quot;).</extracomment>
+        <translation>Saisi</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The roll history&apos;s Typed cell of a roll typed in from real dice.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <extracomment>The roll history&apos;s Typed cell of a roll the program made.</extracomment>
+        <translation>non</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1786,81 @@ Le réglage actuel.</translation>
         <source>%1. %2</source>
         <extracomment>A cell of a table said aloud: %1 its text, %2 what more is said of it, e.g. &quot;Width 3, Difficulty 6: 24.6%. Current set&quot;.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::TTypedRollBox</name>
+    <message numerus="yes">
+        <source>%n faces, 1 to 10, 0 for 10, separated by spaces or commas.</source>
+        <extracomment>What the field of a typed roll expects, heard with it: %n the dice rolled; a ten-sided die that shows 0 stands for 10.</extracomment>
+        <translation>
+            <numerusform>%n face, de 1 à 10, 0 pour 10, séparées par des espaces ou des virgules.</numerusform>
+            <numerusform>%n faces, de 1 à 10, 0 pour 10, séparées par des espaces ou des virgules.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hard and wiggle dice are not typed: they join the roll as they join the program&apos;s rolls.</source>
+        <extracomment>After what the field expects, in a pool with hard or wiggle dice (dice that always show 10, dice that match any value).</extracomment>
+        <translation>Les dés fixes et les dés jokers ne se saisissent pas&#xa0;: ils rejoignent le jet comme ceux du programme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing typed: type the faces of the %n dice rolled.</source>
+        <extracomment>A typed roll with nothing typed; %n the dice rolled.</extracomment>
+        <translation>
+            <numerusform>Rien de saisi&#xa0;: saisissez la face du %n dé lancé.</numerusform>
+            <numerusform>Rien de saisi&#xa0;: saisissez les faces des %n dés lancés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a number: type each face as a number from 1 to 10, or 0 for a 10.</source>
+        <extracomment>%1 is the part typed that is not a number, e.g. &quot;x&quot; or &quot;3.5&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre&#xa0;: saisissez chaque face en nombre de 1 à 10, ou 0 pour un 10.</translation>
+    </message>
+    <message>
+        <source>%1 is not a face of a ten-sided die: each face is 1 to 10, or 0 for a 10.</source>
+        <extracomment>%1 is the number typed that no ten-sided die shows, e.g. &quot;11&quot;.</extracomment>
+        <translation>%1 n&apos;est pas une face d&apos;un dé à dix faces&#xa0;: chaque face va de 1 à 10, ou 0 pour un 10.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (fewer).</extracomment>
+        <translation>
+            <numerusform>Trop de faces pour le %n dé lancé (saisies&#xa0;: %1).</numerusform>
+            <numerusform>Trop de faces pour les %n dés lancés (saisies&#xa0;: %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too few faces: %1 typed for the %n dice rolled.</source>
+        <extracomment>%1 is how many faces were typed, %n how many dice the pool rolls (more).</extracomment>
+        <translation>
+            <numerusform>Trop peu de faces pour le %n dé lancé (saisies&#xa0;: %1).</numerusform>
+            <numerusform>Trop peu de faces pour les %n dés lancés (saisies&#xa0;: %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 No roll is made of it: lower %2 or %3 first.</source>
+        <extracomment>%1 says that the pool has too many dice; %2 and %3 are the fields&apos; names, &quot;Hard&quot; and &quot;Wiggle&quot;.</extracomment>
+        <translation>%1 Aucun jet n&apos;en est fait&#xa0;: baissez d&apos;abord %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>Type a Roll - %1</source>
+        <extracomment>The box&apos;s title: %1 the program&apos;s name. A roll made with real dice is typed in.</extracomment>
+        <translation>Saisir un jet - %1</translation>
+    </message>
+    <message>
+        <source>Pool: %1</source>
+        <extracomment>The first line of the box: %1 the pool, e.g. &quot;6 dice + 1 hard, width 3, difficulty 6&quot;.</extracomment>
+        <translation>Réserve&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Faces rolled:</source>
+        <extracomment>The label of the field for a roll&apos;s faces. The letter after &amp; is its Alt key: none of the main window&apos;s fields&apos; letters.</extracomment>
+        <translation>Faces &amp;obtenues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Faces rolled</source>
+        <extracomment>The field of a typed roll as a screen reader names it.</extracomment>
+        <translation>Faces obtenues</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,14 @@ Starts an X server and the accessibility bus of its own, then the program.
 Through the bus alone it sets two pools whose outcome is certain, presses
 Roll, and expects to hear, as events on the bus, that the result line's
 description became "Success" and then "Failure". It also reads a number
-field as a spin button with its value and range. After Ctrl+H it reads the
-roll history's table: its columns, and the latest roll's line and verdict,
-and the chart of faces under it, whose text gives the faces of the rolled
-dice. After F4 it reads the Settling window's plot, a chart whose text is its
+field as a spin button with its value and range. Ctrl+T opens the box for a
+roll made with real dice: its field is read with its label and what it
+expects; a wrong text stays, its wrong part selected, and what is wrong is
+announced; the faces of two dice typed in are announced as a roll is. After
+Ctrl+H it reads the roll history's table: its columns, the typed roll
+marked as typed and the roll before it with its line and verdict, and the
+chart of faces under it, on the typed-in dice, whose text gives their
+faces. After F4 it reads the Settling window's plot, a chart whose text is its
 summary line. Then it presses F2 (with xdotool, as a user would) and reads the chance table
 that opens as a table with its row and column headers and its cells' text,
 each with its place, following a change of the main window; and with the
@@ -48,6 +52,7 @@ from desktop_session import (find, speak_english, start_accessibility_bus,  # no
 TITLE = "Vorlane Dice Roller"
 TABLE_TITLE = "Chances - " + TITLE
 HISTORY_TITLE = "Roll History - " + TITLE
+TYPED_TITLE = "Type a Roll - " + TITLE
 SETTLING_TITLE = "Settling - " + TITLE
 # The settling plot's text, as its summary line under it reads.
 SETTLING_SUMMARY = re.compile(
@@ -127,11 +132,12 @@ def open_by_key(application, key, title, *roles):
 
 def give_keyboard_to_main(application):
     """Gives the main window the keyboard, as a window manager and a click on
-    it would, and waits until it says it is active. 450, 80: right of the
-    fields, below the menu button, where the window shows nothing."""
+    it would, and waits until it says it is active. Raised first: a second
+    window that found no room beside it may lie over it. 450, 80: right of
+    the fields, below the menu button, where the window shows nothing."""
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE,
-                    "windowfocus", "--sync", "mousemove", "--window", "%1", "450", "80",
-                    "click", "1"], check=True, timeout=PATIENCE)
+                    "windowfocus", "--sync", "windowraise", "mousemove", "--window", "%1",
+                    "450", "80", "click", "1"], check=True, timeout=PATIENCE)
     pump_until(lambda: top_level(application, TITLE).getState().contains(pyatspi.STATE_ACTIVE),
                "main window active")
 
@@ -208,6 +214,49 @@ def read_chance_table(application, set_field):
         fail("cells of the chance table, in a window without the keyboard, took the focus: %r"
              % taken)
     print("Required Width 3 with the table open beside the window: no cell took the focus")
+
+
+def type_a_roll(application, announced):
+    """Ctrl+T's box, by the keyboard, for the main window's pool of two dice,
+    Required Width 10 and Difficulty 1. Returns the line the typed roll
+    showed."""
+    box = open_by_key(application, "ctrl+t", TYPED_TITLE, "dialog")
+    field = pump_until(lambda: find(box, "text"), "the faces' field in %r" % TYPED_TITLE)
+    expects = "2 faces, 1 to 10, 0 for 10, separated by spaces or commas."
+    if (field.name, field.description) != ("Faces rolled", expects):
+        fail("the faces' field reads %r, described as %r" % (field.name, field.description))
+    print("%s: field %r, described as %r" % (TYPED_TITLE, field.name, field.description))
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                    "^%s$" % TYPED_TITLE, "windowfocus", "--sync"], check=True, timeout=PATIENCE)
+
+    # A wrong part: the text stays, the part is selected, what is wrong is
+    # said, and the box stays up.
+    problem = "\u201cx\u201d is not a number: type each face as a number from 1 to 10, or 0 for a 10."
+    before = len(announced)
+    subprocess.run(["xdotool", "type", "3 x"], check=True, timeout=PATIENCE)
+    pump_until(lambda: field.queryText().getText(0, -1) == "3 x", "'3 x' typed")
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=PATIENCE)
+    pump_until(lambda: problem in announced[before:], "%r announced" % problem)
+    text = field.queryText()
+    if text.getText(0, -1) != "3 x" or text.getNSelections() != 1 or \
+            tuple(text.getSelection(0)) != (2, 3):
+        fail("after a wrong Enter the field holds %r, selected %r" % (
+            text.getText(0, -1), [tuple(text.getSelection(n)) for n in range(text.getNSelections())]))
+    if top_level(application, TYPED_TITLE, "dialog") is None:
+        fail("the box closed on a wrong text")
+    print("'3 x' and Enter: announced %r, the text kept with 'x' selected" % announced[-1])
+
+    # Two faces, 0 for a 10: the box closes and the roll is said as a roll.
+    said = "3 / 10, Failure: no set, as no two dice show the same face."
+    before = len(announced)
+    subprocess.run(["xdotool", "key", "ctrl+a", "type", "3 0"], check=True, timeout=PATIENCE)
+    pump_until(lambda: field.queryText().getText(0, -1) == "3 0", "'3 0' typed")
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=PATIENCE)
+    pump_until(lambda: top_level(application, TYPED_TITLE, "dialog") is None,
+               "%r closed" % TYPED_TITLE)
+    pump_until(lambda: said in announced[before:], "%r announced" % said)
+    print("'3 0' and Enter: announced %r" % said)
+    return "3 / 10 "
 
 
 def read_headers(table, rows, columns, what):
@@ -345,8 +394,8 @@ def read_main_menu(application, window):
     print("main menu: " + ", ".join("%s (%s)" % entry for entry in items.items()))
     expected = {"Chance Table": "F2", "Chance by Dice": "F6", "Roll Shapes": "F7",
                 "Compare Pools": "F8", "Roll History": "Ctrl+H", "Saved Pools": "F3",
-                "Settling": "F4", "Copy": "Ctrl+C", "Keep Pool...": "Ctrl+D",
-                "Keep Counting": "U", "Help": "F1", "Quit": "Ctrl+Q"}
+                "Settling": "F4", "Type a Roll...": "Ctrl+T", "Copy": "Ctrl+C",
+                "Keep Pool...": "Ctrl+D", "Keep Counting": "U", "Help": "F1", "Quit": "Ctrl+Q"}
     for name, key in expected.items():
         if name not in items:
             fail("the main menu has no %r among %r" % (name, sorted(items)))
@@ -414,6 +463,15 @@ def main():
 
         pyatspi.Registry.registerEventListener(
             on_description, "object:property-change:accessible-description")
+
+        announced = []  # what each announcement said, as it appeared
+
+        def on_showing(event):
+            if event.source is not None and event.detail1 == 1 and \
+                    event.source.getRoleName() == "notification":
+                announced.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
 
         data = os.path.join(work, "data")
@@ -470,35 +528,51 @@ def main():
                 fail("the result line's description is %r after the event" % line.description)
             print("Roll with Hard %d and Required Width %d: heard %r on the bus; line %r" % (
                 hard, width, heard[-1], line.name))
-        # The roll history, opened by its key as a user opens it.
+        # A roll made with real dice, typed in; then the roll history,
+        # opened by its key as a user opens it.
         last_line = line.name
+        typed_line = type_a_roll(application, announced)
         history = open_by_key(application, "ctrl+h", HISTORY_TITLE, "frame")
         grid = pump_until(lambda: find(history, "table"), "table in the history window")
         cells = grid.queryTable()
-        pump_until(lambda: cells.nRows == 3, "three rows in the history's table")
+        pump_until(lambda: cells.nRows == 4, "four rows in the history's table")
         columns = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
         if columns != ["Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
-                       "Verdict", "Sets"]:
+                       "Verdict", "Sets", "Typed"]:
             fail("the history's columns are %r" % columns)
+
         # Each cell named with its column, as a reader that reads a whole
-        # row leaves the headers out; the verdict too; the sets of two dice,
-        # a pair or none.
-        newest = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
+        # row leaves the headers out; the verdict too; the sets of
+        # two dice, a pair or none; the typed roll marked.
+        def row(number):
+            return [cells.getAccessibleAt(number, column).name
+                    for column in range(cells.nColumns)]
+        typed, rolled = row(0), row(1)
+        if typed[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
+                         "Result " + typed_line.rstrip(), "Verdict Failure", "Sets none",
+                         "Typed yes"] \
+                or not typed[0].startswith("Time "):
+            fail("the typed roll's row reads %r" % typed)
         faces = last_line.split()[::2]
         sets = "Sets 2\u00d7%s" % faces[0] if faces[0] == faces[1] else "Sets none"
-        if newest[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-                          "Result " + last_line.rstrip(), "Verdict Failure", sets] \
-                or not newest[0].startswith("Time "):
-            fail("the newest row reads %r after the roll that showed %r" % (newest, last_line))
-        oldest = cells.getAccessibleAt(2, columns.index("Verdict")).name
+        if rolled[1:] != ["Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
+                          "Result " + last_line.rstrip(), "Verdict Failure", sets, "Typed no"] \
+                or not rolled[0].startswith("Time "):
+            fail("the roll before reads %r after the roll that showed %r" % (rolled, last_line))
+        oldest = cells.getAccessibleAt(3, columns.index("Verdict")).name
         if oldest != "Verdict Success":
             fail("the first roll's verdict reads %r" % oldest)
-        print("Roll history: table of %d rows; newest %r" % (cells.nRows, newest))
-        # Three rolls of two dice each, the hard dice's tens not counted.
+        print("Roll history: table of %d rows; newest %r; the one before %r" % (
+            cells.nRows, typed, rolled))
+        # The chart starts on the typed-in dice, the 3 and the 10.
+        chooser = pump_until(lambda: find(history, "combo box"), "the chooser of dice")
+        if chooser.name != "Typed in":
+            fail("the chooser of dice reads %r with a roll typed in" % chooser.name)
         faces = pump_until(lambda: find(history, "chart"), "chart of faces in the history")
         counted = chart_text(faces)
-        if not counted.startswith("Faces of 6 rolled dice, from 1 to 10: ") or \
-                "44 more needed" not in counted:
+        if not counted.startswith("Faces of 2 rolled dice, from 1 to 10: 0, 0, 1, 0, 0, 0, 0, "
+                                  "0, 0, 1. ") or \
+                "Typed-in dice: Too few dice" not in counted or "48 more needed" not in counted:
             fail("the chart of faces reads %r" % counted)
         print("Chart of faces %r reads %r" % (faces.name, counted))
         read_settling(application, set_field)

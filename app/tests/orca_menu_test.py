@@ -12,8 +12,9 @@ is enabled, opens the menu with F10 and goes Down through it: every entry is
 heard as the menu shows it, its name and then its key ("Chance Table F2",
 "Chancentabelle F2", "Wurfverlauf Strg+H", "Historial de tiradas
 Control+H"); an entry without a key by its name. The entries are read off the bus, so one added to the menu is held to
-it too; the windows', Copy's, Help's, Quit's and Zoom In's keys must be the
-ones the program gives them, in the language's words for the modifiers.
+it too; the windows', Copy's, Type a Roll's, Help's, Quit's and Zoom In's
+keys must be the ones the program gives them, in the language's words for
+the modifiers.
 
 Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
@@ -47,6 +48,7 @@ REQUIRED = [
     ("DesktopActions", "Saved &Pools", "F3"),
     ("DesktopActions", "&Settling", "F4"),
     ("DesktopActions", "&Copy", "Ctrl+C"),
+    ("DesktopActions", "T&ype a Roll...", "Ctrl+T"),
     ("DesktopActions", "&Help", "F1"),
     ("DesktopActions", "&Quit", "Ctrl+Q"),
     ("vorlane::TfrmVorlaneText", "Zoom &In", "Ctrl++"),

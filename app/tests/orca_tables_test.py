@@ -60,7 +60,8 @@ READING = 10.0
 HISTORY_CELLS = [re.compile(pattern) for pattern in (
     r"^Time \d\d:\d\d:\d\d$", r"^Dice \d+$", r"^Hard \d+$", r"^Wiggle \d+$",
     r"^Width \d+$", r"^Difficulty \d+$", r"^Result (?:[1-9]|10|W)(?: / (?:[1-9]|10|W))*$",
-    r"^Verdict (?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$")]
+    r"^Verdict (?:Success|Failure)$", "^Sets (?:none|\\d+\u00d7\\d+(?:, \\d+\u00d7\\d+)*)$",
+    r"^Typed no$")]
 POOL_NAMES = ["Dodge", "Sword arm", "Spell", "Climb", "Swim", "Bribe", "Track", "Hide",
               "Leap", "Brawl", "Shoot", "Ride"]
 POOL_COLUMNS = ["Name", "Dice", "Hard", "Wiggle", "Width", "Difficulty"]

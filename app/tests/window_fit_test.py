@@ -12,8 +12,10 @@ what the window manager says (_NET_WORKAREA). Then, in English and in each
 language given, with Qt's scale factor SCALE_FACTOR and the desktop's text at
 the platform theme's own size, at 11 and at 14 points (qt6ct's general font),
 it starts the program and opens by its keys, as a user does:
-  main    the main window, the help box (F1), the "Too Large." box, the main
-          menu (F10) and the main window zoomed in as far as it goes;
+  main    the main window, the help box (F1), the box of a typed roll (Ctrl+T,
+          as it opens and saying what is wrong, for a pool and for one too
+          large), the "Too Large." box, the main menu (F10) and the main
+          window zoomed in as far as it goes;
   second  the chance table (F2), the roll history (Ctrl+H) after twelve rolls,
           the saved pools (F3) with twelve pools, the Settling window (F4),
           the Chance by Dice (F6), the Roll Shapes (F7) and Compare Pools
@@ -300,12 +302,15 @@ class Session:
         self.check(self.new_window(before, "help box"), "help box")
         self.key("Escape", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "help box closed")
+        self.typed_roll_box(before, "typed roll box")
         # Ten hard dice and a wiggle one: the dice give way to two, thirteen in all.
         self.key(field_key(self.words, "&Hard"), "1", "0", field_key(self.words, "&Wiggle"), "1",
                  "Return")
         self.check(self.new_window(before, "Too Large box"), "Too Large box")
         self.key("Return", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "Too Large box closed")
+        # Its longest texts: the pool too large, said from the start.
+        self.typed_roll_box(before, "typed roll box, the pool too large")
         self.key("F10")
         self.check(self.new_window(before, "main menu"), "main menu")
         self.key("Escape", to_main=False)
@@ -318,6 +323,17 @@ class Session:
         self.key("Escape", to_main=False)
         wait_for(lambda: visible_windows(self.process.pid) == before, "help box closed")
         self.check(self.main, "main window zoomed in")
+
+    def typed_roll_box(self, before, what):
+        """Ctrl+T's box as it opens, and once it says what is wrong with a
+        text that runs past its field; closed again."""
+        self.key("ctrl+t")
+        box = self.new_window(before, what)
+        self.check(box, what)
+        self.key(*["1", "0", "space"] * 12, "x", "Return", to_main=False)
+        self.check(box, what + ", saying what is wrong")
+        self.key("Escape", to_main=False)
+        wait_for(lambda: visible_windows(self.process.pid) == before, what + " closed")
 
     def second_windows(self, scale, points):
         """Each second window by its key, each while the ones before stay open,

@@ -45,6 +45,11 @@ QKeySequence KeepPoolKey()
     return QKeySequence(Qt::CTRL | Qt::Key_D);
 }
 
+QKeySequence TypeRollKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+
 QKeySequence QuickPoolKey(int Index)
 {
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + Index));
@@ -86,6 +91,15 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.Copy->setWhatsThis(
         QCoreApplication::translate("DesktopActions", "copy the result, with its outcome."));
     Actions.Copy->setEnabled(false);
+    //: An entry of the main menu: type in the faces of a roll made with real dice. The
+    //: letter after & must differ from the other entries' of the main menu.
+    Actions.TypeRoll = AddAction(
+        Window, QCoreApplication::translate("DesktopActions", "T&ype a Roll..."), {TypeRollKey()});
+    Actions.TypeRoll->setWhatsThis(QCoreApplication::translate(
+        "DesktopActions", "type in a roll made with real dice at the table: the faces of the dice "
+                          "rolled, as numbers separated by spaces or commas (0 for a 10), then "
+                          "Enter. It is read and judged as a roll of the program's and kept in "
+                          "the roll history, marked as typed."));
     Actions.SayEstimate =
         AddAction(Window, QCoreApplication::translate("DesktopActions", "Say &Estimate"),
                   {QKeySequence(Qt::Key_F5)});

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The keys and the menu a desktop user expects of the window: Copy of the
-// latest result (the Copy keys, and the result strip's context menu), Say
-// Estimate (F5), which has a screen reader say the estimate, Help
-// (F1), the second windows, each also on the strip's menu (the Chance Table,
-// F2; the Chance by Dice, F6; the Roll Shapes, F7; Compare Pools, F8; the
-// Roll History, Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep
-// Pool (Ctrl+D) and the first nine saved pools (Ctrl+1 to Ctrl+9),
+// latest result (the Copy keys, and the result strip's context menu), Type
+// a Roll (Ctrl+T: the faces of a roll made with real dice), Say Estimate
+// (F5), which has a screen reader say the estimate, Help (F1), the second
+// windows, each also on the strip's menu (the Chance Table, F2; the Chance
+// by Dice, F6; the Roll Shapes, F7; Compare Pools, F8; the Roll History,
+// Ctrl+H; the Saved Pools, F3; the Settling window, F4), Keep Pool (Ctrl+D)
+// and the first nine saved pools (Ctrl+1 to Ctrl+9),
 // and Quit and Close (Ctrl+Q, Ctrl+W), which close the window as its close
 // box does. The actions carry the keys, the texts and what they do (their
 // What's This, which the help box lists beside their keys); the window
@@ -27,6 +28,7 @@ namespace vorlane
 struct TDesktopActions
 {
     QAction* Copy = nullptr;        // disabled until there is a result to copy
+    QAction* TypeRoll = nullptr;    // asks for the faces of a roll made at the table
     QAction* SayEstimate = nullptr; // says the estimate and the exact chance to a screen reader
     QAction* Help = nullptr;
     QAction* ChanceTable = nullptr;  // opens or raises the table of chances
@@ -48,8 +50,8 @@ struct TDesktopActions
     }
     QList<QAction*> All() const
     {
-        return QList<QAction*>{Copy, SayEstimate, Help, KeepPool} + Windows() + QuickPools +
-               QList<QAction*>{Quit, Close};
+        return QList<QAction*>{Copy, TypeRoll, SayEstimate, Help, KeepPool} + Windows() +
+               QuickPools + QList<QAction*>{Quit, Close};
     }
 };
 
@@ -79,6 +81,11 @@ QList<QKeySequence> SaveKeys();
 // of the next character), but only where no shortcut takes it: in the main
 // window's number fields it keeps the pool, as everywhere in the window.
 QKeySequence KeepPoolKey();
+
+// Ctrl+T, which asks for the faces of a roll made with real dice: "type",
+// and taken by no standard key of the desktops the program knows (Qt's is
+// Add Tab, which no window here has).
+QKeySequence TypeRollKey();
 
 // Ctrl+1 for the first saved pool (Index 0) up to Ctrl+9 for the ninth.
 inline constexpr int kQuickPoolCount = 9;

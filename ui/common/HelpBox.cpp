@@ -63,7 +63,8 @@ QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& 
                  QCoreApplication::translate("HelpBox", "step the number in a field.")),
     };
     for (const QAction* Action :
-         QList<QAction*>{Actions.Copy, Actions.SayEstimate} + Actions.Windows() + WindowActions)
+         QList<QAction*>{Actions.Copy, Actions.TypeRoll, Actions.SayEstimate} + Actions.Windows() +
+             WindowActions)
         Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     //: What Shift+Enter does, after the key in the help: one rule for the three
     //: second windows with a table.

@@ -94,6 +94,8 @@ QString OutcomeAndPhrase(const TRollReading& Reading)
         .arg(OutcomeWord(Reading.Success), ReadingPhrase(Reading));
 }
 
+} // namespace
+
 QString PoolText(const TPoolParameters& Pool)
 {
     const int Dice = Pool.Dice;
@@ -124,8 +126,6 @@ QString PoolText(const TPoolParameters& Pool)
                                        Dice)
         .arg(Number(Pool.Width), Number(Pool.Difficulty));
 }
-
-} // namespace
 
 QString SetText(const TDiceSet& Set)
 {
@@ -274,11 +274,18 @@ QString ReadingTip(const TPoolParameters& Pool, const TRollReading& Reading)
 }
 
 QString ReadRollCopyText(const TPoolParameters& Pool, const QString& Line,
-                         const TRollReading& Reading)
+                         const TRollReading& Reading, bool Typed)
 {
     //: A roll as it is copied, to paste into a chat: %1 the pool, e.g. "6 dice + 1 hard,
     //: width 3, difficulty 6", %2 the dice, %3 "Success" or "Failure", %4 the best set or why
     //: the roll failed, e.g. "4×10" or "2×4, needs 3×5".
+    if (Typed)
+        //: A roll made with real dice at the table and typed in, as it is copied to paste into
+        //: a chat: %1 the pool, %2 the dice, %3 "Success" or "Failure", %4 the best set or why
+        //: the roll failed.
+        return QCoreApplication::translate("RollReading", "%1, rolled by hand: %2 — %3, %4")
+            .arg(PoolText(Pool), WithoutTrailingBlank(Line), OutcomeWord(Reading.Success),
+                 ReadingSummary(Reading));
     return QCoreApplication::translate("RollReading", "%1: %2 — %3, %4")
         .arg(PoolText(Pool), WithoutTrailingBlank(Line), OutcomeWord(Reading.Success),
              ReadingSummary(Reading));

@@ -53,11 +53,16 @@ QString SpokenReadRoll(const QString& Line, const TRollReading& Reading);
 // mean, where the roll has them.
 QString ReadingTip(const TPoolParameters& Pool, const TRollReading& Reading);
 
+// A pool as a copied roll names it: "6 dice + 1 hard + 1 wiggle, width 3,
+// difficulty 6".
+QString PoolText(const TPoolParameters& Pool);
+
 // A roll as Copy puts it on the clipboard, to paste into a chat: "6 dice + 1
 // hard + 1 wiggle, width 3, difficulty 6: 4 / 4 / 6 / 9 / 10 / 10 / 10 / W
-// — Success, 4×10".
+// — Success, 4×10". A roll made with real dice and typed in says so: "...,
+// difficulty 6, rolled by hand: 4 / 4 / ...".
 QString ReadRollCopyText(const TPoolParameters& Pool, const QString& Line,
-                         const TRollReading& Reading);
+                         const TRollReading& Reading, bool Typed = false);
 
 // The help's lines on reading a roll: sets, what a success needs, W, the
 // hard dice and the line's marks, and a roll read as an example.

@@ -24,7 +24,7 @@ TFaceChart::TFaceChart(const TFaceTally& Faces, const QLocale& Locale, TGuard Gu
 
 QString TFaceChart::Summary() const
 {
-    return FaceChartSummaryText(FFaces, FLocale);
+    return FaceChartSummaryText(FFaces, FChoice, FLocale);
 }
 
 bool TFaceChart::HasPicture() const

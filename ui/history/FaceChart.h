@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TFaceChart, "Are the dice fair?": a bar for each face from 1 to 10, as
-// often as it came up among the dice rolled in this run, and a line at the
-// count that fair dice would show of each. Its text to screen readers gives
-// the counts and the verdict (FairDiceText.h).
+// often as it came up among the dice chosen (DiceChoice.h) in this run, and
+// a line at the count that fair dice would show of each. Its text to screen
+// readers gives the counts and the verdict, which names the dice
+// (FairDiceText.h).
 
 #include <QLocale>
 
 #include "dice/FaceTally.h"
 #include "ui/controls/PictureView.h"
+#include "ui/history/DiceChoice.h"
 
 namespace vorlane
 {
@@ -21,6 +23,9 @@ public:
     // Faces outlives the chart.
     TFaceChart(const TFaceTally& Faces, const QLocale& Locale, TGuard Guard,
                TAskPath AskPath = AskPicturePath, QWidget* Parent = nullptr);
+
+    // Whose dice Faces counts, for the summary.
+    void SetChoice(TDiceChoice Choice) { FChoice = Choice; }
 
     QString Summary() const override;
     bool HasPicture() const override;
@@ -38,6 +43,7 @@ protected:
 
 private:
     const TFaceTally& FFaces;
+    TDiceChoice FChoice = TDiceChoice::kProgram;
     const QLocale FLocale;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "dice/ExactChance.h"
 #include "dice/RollText.h"
 
 namespace vorlane
@@ -30,6 +31,14 @@ void UncountRollFaces(TFaceTally& Faces, const TRollRecord& Roll)
 {
     if (const std::optional<TFaceList> Read = FacesOf(Roll))
         Faces.Remove(*Read, Roll.Pool.Hard);
+}
+
+std::optional<TLuckRoll> LuckRollOf(const TRollRecord& Roll)
+{
+    const TPoolParameters& Pool = Roll.Pool;
+    if (PoolSize(Pool) > kMaxPoolSize || Pool.Dice < 0 || Pool.Hard < 0 || Pool.Wiggle < 0)
+        return std::nullopt;
+    return TLuckRoll{ExactChance(Pool).Value(), Roll.Success};
 }
 
 } // namespace vorlane

@@ -43,6 +43,8 @@ QString CsvRecordField(const TRollRecord& Roll, int Column)
         return CsvField(EnglishOutcomeWord(Roll.Success));
     if (Column == TRollHistoryModel::kSetsColumn)
         return CsvField(TRollHistoryModel::EnglishSetsText(Roll));
+    if (Column == TRollHistoryModel::kTypedColumn)
+        return CsvField(TRollHistoryModel::EnglishTypedText(Roll));
     return CsvField(ExportedField(Roll, Column));
 }
 

@@ -4,17 +4,17 @@
 //
 // Both forms have a header line with the table's column names, then one line
 // a roll, in the order given. The result is the line without its trailing
-// blank, the verdict is the word and the sets come last, the best first.
+// blank, the verdict is the word, then the sets, the best first, and last
+// whether the roll was typed in.
 // - Tab-separated, for the clipboard: the column names, verdicts and sets as
 //   the table shows them, in the user's language, and the time as the table shows
 //   it ("hh:mm:ss", local), each line ending in "\n". No field holds a tab or
 //   a line break.
-// - CSV, for a file (RFC 4180): the column names, verdicts and sets in
-//   English whatever the language (the sets as "4×10, 2×4", nothing for a
-//   roll without one), UTF-8 without a byte order mark, lines ending in
-//   CRLF, a field quoted when it holds a comma, a quote or a line break and
-//   its quotes doubled; the time in ISO 8601 with its offset from UTC, e.g.
-//   "2026-12-15T16:06:49+01:00", to the second.
+// - CSV, for a file (RFC 4180): the column names, verdicts, sets and the
+//   typed mark in English whatever the language (the sets as "4×10, 2×4",
+//   nothing for a roll without one; "yes" or "no"), UTF-8 without a byte order mark, lines ending
+//   in CRLF, a field quoted when it holds a comma, a quote or a line break and its quotes doubled;
+//   the time in ISO 8601 with its offset from UTC, e.g. "2026-12-15T16:06:49+01:00", to the second.
 
 #include <QByteArray>
 #include <QDateTime>

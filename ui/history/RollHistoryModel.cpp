@@ -28,6 +28,13 @@ const char* const kResultName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", 
 const char* const kVerdictName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Verdict");
 //: The roll history's column: the roll's sets, dice that show one face, e.g. "4×10, 2×4".
 const char* const kSetsName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Sets");
+//: The roll history's column: whether the roll was made with real dice at the table and its
+//: faces typed in ("yes"), or rolled by the program ("no").
+const char* const kTypedName = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "Typed");
+//: The roll history's Typed cell of a roll typed in from real dice.
+const char* const kTypedYes = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "yes");
+//: The roll history's Typed cell of a roll the program made.
+const char* const kTypedNo = QT_TRANSLATE_NOOP("vorlane::TRollHistoryModel", "no");
 
 const char* OwnColumnName(int Column)
 {
@@ -41,6 +48,8 @@ const char* OwnColumnName(int Column)
         return kVerdictName;
     case TRollHistoryModel::kSetsColumn:
         return kSetsName;
+    case TRollHistoryModel::kTypedColumn:
+        return kTypedName;
     default:
         return nullptr;
     }
@@ -161,6 +170,8 @@ QString TRollHistoryModel::CellText(const TRollRecord& Roll, int Column)
         if (const std::optional<TRollReading> Reading = ReadingOf(Roll))
             return Reading->Sets.empty() ? NoSetsText() : SetsText(*Reading);
         return QString();
+    case kTypedColumn:
+        return TypedText(Roll);
     default:
         return QString();
     }
@@ -176,6 +187,16 @@ QString TRollHistoryModel::EnglishSetsText(const TRollRecord& Roll)
 {
     const std::optional<TRollReading> Reading = ReadingOf(Roll);
     return Reading ? vorlane::EnglishSetsText(*Reading) : QString();
+}
+
+QString TRollHistoryModel::TypedText(const TRollRecord& Roll)
+{
+    return tr(Roll.Typed ? kTypedYes : kTypedNo);
+}
+
+QString TRollHistoryModel::EnglishTypedText(const TRollRecord& Roll)
+{
+    return QString::fromLatin1(Roll.Typed ? kTypedYes : kTypedNo);
 }
 
 QString TRollHistoryModel::SpokenCellText(const TRollRecord& Roll, int Column)

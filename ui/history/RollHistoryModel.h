@@ -14,10 +14,11 @@
 // Width, Difficulty: ui/common/PoolFields.h), Result (the result line exactly
 // as shown, with its trailing blank), Verdict (the outcome word, bold, in
 // the table's outcome colours on a white cell of its own:
-// ui/common/Outcome.h) and Sets (the roll's sets as width x height, the best
-// first, "4×10, 2×4", read again from the pool and the line: see ReadingOf).
-// Sets came last, so that the CSV files of the rolls keep the columns they
-// had before it.
+// ui/common/Outcome.h), Sets (the roll's sets as width x height, the best
+// first, "4×10, 2×4", read again from the pool and the line: see ReadingOf)
+// and Typed ("yes" for a roll made at the table with real dice and typed in,
+// "no" for the program's own). A new column goes last, so that the CSV files
+// of the rolls keep the columns they had before it.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,7 @@ struct TRollRecord
     TPoolParameters Pool;
     QString Line; // as the result line showed it, e.g. "3 / 3 / 7 / 10 / W "
     bool Success = false;
+    bool Typed = false; // rolled at the table with real dice, its faces typed in
 };
 
 class TRollHistoryModel : public QAbstractTableModel
@@ -58,11 +60,12 @@ public:
         kResultColumn = kFirstFieldColumn + static_cast<int>(kPoolFieldCount),
         kVerdictColumn,
         kSetsColumn,
+        kTypedColumn,
         kColumnCount
     };
 
-    // The field Column shows; none for the time, the result, the verdict and
-    // the sets.
+    // The field Column shows; none for the time, the result, the verdict, the
+    // sets and the mark of a typed roll.
     static const TPoolField* FieldOf(int Column);
 
     // The roll read from its pool and its line as the result line showed it;
@@ -101,10 +104,14 @@ public:
     // The sets as the CSV file writes them, in English whatever the language:
     // "4×10, 2×4", nothing for a roll without a set.
     static QString EnglishSetsText(const TRollRecord& Roll);
+    // Whether the roll was typed in, "yes" or "no": as the table shows it, and
+    // in English for the CSV file.
+    static QString TypedText(const TRollRecord& Roll);
+    static QString EnglishTypedText(const TRollRecord& Roll);
     // What a screen reader says of a cell: its column's name and its text,
     // "Dice 3", "Result 2 / 3 / 6" (without the line's trailing blank),
-    // "Verdict Success". A reader that reads a whole row at once leaves the
-    // headers out.
+    // "Verdict Success", "Typed yes". A reader that reads a whole row at once
+    // leaves the headers out.
     static QString SpokenCellText(const TRollRecord& Roll, int Column);
 
 private:

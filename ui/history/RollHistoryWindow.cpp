@@ -127,7 +127,9 @@ TfrmRollHistory::TfrmRollHistory(TRollHistoryModel& Model, const QLocale& Locale
     FPanes->setChildrenCollapsible(false);
     FPanes->addWidget(grdRolls);
     FPanes->addWidget(scrFaces);
-    FPanes->setStretchFactor(0, 1);
+    // A window the screen makes lower than it asks for takes the room from
+    // the chart's pane, which scrolls, before the newest rows lose theirs.
+    FPanes->setStretchFactor(1, 1);
     // The summary over both, the buttons under them, always in sight.
     auto* Foot = new QHBoxLayout;
     Foot->addStretch();
@@ -251,6 +253,14 @@ void TfrmRollHistory::SizeColumns()
         case TRollHistoryModel::kVerdictColumn:
             Width = Widest(Bold, {OutcomeWord(true), OutcomeWord(false)});
             break;
+        case TRollHistoryModel::kTypedColumn:
+        {
+            TRollRecord Typed;
+            Typed.Typed = true;
+            Width = Widest(Plain, {TRollHistoryModel::TypedText(Typed),
+                                   TRollHistoryModel::TypedText(TRollRecord())});
+            break;
+        }
         default:
             Width = Widest(Plain, {QStringLiteral("10")});
             break;
@@ -282,7 +292,7 @@ void TfrmRollHistory::FitContents()
         Foot = std::max(Foot, Button->sizeHint().height());
     const int Width = std::max(FWholeTable.width(), FFaces->sizeHint().width());
     const int Summary = lblSummary->heightForWidth(Width);
-    const int Faces = FFaces->WholeHeight();
+    const int Faces = FFaces->WholeHeight(Width);
     FPanes->setSizes({FWholeTable.height(), Faces});
     resize(Width + Around.left() + Around.right(),
            Around.top() + Summary + Outer.spacing() + FWholeTable.height() + FPanes->handleWidth() +

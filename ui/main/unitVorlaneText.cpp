@@ -139,6 +139,7 @@ TfrmVorlaneText::TfrmVorlaneText(TErrorDisplay ErrorDisplay, TRollerFactory Roll
     Wire(tmrDisplay, &QTimer::timeout, Run(&TfrmVorlaneText::tmrDisplayTimer));
     const std::pair<QAction*, TAction> Actions[] = {
         {FActions.Copy, &TfrmVorlaneText::actCopyExecute},
+        {FActions.TypeRoll, &TfrmVorlaneText::actTypeRollExecute},
         {FActions.SayEstimate, &TfrmVorlaneText::actSayEstimateExecute},
         {FActions.Help, &TfrmVorlaneText::actHelpExecute},
         {FActions.ChanceTable, &TfrmVorlaneText::actChanceTableExecute},
@@ -277,16 +278,16 @@ void TfrmVorlaneText::btnRollClick()
     ShowRoll(Pool, Roll);
 }
 
-void TfrmVorlaneText::ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll)
+void TfrmVorlaneText::ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed)
 {
     const QString Line = QString::fromStdString(FormatRollText(Roll.Faces));
     const TRollReading Reading = ReadRoll(Pool, Roll.Faces);
     FForm->lblRoll->ShowRoll(Line, Roll.Success,
                              {Reading.Line, ReadingSummary(Reading), ReadingTip(Pool, Reading)});
     FAnnouncement->Announce(SpokenReadRoll(Line, Reading));
-    FShownRoll = {Pool, Line, Reading};
+    FShownRoll = {Pool, Line, Reading, Typed};
     FActions.Copy->setEnabled(true);
-    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success});
+    FHistory->Append({QDateTime::currentDateTime(), Pool, Line, Roll.Success, Typed});
 }
 
 void TfrmVorlaneText::edtDiceChange()
@@ -611,6 +612,9 @@ bool TfrmVorlaneText::event(QEvent* Event)
     // The desktop's text size changed: the window follows it.
     if (Event->type() == QEvent::ApplicationFontChange)
         Guarded(&TfrmVorlaneText::ApplyScale);
+    // After the focus has come back, which the activation moves next.
+    if (Event->type() == QEvent::WindowActivate && FTypedRoll)
+        QTimer::singleShot(0, this, [this] { Guarded(&TfrmVorlaneText::ShowTypedRoll); });
     return Handled;
 }
 

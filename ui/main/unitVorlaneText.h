@@ -71,8 +71,9 @@
 // So:
 // - what a roll shows and records (the result line with its reading, what
 //   is announced, what Copy takes, the history's row): ShowRoll, which
-//   btnRollClick hands each roll to; a roll typed in rather than rolled goes
-//   the same way from its own action;
+//   btnRollClick hands each roll to; a roll made with real dice and typed in
+//   (Ctrl+T, TTypedRollBox) goes the same way from actTypeRollExecute,
+//   marked as typed;
 // - what a change hands on (the worker, the exact chance, the trail of
 //   pools, the windows of figures): edtDiceChange;
 // - what the display shows every tick, what it feeds the Settling window and
@@ -223,7 +224,8 @@ private:
     void FollowVisibility();
     void FollowRest();
     void btnRollClick();
-    void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll);
+    // Typed: made with real dice at the table, its faces typed in.
+    void ShowRoll(const TPoolParameters& Pool, const TPoolRoll& Roll, bool Typed = false);
     void edtDiceChange();
     void UpdateExactChance();
     void ShowPoolFigures(const TPoolParameters& Pool);
@@ -264,6 +266,8 @@ private:
     // The menu and the keys, in unitVorlaneText_Menu.cpp.
     void MakeMainMenu();
     void actCopyExecute();
+    void actTypeRollExecute();
+    void ShowTypedRoll();
     void actSayEstimateExecute();
     void actHelpExecute();
     void actZoomExecute(int Percent);
@@ -295,8 +299,18 @@ private:
         TPoolParameters Pool;
         QString Line;
         TRollReading Reading;
+        bool Typed = false;
     };
     std::optional<TShownRoll> FShownRoll;
+    // A roll typed in whose box has closed, shown once the window has the
+    // keyboard back: a screen reader says the move of the focus first, and
+    // would cut short a roll said before it.
+    struct TTypedRoll
+    {
+        TPoolParameters Pool;
+        TPoolRoll Roll;
+    };
+    std::optional<TTypedRoll> FTypedRoll;
     // The worker's figure as the last tick that got the lock read it, with
     // what it was counted from, copied in the same hold of the lock.
     struct TShownEstimate

@@ -5,6 +5,7 @@
 #include "ui/main/unitVorlaneText.h"
 
 #include <optional>
+#include <utility>
 
 #include <QAccessible>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,12 +23,21 @@
 #include "ui/controls/Announcement.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/MenuItemAccessible.h"
+#include "ui/main/TypedRollBox.h"
 #include "ui/pools/SavedPoolsWindow.h"
 #include "ui/settling/SettlingWindow.h"
 #include "ui_unitVorlaneText.h"
 
 namespace vorlane
 {
+
+namespace
+{
+
+// How long a roll typed in waits for the window to have the keyboard back.
+constexpr int kActivationPatience = 1000; // ms
+
+} // namespace
 
 void TfrmVorlaneText::MakeMainMenu()
 {
@@ -70,7 +81,8 @@ void TfrmVorlaneText::MakeMainMenu()
     mnuMain->setAccessibleName(tr("Main menu"));
     mnuMain->addActions(FActions.Windows());
     mnuMain->addSeparator();
-    mnuMain->addActions({FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
+    mnuMain->addActions(
+        {FActions.TypeRoll, FActions.Copy, FActions.SayEstimate, FActions.KeepPool});
     mnuMain->addSeparator();
     mnuMain->addActions({actZoomIn, actZoomOut, actZoomReset});
     mnuMain->addSeparator();
@@ -106,13 +118,46 @@ void TfrmVorlaneText::actCopyExecute()
     if (lblRoll.hasSelectedText())
         Copied = lblRoll.selectedText();
     else if (FShownRoll)
-        Copied = ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading);
+        Copied = ReadRollCopyText(FShownRoll->Pool, FShownRoll->Line, FShownRoll->Reading,
+                                  FShownRoll->Typed);
     if (Copied.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(Copied);
     //: Said to a screen reader after Ctrl+C: %1 what was copied, e.g.
     //: "4 / 4 / 6, Success".
     FAnnouncement->Announce(tr("Copied: %1").arg(Copied.simplified()));
+}
+
+void TfrmVorlaneText::actTypeRollExecute()
+{
+    // For the pool as it stands: the box is modal, so it cannot change
+    // meanwhile. Once the box has closed, the keyboard goes back to the
+    // control that had it, and only then is the roll shown and said.
+    const TPoolParameters Pool = ParametersFromSpinControls();
+    const QPointer<QWidget> Had = focusWidget();
+    TTypedRollBox Box(Pool, FErrorDisplay, this);
+    const bool Taken = Box.exec() == QDialog::Accepted;
+    if (FClosing)
+        return;
+    activateWindow();
+    if (Had)
+        Had->setFocus(Qt::OtherFocusReason);
+    if (!Taken || !Box.Roll())
+        return;
+    FTypedRoll = TTypedRoll{Pool, *Box.Roll()};
+    if (isActiveWindow())
+        ShowTypedRoll();
+    else // shown by the activation, or at the latest after a moment without it
+        QTimer::singleShot(kActivationPatience, this,
+                           [this] { Guarded(&TfrmVorlaneText::ShowTypedRoll); });
+}
+
+void TfrmVorlaneText::ShowTypedRoll()
+{
+    if (!FTypedRoll)
+        return;
+    const TTypedRoll Typed = *std::exchange(FTypedRoll, std::nullopt);
+    ShowRoll(Typed.Pool, Typed.Roll, true);
 }
 
 void TfrmVorlaneText::actSayEstimateExecute()

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -43,6 +44,12 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 TRollRecord Roll(TPoolParameters Pool, const char* Line)
 {
     return {QDateTime::currentDateTime(), Pool, QString::fromLatin1(Line), false};
+}
+
+// A roll made with real dice at the table and typed in.
+TRollRecord Typed(TPoolParameters Pool, const char* Line, bool Success = false)
+{
+    return {QDateTime::currentDateTime(), Pool, QString::fromLatin1(Line), Success, true};
 }
 
 TFaceTally TallyOf(const TCounts& Counts)
@@ -125,6 +132,59 @@ TEST(FairnessVerdictText, SaysInWordsWhatTheTestFinds)
                   QString::fromUtf8(Case.Text));
 }
 
+// The evening's luck in words: too few rolls, an evening of certain
+// outcomes, a luckier and an unluckier one, a success alone, a count far out
+// in its tail, and the locale's numbers; each named for its dice.
+TEST(EveningLuckText, SaysInWordsHowLuckyTheRollsWere)
+{
+    // The program always holds the English catalogue, whose plural forms give
+    // English its singulars ("1 success"); so does this test.
+    const TTranslations English(kEnglish);
+    English.Install();
+    struct TCase
+    {
+        std::size_t Rolls;
+        double Chance; // of each roll
+        std::int64_t Successes;
+        QLocale Locale;
+        const char* Text;
+    };
+    const QLocale German(QLocale::German, QLocale::Germany);
+    const TCase Cases[] = {
+        {4, 0.5, 2, kEnglish,
+         "Too few rolls to say how lucky the evening was: 4 made, 6 more needed."},
+        {0, 0.5, 0, kEnglish,
+         "Too few rolls to say how lucky the evening was: 0 made, 10 more needed."},
+        {10, 1, 10, kEnglish,
+         "10 successes in 10 rolls where 10.0 were expected: each roll's outcome was certain, so "
+         "luck had no part in it"},
+        // Binomial(20, 1/2): P(X < 15) + P(X = 15) / 2 = 0.9867.
+        {20, 0.5, 15, kEnglish,
+         "15 successes in 20 rolls where 10.0 were expected: a luckier evening than about 99 in "
+         "100 (p = 0.027)"},
+        // P(X < 6) + P(X = 6) / 2 = 0.0392.
+        {20, 0.5, 6, kEnglish,
+         "6 successes in 20 rolls where 10.0 were expected: an unluckier evening than about 96 "
+         "in 100 (p = 0.078)"},
+        {12, 0.05, 1, kEnglish,
+         "1 success in 12 rolls where 0.6 were expected: a luckier evening than about 7 in 10 (p "
+         "= 0.58)"},
+        {15, 0.1, 4, German,
+         "4 successes in 15 rolls where 1,5 were expected: a luckier evening than about 97 in "
+         "100 (p = 0,068)"},
+        {100, 0.5, 90, kEnglish,
+         "90 successes in 100 rolls where 50.0 were expected: a luckier evening than about "
+         "999,999 in 1,000,000 (p < 0.001)"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        std::vector<TLuckRoll> Rolls(Case.Rolls, TLuckRoll{Case.Chance, false});
+        for (std::int64_t Made = 0; Made < Case.Successes; ++Made)
+            Rolls[static_cast<std::size_t>(Made)].Success = true;
+        EXPECT_EQ(EveningLuckText(EveningLuckOf(Rolls), Case.Locale), QString::fromUtf8(Case.Text));
+    }
+}
+
 // The panel on a model of the test's, with room for three rolls.
 class TFairDice : public testing::Test
 {
@@ -169,16 +229,16 @@ TEST_F(TFairDice, FollowsTheHistory)
     Model.Append(Roll({3, 2, 1, 2, 1}, "1 / 9 / 10 / 10 / 10 / W "));
     Model.Append(Roll({2, 0, 0, 2, 1}, "5 / 5 "));
     EXPECT_EQ(Panel->Faces().Counts(), (TCounts{1, 0, 2, 0, 2, 0, 0, 0, 1, 1}));
-    EXPECT_EQ(Verdict(), FairnessVerdictText(Panel->Faces(), kEnglish));
+    EXPECT_EQ(Verdict(), NamedFairnessVerdictText(TDiceChoice::kProgram, Panel->Faces(), kEnglish));
     // The history is full: the next roll drops the oldest, and its faces go.
     Model.Append(Roll({2, 0, 0, 2, 1}, "2 / 8 "));
     EXPECT_EQ(Panel->Faces().Counts(), (TCounts{1, 1, 0, 0, 2, 0, 0, 1, 1, 1}));
     EXPECT_EQ(Panel->Faces().Total(), 7);
-    EXPECT_EQ(Verdict(), FairnessVerdictText(Panel->Faces(), kEnglish));
-    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("Too few dice")));
+    EXPECT_EQ(Verdict(), NamedFairnessVerdictText(TDiceChoice::kProgram, Panel->Faces(), kEnglish));
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("The program's dice: Too few dice")));
     Model.Clear();
     EXPECT_EQ(Panel->Faces().Total(), 0);
-    EXPECT_EQ(Verdict(), FairnessVerdictText(TFaceTally(), kEnglish));
+    EXPECT_EQ(Verdict(), NamedFairnessVerdictText(TDiceChoice::kProgram, TFaceTally(), kEnglish));
     EXPECT_FALSE(Chart()->HasPicture()) << "no chart to save";
     ASSERT_FALSE(PictureChanges.empty());
     EXPECT_FALSE(PictureChanges.back()) << "the window's Save Chart is told";
@@ -195,8 +255,8 @@ TEST_F(TFairDice, TheChartReadsOutItsCountsAndVerdict)
     EXPECT_EQ(Read->text(QAccessible::Name), QStringLiteral("Faces rolled in this run"));
     const QString Expected = QStringLiteral(
         "Faces of 6 rolled dice, from 1 to 10: 0, 0, 2, 0, 0, 2, 0, 1, 0, 1. Fair dice would "
-        "show each about 0.6 times. Too few dice to test whether they are fair: 6 rolled, 44 "
-        "more needed. Hard and wiggle dice are not rolled and do not count.");
+        "show each about 0.6 times. The program's dice: Too few dice to test whether they are "
+        "fair: 6 rolled, 44 more needed. Hard and wiggle dice are not rolled and do not count.");
     EXPECT_EQ(Read->text(QAccessible::Description), Expected);
     ASSERT_NE(Read->textInterface(), nullptr);
     EXPECT_EQ(Read->textInterface()->text(0, Read->textInterface()->characterCount()), Expected);
@@ -329,11 +389,133 @@ TEST(TFairDiceInTheHistory, FollowsEachRoll)
         Model.Append(Roll({3, 1, 1, 2, 1}, "2 / 5 / 9 / 10 / W "));
     EXPECT_EQ(Panel->Faces().Total(), 60);
     EXPECT_EQ(Panel->findChild<QLabel*>(QStringLiteral("lblFairness"))->text(),
-              FairnessVerdictText(Panel->Faces(), kEnglish));
+              NamedFairnessVerdictText(TDiceChoice::kProgram, Panel->Faces(), kEnglish));
     EXPECT_TRUE(Panel->findChild<QLabel*>(QStringLiteral("lblFairness"))
                     ->text()
-                    .startsWith(QStringLiteral("Strong sign of unfair dice")))
+                    .startsWith(QStringLiteral("The program's dice: Strong sign of unfair dice")))
         << "three faces of ten, and nothing else";
+}
+
+// The chooser of dice: on the program's while no roll is typed in, on the
+// typed-in dice from the first one on, until the player chooses; the chart,
+// its text and the verdict follow it, and name the dice.
+TEST(TFairDiceChoice, TheChartSwitchesBetweenTheProgramsDiceAndTheTypedDice)
+{
+    TRollHistoryModel Model;
+    Model.Append(Roll({2, 0, 0, 2, 1}, "3 / 3 "));
+    Model.Append(Roll({3, 1, 1, 2, 1}, "1 / 9 / 10 / 10 / W "));
+    TFairDicePanel Panel(Model, kEnglish, [](const std::function<void()>& Action) { Action(); });
+    Panel.resize(560, 400);
+    Panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+    auto* Chooser = Panel.findChild<QComboBox*>(QStringLiteral("cmbDice"));
+    ASSERT_NE(Chooser, nullptr);
+    auto* Chart = Panel.findChild<TFaceChart*>(QStringLiteral("chtFaces"));
+    const auto Verdict = [&]
+    { return Panel.findChild<QLabel*>(QStringLiteral("lblFairness"))->text(); };
+    const auto ChartSays = [&]
+    { return QAccessible::queryAccessibleInterface(Chart)->text(QAccessible::Description); };
+    // The pair of 3s; the 1, the 9 and a rolled 10 beside the hard one.
+    const TCounts Program{1, 0, 2, 0, 0, 0, 0, 0, 1, 1};
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kProgram) << "no roll typed in yet";
+    EXPECT_EQ(Chooser->currentText(), QStringLiteral("The program's"));
+    EXPECT_EQ(Panel.Faces().Counts(), Program);
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("The program's dice: Too few dice")));
+
+    // The first roll typed in: the chart turns to the typed-in dice.
+    Model.Append(Typed({4, 1, 0, 2, 1}, "2 / 2 / 7 / 10 / 10 ", true));
+    const TCounts TypedIn{0, 2, 0, 0, 0, 0, 1, 0, 0, 1};
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kTyped);
+    EXPECT_EQ(Chooser->currentText(), QStringLiteral("Typed in"));
+    EXPECT_EQ(Panel.Faces().Counts(), TypedIn);
+    EXPECT_EQ(Verdict(), NamedFairnessVerdictText(TDiceChoice::kTyped, Panel.Faces(), kEnglish));
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("Typed-in dice: Too few dice")));
+    EXPECT_TRUE(ChartSays().startsWith(QStringLiteral("Faces of 4 rolled dice, from 1 to 10: 0, "
+                                                      "2, 0, 0, 0, 0, 1, 0, 0, 1.")))
+        << ChartSays().toStdString();
+    EXPECT_TRUE(ChartSays().contains(QStringLiteral("Typed-in dice: Too few dice")));
+
+    // The player chooses by the keyboard: the program's dice, then both.
+    Chooser->setFocus();
+    QTest::keyClick(Chooser, Qt::Key_Down);
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kProgram);
+    EXPECT_EQ(Panel.Faces().Counts(), Program);
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("The program's dice: ")));
+    QTest::keyClick(Chooser, Qt::Key_Down);
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kBoth);
+    TCounts Both{};
+    for (std::size_t Face = 0; Face < Both.size(); ++Face)
+        Both[Face] = Program[Face] + TypedIn[Face];
+    EXPECT_EQ(Panel.Faces().Counts(), Both);
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("All dice: ")));
+    EXPECT_TRUE(ChartSays().startsWith(QStringLiteral("Faces of 9 rolled dice")))
+        << ChartSays().toStdString();
+
+    // What the player chose stays, through more rolls of either kind.
+    QTest::keyClick(Chooser, Qt::Key_Up);
+    ASSERT_EQ(Panel.Choice(), TDiceChoice::kProgram);
+    Model.Append(Typed({2, 0, 0, 2, 1}, "5 / 5 ", true));
+    Model.Append(Roll({2, 0, 0, 2, 1}, "4 / 8 "));
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kProgram);
+    EXPECT_EQ(Panel.Faces().Total(), 7);
+    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("The program's dice: ")));
+}
+
+// The luck line after every roll, typed in or the program's, reads as the
+// luck worked out afresh from the rolls the history lists of the dice chosen,
+// also once a full history drops its oldest and after Clear.
+TEST(TFairDiceChoice, TheLuckLineFollowsEachRoll)
+{
+    TRollHistoryModel Model(nullptr, 14);
+    TFairDicePanel Panel(Model, kEnglish, [](const std::function<void()>& Action) { Action(); });
+    Panel.resize(560, 400);
+    Panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+    auto* Chooser = Panel.findChild<QComboBox*>(QStringLiteral("cmbDice"));
+    auto* Line = Panel.findChild<QLabel*>(QStringLiteral("lblLuck"));
+    ASSERT_NE(Line, nullptr);
+    const auto Afresh = [&](TDiceChoice Choice)
+    {
+        std::vector<TLuckRoll> Rolls;
+        for (int Row = Model.rowCount() - 1; Row >= 0; --Row)
+            if (Chooses(Choice, Model.Roll(Row)))
+                Rolls.push_back(*LuckRollOf(Model.Roll(Row)));
+        return EveningLuckText(EveningLuckOf(Rolls), kEnglish);
+    };
+    EXPECT_EQ(Line->text(), Afresh(TDiceChoice::kProgram));
+    // Typed in and the program's, of pools with chances of their own, some
+    // against the odds, until the full history drops its oldest.
+    const TRollRecord Made[] = {
+        Typed({2, 0, 0, 2, 1}, "3 / 3 ", true),
+        Roll({2, 2, 0, 2, 1}, "4 / 9 / 10 / 10 "),
+        Typed({3, 1, 0, 2, 1}, "1 / 5 / 8 / 10 ", false),
+        Typed({4, 0, 1, 3, 6}, "2 / 7 / 7 / 9 / W ", true),
+    };
+    for (int Serial = 0; Serial < 30; ++Serial)
+    {
+        TRollRecord Next = Made[Serial % std::size(Made)];
+        if (Serial % 7 == 3)
+            Next.Success = !Next.Success;
+        Model.Append(Next);
+        SCOPED_TRACE(testing::Message()
+                     << "after roll " << Serial + 1 << ", " << Model.rowCount() << " listed");
+        EXPECT_EQ(Line->text(), Afresh(Panel.Choice()));
+    }
+    EXPECT_EQ(Panel.Choice(), TDiceChoice::kTyped);
+    EXPECT_FALSE(Panel.Luck().TooFew()) << Line->text().toStdString();
+    // Each choice, by the keyboard.
+    Chooser->setFocus();
+    for (int Index = 0; Index < Chooser->count(); ++Index)
+    {
+        QTest::keyClick(Chooser, Qt::Key_Home);
+        for (int Step = 0; Step < Index; ++Step)
+            QTest::keyClick(Chooser, Qt::Key_Down);
+        ASSERT_EQ(Panel.Choice(), kDiceChoices[static_cast<std::size_t>(Index)]);
+        EXPECT_EQ(Line->text(), Afresh(Panel.Choice()));
+    }
+    Model.Clear();
+    EXPECT_EQ(Line->text(), Afresh(Panel.Choice()));
+    EXPECT_TRUE(Line->text().contains(QStringLiteral("0 made, 10 more needed")));
 }
 
 } // namespace

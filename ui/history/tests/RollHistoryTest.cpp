@@ -82,16 +82,18 @@ TRollRecord Record(int Serial, bool Success = true)
 TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
 {
     TRollHistoryModel Model;
-    ASSERT_EQ(Model.columnCount(), 9);
+    ASSERT_EQ(Model.columnCount(), 10);
     QStringList Names;
     for (int Column = 0; Column < Model.columnCount(); ++Column)
         Names << Model.headerData(Column, Qt::Horizontal).toString();
     EXPECT_EQ(Names, QStringList({"Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty", "Result",
-                                  "Verdict", "Sets"}));
+                                  "Verdict", "Sets", "Typed"}));
 
+    // Made with real dice and typed in.
     const TRollRecord First{QDateTime(QDate(2026, 12, 15), QTime(21, 4, 5)),
                             {5, 1, 2, 3, 6},
                             QStringLiteral("2 / 6 / 6 / 9 / 10 / 10 / W / W "),
+                            true,
                             true};
     const TRollRecord Second{QDateTime(QDate(2026, 12, 15), QTime(21, 4, 9)),
                              {2, 0, 0, 10, 1},
@@ -107,11 +109,11 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
             Texts << Model.index(Row, Column).data().toString();
         return Texts;
     };
-    EXPECT_EQ(Cells(0),
-              QStringList({"21:04:09", "2", "0", "0", "10", "1", "3 / 7 ", "Failure", "none"}));
+    EXPECT_EQ(Cells(0), QStringList({"21:04:09", "2", "0", "0", "10", "1", "3 / 7 ", "Failure",
+                                     "none", "no"}));
     EXPECT_EQ(Cells(1),
               QStringList({"21:04:05", "5", "1", "2", "3", "6", "2 / 6 / 6 / 9 / 10 / 10 / W / W ",
-                           "Success", "4\u00d710, 2\u00d76"}));
+                           "Success", "4\u00d710, 2\u00d76", "yes"}));
     EXPECT_EQ(Model.RollsMade(), 2);
     EXPECT_EQ(Model.Successes(), 1);
 
@@ -136,12 +138,12 @@ TEST(TRollHistoryModel, ListsEachRollNewestFirstWithItsCells)
             Texts << Model.index(Row, Column).data(Qt::AccessibleTextRole).toString();
         return Texts;
     };
-    EXPECT_EQ(Spoken(0),
-              QStringList({"Time 21:04:09", "Dice 2", "Hard 0", "Wiggle 0", "Width 10",
-                           "Difficulty 1", "Result 3 / 7", "Verdict Failure", "Sets none"}));
+    EXPECT_EQ(Spoken(0), QStringList({"Time 21:04:09", "Dice 2", "Hard 0", "Wiggle 0", "Width 10",
+                                      "Difficulty 1", "Result 3 / 7", "Verdict Failure",
+                                      "Sets none", "Typed no"}));
     EXPECT_EQ(Spoken(1), QStringList({"Time 21:04:05", "Dice 5", "Hard 1", "Wiggle 2", "Width 3",
                                       "Difficulty 6", "Result 2 / 6 / 6 / 9 / 10 / 10 / W / W",
-                                      "Verdict Success", "Sets 4\u00d710, 2\u00d76"}));
+                                      "Verdict Success", "Sets 4\u00d710, 2\u00d76", "Typed yes"}));
 }
 
 TEST(TRollHistoryModel, KeepsTheLatestTenThousandAndCountsEveryRoll)
@@ -276,9 +278,11 @@ std::vector<TRollRecord> AwkwardRolls()
 {
     const QDate Day(2026, 12, 15);
     return {
+        // Made with real dice and typed in.
         {QDateTime(Day, QTime(9, 5, 7), QTimeZone(5 * 3600 + 1800)),
          {2, 0, 0, 2, 1},
          QStringLiteral("3 / 3 "),
+         true,
          true},
         {QDateTime(Day, QTime(23, 59, 59), QTimeZone(-(3 * 3600 + 1800))),
          {10, 0, 0, 10, 10},
@@ -338,13 +342,13 @@ json.dump(rows, sys.stdout)
     for (const QJsonValue& Name : Rows[0].toArray())
         Header << Name.toString();
     EXPECT_EQ(Header, QStringList({"Time", "Dice", "Hard", "Wiggle", "Width", "Difficulty",
-                                   "Result", "Verdict", "Sets"}));
+                                   "Result", "Verdict", "Sets", "Typed"}));
     for (int Row = 0; Row < Model.rowCount(); ++Row)
     {
         SCOPED_TRACE(testing::Message() << "row " << Row);
         const TRollRecord& Roll = Model.Roll(Row);
         const QJsonArray Read = Rows[Row + 1].toArray();
-        ASSERT_EQ(Read.size(), 9);
+        ASSERT_EQ(Read.size(), 10);
         EXPECT_EQ(Read[0].toArray()[0].toInteger(), Roll.Time.toSecsSinceEpoch());
         EXPECT_EQ(Read[0].toArray()[1].toInt(), Roll.Time.offsetFromUtc());
         const QStringList Numbers{Read[1].toString(), Read[2].toString(), Read[3].toString(),
@@ -360,6 +364,7 @@ json.dump(rows, sys.stdout)
         EXPECT_EQ(Read[7].toString(),
                   Roll.Success ? QStringLiteral("Success") : QStringLiteral("Failure"));
         EXPECT_EQ(Read[8].toString(), TRollHistoryModel::EnglishSetsText(Roll));
+        EXPECT_EQ(Read[9].toString(), Roll.Typed ? QStringLiteral("yes") : QStringLiteral("no"));
     }
 }
 
@@ -370,11 +375,11 @@ TEST(HistoryCsv, EndsEveryRecordWithCrLfAndQuotesOnlyWhereItMust)
     Model.Append(AwkwardRolls()[3]);
     Model.Append(AwkwardRolls()[2]);
     EXPECT_EQ(HistoryCsv(Model),
-              QByteArray("Time,Dice,Hard,Wiggle,Width,Difficulty,Result,Verdict,Sets\r\n"
+              QByteArray("Time,Dice,Hard,Wiggle,Width,Difficulty,Result,Verdict,Sets,Typed\r\n"
                          "2026-12-15T00:00:00+00:00,2,4,4,3,5,"
-                         "4 / 7 / 10 / 10 / 10 / 10 / W / W / W / W,Success,8\u00d710\r\n"
-                         "2026-12-15T12:00:00+01:00,3,1,0,2,1,\"a,b / \"\"c\"\"\",Failure,\r\n"
-                         "2026-12-15T09:05:07+05:30,2,0,0,2,1,3 / 3,Success,2\u00d73\r\n"));
+                         "4 / 7 / 10 / 10 / 10 / 10 / W / W / W / W,Success,8\u00d710,no\r\n"
+                         "2026-12-15T12:00:00+01:00,3,1,0,2,1,\"a,b / \"\"c\"\"\",Failure,,no\r\n"
+                         "2026-12-15T09:05:07+05:30,2,0,0,2,1,3 / 3,Success,2\u00d73,yes\r\n"));
     struct TCase
     {
         const char* Field;
@@ -393,9 +398,10 @@ TEST(HistoryCsv, EndsEveryRecordWithCrLfAndQuotesOnlyWhereItMust)
 
 // A file saved by the version before the pool's fields were described once
 // (data/roll-history.csv): the same rolls make it again, byte for byte, with
-// the Sets column after the columns it had, so that what read those reads
-// these; a roll without a set leaves its field empty.
-TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByteWithTheSetsAtTheEnd)
+// the columns that came since after the columns it had, so that what read
+// those reads these: the Sets, empty for a roll without a set, then whether
+// the roll was typed in.
+TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByteWithTheNewColumnsAtTheEnd)
 {
     QFile Earlier(QStringLiteral(VORLANE_HISTORY_DATA "/roll-history.csv"));
     ASSERT_TRUE(Earlier.open(QIODevice::ReadOnly)) << Earlier.fileName().toStdString();
@@ -412,6 +418,7 @@ TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByteWithTheSetsAtTheEn
     Model.Append({QDateTime(Day, QTime(21, 35, 0), QTimeZone(-3 * 3600 - 1800)),
                   {5, 0, 1, 3, 7},
                   QStringLiteral("2 / 3 / 7 / 7 / 9 / W "),
+                  true,
                   true});
     Model.Append({QDateTime(Day, QTime(23, 59, 59), QTimeZone(0)),
                   {2, 4, 4, 10, 10},
@@ -420,8 +427,9 @@ TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByteWithTheSetsAtTheEn
     const QList<QByteArray> Before = Earlier.readAll().split('\n');
     const QList<QByteArray> Now = HistoryCsv(Model).split('\n');
     ASSERT_EQ(Now.size(), Before.size());
-    const QByteArray Sets[] = {"Sets", "8\u00d710", "3\u00d77", "2\u00d74", "", ""};
-    ASSERT_EQ(Now.size(), std::ssize(Sets));
+    const QByteArray Added[] = {",Sets,Typed",  ",8\u00d710,no", ",3\u00d77,yes",
+                                ",2\u00d74,no", ",,no",          ""};
+    ASSERT_EQ(Now.size(), std::ssize(Added));
     for (qsizetype Line = 0; Line < Now.size(); ++Line)
     {
         SCOPED_TRACE(Now[Line].toStdString());
@@ -430,9 +438,9 @@ TEST(HistoryCsv, WritesTheFileTheVersionBeforeWroteByteForByteWithTheSetsAtTheEn
             EXPECT_TRUE(Now[Line].isEmpty()) << "after the last line end";
             continue;
         }
-        // Each line still ends in CRLF, the new field just before it.
+        // Each line still ends in CRLF, the new fields just before it.
         ASSERT_TRUE(Before[Line].endsWith('\r'));
-        EXPECT_EQ(Now[Line], Before[Line].chopped(1) + ',' + Sets[Line] + '\r');
+        EXPECT_EQ(Now[Line], Before[Line].chopped(1) + Added[Line] + '\r');
     }
 }
 
@@ -469,15 +477,18 @@ TEST(HistoryTabSeparated, GivesAHeaderLineAndTheRowsAsShown)
     Model.Append({QDateTime(Day, QTime(8, 1, 4)),
                   {4, 2, 1, 3, 6},
                   QStringLiteral("6 / 6 / 8 / 9 / 10 / 10 / W "),
+                  true,
                   true});
     EXPECT_EQ(HistoryTabSeparated(Model, {0, 2}),
-              QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\n"
+              QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets"
+                             "\tTyped\n"
                              "08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\t"
-                             "3\u00d710, 2\u00d76\n"
-                             "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\n"));
+                             "3\u00d710, 2\u00d76\tyes\n"
+                             "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\tno\n"));
     EXPECT_EQ(HistoryTabSeparated(Model, {1}),
-              QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\n"
-                             "08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\n"));
+              QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets"
+                             "\tTyped\n"
+                             "08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\tno\n"));
 }
 
 // A language of its own: every text that goes through the translation system
@@ -507,7 +518,7 @@ TEST(HistoryCsv, StaysEnglishWhereTheTableAndCopyFollowTheLanguage)
         Model.Append(Roll);
     const QByteArray English = HistoryCsv(Model);
     ASSERT_TRUE(
-        English.startsWith("Time,Dice,Hard,Wiggle,Width,Difficulty,Result,Verdict,Sets\r\n"));
+        English.startsWith("Time,Dice,Hard,Wiggle,Width,Difficulty,Result,Verdict,Sets,Typed\r\n"));
 
     const TBracketLanguage Language;
     EXPECT_EQ(HistoryCsv(Model), English);
@@ -515,17 +526,18 @@ TEST(HistoryCsv, StaysEnglishWhereTheTableAndCopyFollowTheLanguage)
     for (int Column = 0; Column < Model.columnCount(); ++Column)
         Shown << Model.headerData(Column, Qt::Horizontal).toString();
     EXPECT_EQ(Shown, QStringList({"[Time]", "[Dice]", "[Hard]", "[Wiggle]", "[Width]",
-                                  "[Difficulty]", "[Result]", "[Verdict]", "[Sets]"}));
+                                  "[Difficulty]", "[Result]", "[Verdict]", "[Sets]", "[Typed]"}));
     // The four hard and four wiggle dice of AwkwardRolls' third, eight 10s.
     const int EightTens = Model.rowCount() - 3;
     EXPECT_EQ(Model.index(EightTens, TRollHistoryModel::kSetsColumn).data().toString(),
               QStringLiteral("[8\u00d710]"));
-    EXPECT_TRUE(English.contains(",Success,8\u00d710\r\n"));
+    EXPECT_TRUE(English.contains(",Success,8\u00d710,no\r\n"));
     const QStringList Copied = HistoryTabSeparated(Model, {EightTens}).split(u'\n');
     ASSERT_EQ(Copied.size(), 3);
     EXPECT_EQ(Copied[0], Shown.join(u'\t'));
     for (const int Column :
-         {int(TRollHistoryModel::kVerdictColumn), int(TRollHistoryModel::kSetsColumn)})
+         {int(TRollHistoryModel::kVerdictColumn), int(TRollHistoryModel::kSetsColumn),
+          int(TRollHistoryModel::kTypedColumn)})
         EXPECT_EQ(Copied[1].section(u'\t', Column, Column),
                   Model.index(EightTens, Column).data().toString())
             << "the verdict and the sets as the table shows them";

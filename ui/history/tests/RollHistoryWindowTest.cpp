@@ -148,8 +148,8 @@ TEST_F(TRollHistoryWindow, ShowsTheRollsNewestFirstUnderTheirSummary)
 // Copy gives the selected rows in the table's order, or the current row.
 TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
 {
-    const QString Header =
-        QStringLiteral("Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\n");
+    const QString Header = QStringLiteral(
+        "Time\tDice\tHard\tWiggle\tWidth\tDifficulty\tResult\tVerdict\tSets\tTyped\n");
     QItemSelectionModel* Selection = Table()->selectionModel();
     Selection->select(Model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Selection->select(Model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -158,15 +158,15 @@ TEST_F(TRollHistoryWindow, CtrlCCopiesTheSelectedRowsTabSeparated)
     EXPECT_EQ(QApplication::clipboard()->text(),
               Header +
                   QStringLiteral("08:01:04\t4\t2\t1\t3\t6\t6 / 6 / 8 / 9 / 10 / 10 / W\tSuccess\t"
-                                 "3\u00d710, 2\u00d76\n"
-                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\n"));
+                                 "3\u00d710, 2\u00d76\tno\n"
+                                 "08:01:02\t2\t0\t0\t2\t1\t3 / 3\tSuccess\t2\u00d73\tno\n"));
 
     Selection->clearSelection();
     Table()->setCurrentIndex(Model.index(1, 3));
     Selection->clearSelection();
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\n"));
+              Header + QStringLiteral("08:01:03\t2\t0\t0\t10\t1\t1 / 9\tFailure\tnone\tno\n"));
 }
 
 TEST_F(TRollHistoryWindow, EnterOrADoubleClickAsksForTheRowsPool)
@@ -216,12 +216,11 @@ TEST_F(TRollHistoryWindow, ClearAsksFirst)
 
     Answer = true;
     // By keyboard this time: Tab goes from the table to the chart under it,
-    // then along the buttons, Enter presses.
+    // the chooser of its dice beside it, then along the buttons, Enter
+    // presses.
     Table()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->hasFocus(); }));
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chtFaces"));
-    for (const char* Next : {"btnSave", "btnSaveChart", "btnClear"})
+    for (const char* Next : {"chtFaces", "cmbDice", "btnSave", "btnSaveChart", "btnClear"})
     {
         Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(Next));
@@ -395,9 +394,10 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     QAccessibleTableInterface& Cells = *Read->tableInterface();
     const QStringList Expected[] = {
         {"Time 08:01:04", "Dice 4", "Hard 2", "Wiggle 1", "Width 3", "Difficulty 6",
-         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Verdict Success", "Sets 3\u00d710, 2\u00d76"},
+         "Result 6 / 6 / 8 / 9 / 10 / 10 / W", "Verdict Success", "Sets 3\u00d710, 2\u00d76",
+         "Typed no"},
         {"Time 08:01:03", "Dice 2", "Hard 0", "Wiggle 0", "Width 10", "Difficulty 1",
-         "Result 1 / 9", "Verdict Failure", "Sets none"},
+         "Result 1 / 9", "Verdict Failure", "Sets none", "Typed no"},
     };
     for (int Row = 0; Row < 2; ++Row)
     {
@@ -409,6 +409,7 @@ TEST_F(TRollHistoryWindow, EachRowIsReadWithItsColumnNames)
     EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kVerdictColumn),
               QStringLiteral("Verdict"));
     EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kSetsColumn), QStringLiteral("Sets"));
+    EXPECT_EQ(Cells.columnDescription(TRollHistoryModel::kTypedColumn), QStringLiteral("Typed"));
 }
 
 // The current row wears the focus ring while the table has the keyboard,

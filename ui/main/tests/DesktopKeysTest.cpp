@@ -280,6 +280,7 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
         {QStringLiteral("Roll &History"), QKeySequence(Qt::CTRL | Qt::Key_H)},
         {QStringLiteral("Saved &Pools"), QKeySequence(Qt::Key_F3)},
         {QStringLiteral("&Settling"), QKeySequence(Qt::Key_F4)},
+        {QStringLiteral("T&ype a Roll..."), QKeySequence(Qt::CTRL | Qt::Key_T)},
         {QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy)},
         {QStringLiteral("Say &Estimate"), QKeySequence(Qt::Key_F5)},
         {QStringLiteral("&Keep Pool..."), QKeySequence(Qt::CTRL | Qt::Key_D)},
@@ -551,8 +552,10 @@ TEST_F(TDesktopKeys, EveryKeyTheHelpListsRunsWhatItSays)
         }
         EXPECT_EQ(Runs->whatsThis(), Does);
         QSignalSpy Ran(Runs, &QAction::triggered);
-        // The help and the name of a pool to keep come up in modal boxes.
-        if (Does == u"this help." || Does.startsWith(QStringLiteral("keep the current pool")))
+        // The help, the name of a pool to keep and a roll to type in come up
+        // in modal boxes.
+        if (Does == u"this help." || Does.startsWith(QStringLiteral("keep the current pool")) ||
+            Does.startsWith(QStringLiteral("type in a roll")))
             WhileModal([&] { QTest::keySequence(Window.get(), Key); },
                        [](QWidget* Modal)
                        {

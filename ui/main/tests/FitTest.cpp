@@ -14,6 +14,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
@@ -95,6 +96,28 @@ protected:
         ASSERT_TRUE(WaitActive(Window.get()));
     }
 
+    // Ctrl+T's box, as it opens and once it says what is wrong with a text
+    // that runs past the field.
+    void ExpectTypedRollBoxOnScreen(const char* What)
+    {
+        WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+                   [&](QWidget* Modal)
+                   {
+                       ASSERT_NE(Modal, nullptr) << What;
+                       ASSERT_TRUE(QTest::qWaitForWindowExposed(Modal));
+                       ExpectOnScreen(Modal, What);
+                       auto* Faces = Modal->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                       ASSERT_NE(Faces, nullptr);
+                       Faces->setText(QStringLiteral("10 10 10 10 10 10 10 10 10 10 10 10 10 x"));
+                       QTest::keyClick(Faces, Qt::Key_Return);
+                       ASSERT_TRUE(Modal->isVisible());
+                       ExpectOnScreen(Modal, What);
+                       Modal->close();
+                   });
+        Window->activateWindow();
+        ASSERT_TRUE(WaitActive(Window.get()));
+    }
+
     // A new main window, shown, under the desktop text of Points.
     void UseDesktopText(const QFont& Platform, std::optional<double> Points)
     {
@@ -151,12 +174,16 @@ TEST_F(TWindowsFit, OnALaptopScreenTheMainWindowItsBoxesAndMenusLieOnIt)
             },
             "the error box");
         ExpectModalOnScreen([&] { QTest::keyClick(RollButton(), Qt::Key_F10); }, "the main menu");
+        ExpectTypedRollBoxOnScreen("the box of a typed roll");
         // As large as the zoom goes, or as the screen holds.
         for (int Press = 0; Press < 10; ++Press)
             QTest::keySequence(Window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
         ExpectOnScreen(Window.get(), "the main window zoomed in");
         ExpectModalOnScreen([&] { QTest::keyClick(RollButton(), Qt::Key_F10); },
                             "the main menu of the window zoomed in");
+        // Its longest text: a pool too large, said from the start.
+        SetAll({2, 10, 1, 2, 1});
+        ExpectTypedRollBoxOnScreen("the box of a typed roll, the pool too large");
         EXPECT_TRUE(Shown.empty());
     }
 }

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
@@ -23,9 +24,11 @@
 #include "dice/RollText.h"
 #include "ui/common/HelpBox.h"
 #include "ui/common/Outcome.h"
+#include "ui/common/PoolFields.h"
 #include "ui/common/RollReadingText.h"
 #include "ui/common/Translations.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/common/tests/Interaction.h"
 #include "ui/common/tests/QtPrinters.h"
 #include "ui/controls/Announcement.h"
 #include "ui/controls/tests/Appearances.h"
@@ -299,6 +302,87 @@ std::vector<QLocale::Language> SpokenLanguages()
     for (const QString& Code : QStringLiteral(VORLANE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
         Spoken.push_back(QLocale(Code).language());
     return Spoken;
+}
+
+// Ctrl+T's box in the language: its title, labels and messages in it, each
+// shown whole, its field's Alt letter none of the fields' letters, and the
+// whole box no larger than a laptop's screen of 1366 by 768.
+TEST_P(TLanguages, TheBoxOfATypedRollSpeaksItAndShowsEveryTextWhole)
+{
+    ShowActive();
+    QString Letters;
+    for (const TPoolField& Field : kPoolFields)
+    {
+        const QString Label = FieldLabel(Field);
+        Letters += Label.at(Label.indexOf(u'&') + 1).toUpper();
+    }
+    const auto ExpectWhole = [](const QWidget& Box, const char* When)
+    {
+        for (const QLabel* Label : Box.findChildren<QLabel*>())
+        {
+            if (!Label->isVisible() || Label->text().isEmpty())
+                continue;
+            const int Needed =
+                Label->wordWrap()
+                    ? Label->heightForWidth(Label->width())
+                    : Label->fontMetrics().boundingRect(WithoutAccelerator(Label->text())).height();
+            EXPECT_LE(Needed, Label->height())
+                << When << ": \"" << Label->text().toStdString() << "\" cut short";
+            if (!Label->wordWrap())
+            {
+                EXPECT_GE(Label->width(),
+                          Label->fontMetrics().horizontalAdvance(WithoutAccelerator(Label->text())))
+                    << When << ": \"" << Label->text().toStdString() << "\" cut short";
+            }
+        }
+        for (const QAbstractButton* Button : Box.findChildren<QAbstractButton*>())
+            EXPECT_LE(Button->fontMetrics().horizontalAdvance(WithoutAccelerator(Button->text())),
+                      Button->width() - 8)
+                << When << ": \"" << Button->text().toStdString() << "\" cut short";
+        const QSize Device = Box.frameGeometry().size() * Box.devicePixelRatioF();
+        EXPECT_LE(Device.width(), 1366) << When;
+        EXPECT_LE(Device.height(), 768) << When;
+    };
+    for (const TFields& Pool : {TFields{4, 1, 1, 2, 1}, TFields{2, 10, 1, 2, 1}})
+    {
+        SCOPED_TRACE(testing::PrintToString(Pool));
+        SetAll(Pool);
+        Window->activateWindow();
+        ASSERT_TRUE(WaitActive(Window.get()));
+        WhileModal([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+                   [&](QWidget* Modal)
+                   {
+                       ASSERT_NE(Modal, nullptr);
+                       ASSERT_TRUE(QTest::qWaitForWindowExposed(Modal));
+                       EXPECT_FALSE(Modal->windowTitle().startsWith(QStringLiteral("Type a Roll")))
+                           << Modal->windowTitle().toStdString();
+                       auto* Faces = Modal->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                       ASSERT_NE(Faces, nullptr);
+                       EXPECT_NE(Faces->accessibleName(), QStringLiteral("Faces rolled"));
+                       EXPECT_FALSE(Faces->accessibleDescription().contains(
+                           QStringLiteral("separated by spaces")))
+                           << Faces->accessibleDescription().toStdString();
+                       for (const QLabel* Label : Modal->findChildren<QLabel*>())
+                           if (Label->buddy() == Faces)
+                           {
+                               const qsizetype Mark = Label->text().indexOf(u'&');
+                               ASSERT_GE(Mark, 0) << Label->text().toStdString();
+                               EXPECT_FALSE(Letters.contains(Label->text().at(Mark + 1).toUpper()))
+                                   << Label->text().toStdString() << " against "
+                                   << Letters.toStdString();
+                           }
+                       ExpectWhole(*Modal, "as it opens");
+                       Faces->setText(QStringLiteral("3 x"));
+                       QTest::keyClick(Faces, Qt::Key_Return);
+                       ASSERT_TRUE(Modal->isVisible());
+                       auto* Problem = Modal->findChild<QLabel*>(QStringLiteral("lblProblem"));
+                       EXPECT_FALSE(Problem->text().contains(QStringLiteral("is not a number")))
+                           << Problem->text().toStdString();
+                       QApplication::processEvents();
+                       ExpectWhole(*Modal, "saying what is wrong");
+                       Modal->close();
+                   });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TLanguages, ::testing::ValuesIn(SpokenLanguages()),

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -280,6 +281,26 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
                 QTest::keyClick(Box->findChild<QLineEdit*>(QStringLiteral("edtName")),
                                 Qt::Key_Return);
             });
+    // A roll typed in: first refused, with what is wrong said, then taken,
+    // so that the history marks it and its copy says so.
+    const int Dice = Spin("udDice")->position();
+    auto* History = Window->findChild<QAbstractItemModel*>(QStringLiteral("RollHistory"));
+    ASSERT_NE(History, nullptr);
+    const int Rolls = History->rowCount();
+    FromBox([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+            [&](QWidget* Box)
+            {
+                auto* Faces = Box->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                ASSERT_NE(Faces, nullptr);
+                Faces->setText(QStringLiteral("x 3"));
+                QTest::keyClick(Faces, Qt::Key_Return);
+                Texts.Tree(Box);
+                Faces->setText(QStringLiteral("3 ").repeated(Dice));
+                QTest::keyClick(Faces, Qt::Key_Return);
+            });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return History->rowCount() == Rolls + 1; }));
+    QTest::keySequence(Window.get(), QKeySequence::Copy);
+    Texts.Add(QStringLiteral("copied typed roll"), QApplication::clipboard()->text());
     for (const QKeySequence& Key :
          {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F7),
           QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F3),
@@ -295,6 +316,16 @@ TEST_F(TPseudoLanguage, EveryTextOfEveryWindowGoesThroughTheCatalogue)
     Texts.Add(QStringLiteral("estimate tooltip, too large"), EstimateTip());
     FromBox([&] { QTest::mouseClick(RollButton(), Qt::LeftButton); },
             [](QWidget* Box) { qobject_cast<QDialog*>(Box)->accept(); });
+    FromBox([&] { QTest::keyClick(RollButton(), Qt::Key_T, Qt::ControlModifier); },
+            [&](QWidget* Box)
+            {
+                auto* Faces = Box->findChild<QLineEdit*>(QStringLiteral("edtFaces"));
+                ASSERT_NE(Faces, nullptr);
+                Faces->setText(QStringLiteral("3 3"));
+                QTest::keyClick(Faces, Qt::Key_Return);
+                Texts.Tree(Box);
+                qobject_cast<QDialog*>(Box)->reject();
+            });
     for (QWidget* Top : QApplication::topLevelWidgets())
         if (Top->parentWidget() == Window.get() && Top->isVisible())
             Texts.Tree(Top);

@@ -8,6 +8,7 @@
 // so that typing the main window's Alt keys in the Saved Pools never renames
 // or changes a pool.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -245,8 +246,9 @@ TEST_F(TSecondWindowKeys, TheMainWindowsAltKeysInTheSavedPoolsChangeNoPool)
 }
 
 // The letters of the main window's fields against every letter of a second
-// window's buttons, in each language the program speaks.
-TEST_F(TSecondWindowKeys, NoSecondWindowsButtonTakesAFieldsLetterInAnyLanguage)
+// window's buttons and of the labels that lead to its controls, which must
+// also differ from each other, in each language the program speaks.
+TEST_F(TSecondWindowKeys, NoSecondWindowsLetterTakesAFieldsOrAnothersInAnyLanguage)
 {
     for (const QLocale::Language Language : kSpokenLanguages)
     {
@@ -269,12 +271,24 @@ TEST_F(TSecondWindowKeys, NoSecondWindowsButtonTakesAFieldsLetterInAnyLanguage)
         {
             QWidget* Opened = Open(Second);
             ASSERT_NE(Opened, nullptr);
+            QStringList Texts;
             for (const QAbstractButton* Button : Opened->findChildren<QAbstractButton*>())
+                Texts << Button->text();
+            for (const QLabel* Led : Opened->findChildren<QLabel*>())
+                if (Led->buddy())
+                    Texts << Led->text();
+            std::map<int, QString> Taken;
+            for (const QString& Text : Texts)
             {
-                const QKeySequence Letter = QKeySequence::mnemonic(Button->text());
-                EXPECT_TRUE(Letter.isEmpty() || !Fields.contains(Letter[0].key()))
-                    << Second.Name << ": \"" << Button->text().toStdString()
+                const QKeySequence Letter = QKeySequence::mnemonic(Text);
+                if (Letter.isEmpty())
+                    continue;
+                EXPECT_FALSE(Fields.contains(Letter[0].key()))
+                    << Second.Name << ": \"" << Text.toStdString()
                     << "\" takes a letter of a field of the main window";
+                const auto [Where, New] = Taken.emplace(Letter[0].key(), Text);
+                EXPECT_TRUE(New) << Second.Name << ": \"" << Text.toStdString() << "\" and \""
+                                 << Where->second.toStdString() << "\" take the same letter";
             }
         }
         Window.reset();
