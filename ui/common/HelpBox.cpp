@@ -68,13 +68,13 @@ QStringList KeyHelpLines(const TDesktopActions& Actions, const QList<QAction*>& 
         Lines << KeyHelpLine({Action->shortcuts()}, Action->whatsThis());
     //: What Shift+Enter does, after the key in the help: one rule for the three
     //: second windows with a table.
-    Lines << KeyHelpLine({{QKeySequence(Qt::SHIFT | Qt::Key_Enter)}},
-                         QCoreApplication::translate(
-                             "HelpBox", "in the Chance Table, the Roll History or the Saved Pools: "
-                                        "set the cell, roll or pool and stay there. Enter or a "
-                                        "double click sets it and gives the keyboard back to the "
-                                        "main window, so that the next Enter rolls; the main "
-                                        "window's keys work in every window."));
+    const QString ShiftEnter = QCoreApplication::translate(
+        "HelpBox", "in the Chance Table, the Roll History or the Saved Pools: "
+                   "set the cell, roll or pool and stay there. Enter or a "
+                   "double click sets it and gives the keyboard back to the "
+                   "main window, so that the next Enter rolls; the main "
+                   "window's keys work in every window.");
+    Lines << KeyHelpLine({{QKeySequence(Qt::SHIFT | Qt::Key_Enter)}}, ShiftEnter);
     const auto Native = [](const QAction* Action)
     { return Action->shortcut().toString(QKeySequence::NativeText); };
     Lines << KeyHelpLine({Actions.KeepPool->shortcuts()}, Actions.KeepPool->whatsThis())
