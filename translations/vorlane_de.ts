@@ -165,7 +165,7 @@
         <translation>das Ergebnis samt Ausgang kopieren.</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>He&amp;lp</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
@@ -523,6 +523,7 @@
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <extracomment>What Shift+Enter does, after the key in the help: one rule for the three second windows with a table.</extracomment>
         <translation>in der Chancentabelle, im Wurfverlauf oder in den gespeicherten Pools: die Zelle, den Wurf oder den Pool einstellen und dort bleiben. Enter oder ein Doppelklick stellt ihn ein und gibt die Tastatur an das Hauptfenster zurück, sodass das nächste Enter würfelt; die Tasten des Hauptfensters wirken in jedem Fenster.</translation>
     </message>
 </context>

@@ -165,7 +165,7 @@
         <translation>copiar el resultado, junto con su desenlace.</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>He&amp;lp</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@
     <message>
         <source>Roll Sh&amp;apes</source>
         <extracomment>The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
-        <translation>Formas de &amp;las tiradas</translation>
+        <translation>&amp;Formas de las tiradas</translation>
     </message>
     <message>
         <source>open the Roll Shapes, what this pool&apos;s rolls look like: how wide their best set is, how high a success&apos;s set, the chance of two or more sets and how many sets to expect.</source>
@@ -523,6 +523,7 @@
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <extracomment>What Shift+Enter does, after the key in the help: one rule for the three second windows with a table.</extracomment>
         <translation>en la tabla de probabilidades, el historial de tiradas o las reservas guardadas: fijar la casilla, la tirada o la reserva y quedarse ahí. Intro o un doble clic la fija y devuelve el teclado a la ventana principal, para que el siguiente Intro tire; las teclas de la ventana principal funcionan en todas las ventanas.</translation>
     </message>
 </context>
@@ -2287,7 +2288,7 @@ Para guardar una, ajuste sus cinco números en la ventana principal y pulse %1. 
     <message>
         <source>Keep Co&amp;unting</source>
         <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
-        <translation>Seguir c&amp;ontando</translation>
+        <translation>Seg&amp;uir contando</translation>
     </message>
     <message>
         <source>%1 %2</source>

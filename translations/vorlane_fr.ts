@@ -165,7 +165,7 @@
         <translation>copier le résultat, avec son issue.</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>He&amp;lp</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     <message>
         <source>T&amp;ype a Roll...</source>
         <extracomment>An entry of the main menu: type in the faces of a roll made with real dice. The letter after &amp; must differ from the other entries&apos; of the main menu.</extracomment>
-        <translation>&amp;Saisir un jet…</translation>
+        <translation>Sa&amp;isir un jet…</translation>
     </message>
     <message>
         <source>type in a roll made with real dice at the table: the faces of the dice rolled, as numbers separated by spaces or commas (0 for a 10), then Enter. It is read and judged as a roll of the program&apos;s and kept in the roll history, marked as typed.</source>
@@ -523,6 +523,7 @@
     </message>
     <message>
         <source>in the Chance Table, the Roll History or the Saved Pools: set the cell, roll or pool and stay there. Enter or a double click sets it and gives the keyboard back to the main window, so that the next Enter rolls; the main window&apos;s keys work in every window.</source>
+        <extracomment>What Shift+Enter does, after the key in the help: one rule for the three second windows with a table.</extracomment>
         <translation>dans la table des chances, l&apos;historique des jets ou les réserves enregistrées : régler la case, le jet ou la réserve et y rester. Entrée ou un double-clic la règle et rend le clavier à la fenêtre principale, pour que l&apos;Entrée suivante lance ; les touches de la fenêtre principale agissent dans chaque fenêtre.</translation>
     </message>
 </context>
@@ -2287,7 +2288,7 @@ Pour en enregistrer une, réglez ses cinq nombres dans la fenêtre principale et
     <message>
         <source>Keep Co&amp;unting</source>
         <extracomment>A check item of the main menu, for this run: while checked, the estimate counts on even once its figure is settled. The letter after &amp; must differ from the menu&apos;s others.</extracomment>
-        <translation>Continuer à com&amp;pter</translation>
+        <translation>Contin&amp;uer à compter</translation>
     </message>
     <message>
         <source>%1 %2</source>

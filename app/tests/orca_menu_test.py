@@ -49,7 +49,7 @@ REQUIRED = [
     ("DesktopActions", "&Settling", "F4"),
     ("DesktopActions", "&Copy", "Ctrl+C"),
     ("DesktopActions", "T&ype a Roll...", "Ctrl+T"),
-    ("DesktopActions", "&Help", "F1"),
+    ("DesktopActions", "He&lp", "F1"),
     ("DesktopActions", "&Quit", "Ctrl+Q"),
     ("vorlane::TfrmVorlaneText", "Zoom &In", "Ctrl++"),
 ]

@@ -106,7 +106,7 @@ TDesktopActions MakeDesktopActions(QWidget& Window, QWidget& ResultStrip)
     Actions.SayEstimate->setWhatsThis(QCoreApplication::translate(
         "DesktopActions", "have a screen reader say the estimate, the rolls behind it and the "
                           "exact chance."));
-    Actions.Help = AddAction(Window, QCoreApplication::translate("DesktopActions", "&Help"),
+    Actions.Help = AddAction(Window, QCoreApplication::translate("DesktopActions", "He&lp"),
                              QKeySequence::keyBindings(QKeySequence::HelpContents));
     Actions.Help->setWhatsThis(QCoreApplication::translate("DesktopActions", "this help."));
     Actions.ChanceTable =

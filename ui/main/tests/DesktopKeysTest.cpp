@@ -288,7 +288,7 @@ TEST_F(TDesktopKeys, TheMenuListsEveryWindowAndActionWithItsKey)
         {QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0)},
         {QStringLiteral("Keep Co&unting"), QKeySequence()},
-        {QStringLiteral("&Help"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("He&lp"), QKeySequence(Qt::Key_F1)},
         {QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const TOpen& Open : Opens)

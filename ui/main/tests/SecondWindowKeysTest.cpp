@@ -18,6 +18,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -291,6 +292,37 @@ TEST_F(TSecondWindowKeys, NoSecondWindowsLetterTakesAFieldsOrAnothersInAnyLangua
                                  << Where->second.toStdString() << "\" take the same letter";
             }
         }
+        Window.reset();
+    }
+}
+
+// In the main menu a letter runs the one entry that has it: two entries with
+// one letter would only take turns at being current. So each entry's letter
+// is its own, in each language the program speaks.
+TEST_F(TSecondWindowKeys, EachEntryOfTheMainMenuHasALetterOfItsOwnInAnyLanguage)
+{
+    for (const QLocale::Language Language : kSpokenLanguages)
+    {
+        const QLocale Locale(Language);
+        SCOPED_TRACE(Locale.name().toStdString());
+        Window.reset();
+        const TTranslations Words(Locale);
+        Words.Install();
+        MakeWindow();
+        const auto* Menu = Window->findChild<QMenu*>(QStringLiteral("mnuMain"));
+        ASSERT_NE(Menu, nullptr);
+        std::map<int, QString> Taken;
+        for (const QAction* Entry : Menu->actions())
+        {
+            if (Entry->isSeparator())
+                continue;
+            const QKeySequence Letter = QKeySequence::mnemonic(Entry->text());
+            ASSERT_FALSE(Letter.isEmpty()) << Entry->text().toStdString();
+            const auto [Where, New] = Taken.emplace(Letter[0].key(), Entry->text());
+            EXPECT_TRUE(New) << "\"" << Entry->text().toStdString() << "\" and \""
+                             << Where->second.toStdString() << "\" take the same letter";
+        }
+        EXPECT_GE(Taken.size(), 17U);
         Window.reset();
     }
 }
