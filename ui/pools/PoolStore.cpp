@@ -72,7 +72,7 @@ QString SystemReason(int Error)
 }
 
 // An absolute folder named by the environment variable Name, or nothing: the
-// XDG base-directory specification has relative ones ignored.
+// freedesktop.org base-directory rules have relative ones ignored.
 QString AbsoluteFolder(const char* Name)
 {
     const QString Folder = qEnvironmentVariable(Name);

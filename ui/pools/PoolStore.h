@@ -3,7 +3,7 @@
 // Where saved pools are kept between runs: one small JSON file, pools.json,
 // in the user's data folder ($XDG_DATA_HOME/Vorlane Dice Roller, or
 // ~/.local/share/Vorlane Dice Roller; a relative $XDG_DATA_HOME is ignored,
-// as the XDG base-directory specification says, and without an absolute
+// as freedesktop.org's base-directory rules have it, and without an absolute
 // $HOME no pool is kept), read and written with Qt's JSON classes. Qt's core
 // only: the command line reads it before there is a window.
 //

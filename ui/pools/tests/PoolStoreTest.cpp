@@ -172,7 +172,7 @@ private:
     std::optional<QByteArray> FBefore;
 };
 
-// As the XDG base-directory specification has it: $XDG_DATA_HOME where it is
+// As freedesktop.org's base-directory rules have it: $XDG_DATA_HOME where it is
 // an absolute path, else ~/.local/share; a relative one is ignored, and
 // without an absolute home no file is named, and no pool kept.
 TEST(TPoolStore, TheDefaultFileIsInTheUsersDataFolderAsXdgDataHomeSays)
