@@ -20,12 +20,9 @@ Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
 """
 
-import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import gi
@@ -35,10 +32,9 @@ import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import catalogue, start_x_server, stop  # noqa: E402
+from desktop_session import catalogue, stop  # noqa: E402
 from orca_speech_test import (  # noqa: E402
-    BUS_LAUNCHER, PATIENCE, SKIP, TITLE, Failed, OrcaLog, Skipped, other_orcas, spoken, start,
-    tail, wait_for, xdotool)
+    PATIENCE, TITLE, Failed, run_with_orca, spoken, start, wait_for, xdotool)
 
 # Entries every language's menu must have, with their keys as Qt writes them
 # in English: (the catalogue's context, the entry's text, its key).
@@ -196,72 +192,13 @@ def main():
     program = sys.argv[1]
     languages = [Language()] + [Language(arguments[index], arguments[index + 1])
                                 for index in range(0, len(arguments), 2)]
-    began = time.monotonic()
-    for tool in ("orca", "xdotool", "Xvfb"):
-        if not shutil.which(tool):
-            print("SKIPPED: %s is not installed" % tool)
-            return SKIP
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
-        return SKIP
 
-    work = tempfile.mkdtemp()
-    children = []
-    orca_log = None
-    try:
-        server, os.environ["DISPLAY"] = start_x_server(work)
-        children.append(server)
-        home = os.path.join(work, "home")
-        os.makedirs(home)
-        # Orca speaks English, whatever the program's language.
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                           GSETTINGS_BACKEND="memory", LANGUAGE="en", LC_ALL="C.UTF-8")
-        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
-                              env=environment))
-        try:
-            wait_for(lambda: not other_orcas(), "end of the other Orca running")
-        except Failed:
-            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
-                          % " ".join(other_orcas()))
-        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
-        prefs = os.path.join(work, "orca-prefs")
-        os.makedirs(prefs)
-        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
-                     work, "orca", env=environment)
-        children.append(orca)
-
-        def orca_ready():
-            if orca.poll() is not None:
-                raise Skipped("Orca ended at its start (exit code %s): %s" % (
-                    orca.returncode, tail(os.path.join(work, "orca.log"))))
-            return "ORCA: Starting ATSPI registry." in orca_log.text()
-        try:
-            wait_for(orca_ready, "start of Orca")
-        except Failed:
-            raise Skipped("Orca did not start within %d s" % PATIENCE)
-
+    def heard(session):
         for language in languages:
-            walk_menu(program, environment, work, orca_log, language)
-        print("all checks passed in %.1f s" % (time.monotonic() - began))
-        return 0
-    except Skipped as skipped:
-        print("SKIPPED: %s" % skipped)
-        return SKIP
-    except Failed as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for name in sorted(os.listdir(work)):
-            if name.startswith("program"):
-                print("%s:\n%s" % (name, tail(os.path.join(work, name))), file=sys.stderr)
-        return 1
-    finally:
-        for child in reversed(children):
-            stop(child)
-        if orca_log is not None:
-            orca_log.close()
-        shutil.rmtree(work, ignore_errors=True)
+            walk_menu(program, session.environment, session.work, session.orca_log, language)
+
+    # Orca speaks English, whatever the program's language.
+    return run_with_orca(heard, LANGUAGE="en", LC_ALL="C.UTF-8")
 
 
 if __name__ == "__main__":

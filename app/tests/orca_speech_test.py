@@ -35,7 +35,6 @@ import os
 import re
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -188,6 +187,115 @@ def tail(path, lines=40):
             return "".join(text.readlines()[-lines:])
     except OSError:
         return ""
+
+
+class OrcaSession:
+    """The desktop of a screen-reader user, for one test: an X server, a home
+    of its own (Orca and the bus keep their settings there rather than in the
+    user's, and Orca's switching accessibility on is not saved), the
+    accessibility bus and Orca, started before the program as its users
+    start it. children are stopped, last first, when the test ends."""
+
+    def __init__(self, work, children):
+        self.work = work
+        self.children = children
+        self.orca_log = None
+        self.data = self.environment = None
+
+    def begin(self, screen, environment):
+        work, children = self.work, self.children
+        server, os.environ["DISPLAY"] = start_x_server(work, screen)
+        children.append(server)
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        self.data = os.path.join(home, ".local", "share")
+        self.environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
+                                XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                XDG_DATA_HOME=self.data,
+                                XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                                GSETTINGS_BACKEND="memory", **environment)
+        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
+                              env=self.environment))
+
+        # Orca allows one of itself per user; another test's may be ending.
+        try:
+            wait_for(lambda: not other_orcas(), "end of the other Orca running")
+        except Failed:
+            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
+                          % " ".join(other_orcas()))
+        self.orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
+        prefs = os.path.join(work, "orca-prefs")
+        os.makedirs(prefs)
+        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", self.orca_log.path],
+                     work, "orca", env=self.environment)
+        children.append(orca)
+
+        def orca_ready():
+            if orca.poll() is not None:
+                raise Skipped("Orca ended at its start (exit code %s): %s%s" % (
+                    orca.returncode, tail(os.path.join(work, "orca.log")),
+                    self.orca_log.text()[-2000:]))
+            return "ORCA: Starting ATSPI registry." in self.orca_log.text()
+        try:
+            wait_for(orca_ready, "start of Orca")
+        except Failed:
+            raise Skipped("Orca did not start within %d s: %s" % (
+                PATIENCE, tail(os.path.join(work, "orca.log"))))
+
+    def start_program(self, program, name="program", **environment):
+        """The program on the accessibility bus, its output in work/NAME.log."""
+        child = start([program], self.work, name, env=dict(
+            self.environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            **environment))
+        self.children.append(child)
+        return child
+
+
+def run_with_orca(body, screen="1024x768x24", **environment):
+    """Runs body(session) in an OrcaSession whose processes have environment
+    besides their own; returns the test's exit code: 0 when body returned,
+    1 when it failed (with the program's output), SKIP when Orca cannot run
+    here, with the reason."""
+    began = time.monotonic()
+    for tool in ("orca", "xdotool", "Xvfb"):
+        if not shutil.which(tool):
+            print("SKIPPED: %s is not installed" % tool)
+            return SKIP
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
+        return SKIP
+
+    work = tempfile.mkdtemp()
+    children = []
+    session = None
+    try:
+        session = OrcaSession(work, children)
+        session.begin(screen, environment)
+        body(session)
+        print("all checks passed in %.1f s" % (time.monotonic() - began))
+        return 0
+    except Skipped as skipped:
+        print("SKIPPED: %s" % skipped)
+        return SKIP
+    except Failed as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for name in sorted(os.listdir(work)):
+            if name.startswith("program"):
+                print("%s:\n%s" % (name, tail(os.path.join(work, name))), file=sys.stderr)
+        return 1
+    finally:
+        for child in reversed(children):
+            stop(child)
+        if session is not None and session.orca_log is not None:
+            session.orca_log.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def window_id(title):
+    """The X window of that title, shown; None while there is none."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                           stdout=subprocess.PIPE, text=True)
+    return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
 
 
 def fresh(node):
@@ -364,65 +472,12 @@ def main():
         print("usage: orca_speech_test.py PROGRAM", file=sys.stderr)
         return 2
     program = sys.argv[1]
-    began = time.monotonic()
-    for tool in ("orca", "xdotool", "Xvfb"):
-        if not shutil.which(tool):
-            print("SKIPPED: %s is not installed" % tool)
-            return SKIP
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
-        return SKIP
 
-    work = tempfile.mkdtemp()
-    children = []
-    orca_log = None
-    try:
-        server, os.environ["DISPLAY"] = start_x_server(work)
-        children.append(server)
-        # Orca and the bus keep their settings here rather than in the
-        # user's home, and Orca's switching accessibility on is not saved.
-        home = os.path.join(work, "home")
-        os.makedirs(home)
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                           GSETTINGS_BACKEND="memory")
-        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
-                              env=environment))
+    def heard(session):
+        orca_log = session.orca_log
+        session.start_program(program)
 
-        # Orca allows one of itself per user; another test's may be ending.
-        try:
-            wait_for(lambda: not other_orcas(), "end of the other Orca running")
-        except Failed:
-            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
-                          % " ".join(other_orcas()))
-        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
-        prefs = os.path.join(work, "orca-prefs")
-        os.makedirs(prefs)
-        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
-                     work, "orca", env=environment)
-        children.append(orca)
-
-        def orca_ready():
-            if orca.poll() is not None:
-                raise Skipped("Orca ended at its start (exit code %s): %s%s" % (
-                    orca.returncode, tail(os.path.join(work, "orca.log")), orca_log.text()[-2000:]))
-            return "ORCA: Starting ATSPI registry." in orca_log.text()
-        try:
-            wait_for(orca_ready, "start of Orca")
-        except Failed:
-            raise Skipped("Orca did not start within %d s: %s" % (
-                PATIENCE, tail(os.path.join(work, "orca.log"))))
-
-        children.append(start([program], work, "program", env=dict(
-            environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
-
-        def window_id():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                    "^%s$" % TITLE], stdout=subprocess.PIPE, text=True)
-            return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
-        window_xid = wait_for(window_id, "window named %r on the X server" % TITLE)
+        window_xid = wait_for(lambda: window_id(TITLE), "window named %r on the X server" % TITLE)
 
         desktop = pyatspi.Registry.getDesktop(0)
         application = wait_for(
@@ -559,22 +614,8 @@ def main():
 
         check_previous()
         second_windows(application, window, orca_log, expect_heard, expect_roll, key)
-        print("all checks passed in %.1f s" % (time.monotonic() - began))
-        return 0
-    except Skipped as skipped:
-        print("SKIPPED: %s" % skipped)
-        return SKIP
-    except Failed as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("the program's output:\n" + tail(os.path.join(work, "program.log")),
-              file=sys.stderr)
-        return 1
-    finally:
-        for child in reversed(children):
-            stop(child)
-        if orca_log is not None:
-            orca_log.close()
-        shutil.rmtree(work, ignore_errors=True)
+
+    return run_with_orca(heard)
 
 
 if __name__ == "__main__":

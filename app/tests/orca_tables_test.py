@@ -41,18 +41,15 @@ here, with the reason.
 import json
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import pyatspi  # noqa: E402
-from desktop_session import find, start_x_server, stop  # noqa: E402
+from desktop_session import find  # noqa: E402
 from orca_speech_test import (  # noqa: E402
-    BUS_LAUNCHER, CHANCE_CELL, PATIENCE, SKIP, TITLE, Failed, OrcaLog, Skipped, fresh,
-    other_orcas, second_window, spoken, start, tail, wait_for, xdotool)
+    CHANCE_CELL, TITLE, Failed, fresh, run_with_orca, second_window, spoken, wait_for,
+    window_id, xdotool)
 
 # How long a player may read a window before moving on.
 READING = 10.0
@@ -342,61 +339,13 @@ def main():
         print("usage: orca_tables_test.py PROGRAM", file=sys.stderr)
         return 2
     program = sys.argv[1]
-    began = time.monotonic()
-    for tool in ("orca", "xdotool", "Xvfb"):
-        if not shutil.which(tool):
-            print("SKIPPED: %s is not installed" % tool)
-            return SKIP
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
-        return SKIP
 
-    work = tempfile.mkdtemp()
-    children = []
-    orca_log = None
-    try:
-        server, os.environ["DISPLAY"] = start_x_server(work, "1366x768x24")
-        children.append(server)
-        home = os.path.join(work, "home")
-        os.makedirs(home)
-        data = os.path.join(home, ".local", "share")
-        write_saved_pools(data)
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DATA_HOME=data,
-                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                           GSETTINGS_BACKEND="memory", LANGUAGE="en", LC_ALL="C.UTF-8")
-        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
-                              env=environment))
-        try:
-            wait_for(lambda: not other_orcas(), "end of the other Orca running")
-        except Failed:
-            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
-                          % " ".join(other_orcas()))
-        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
-        prefs = os.path.join(work, "orca-prefs")
-        os.makedirs(prefs)
-        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
-                     work, "orca", env=environment)
-        children.append(orca)
+    def heard(session):
+        orca_log = session.orca_log
+        write_saved_pools(session.data)
+        session.start_program(program)
 
-        def orca_ready():
-            if orca.poll() is not None:
-                raise Skipped("Orca ended at its start (exit code %s): %s" % (
-                    orca.returncode, tail(os.path.join(work, "orca.log"))))
-            return "ORCA: Starting ATSPI registry." in orca_log.text()
-        try:
-            wait_for(orca_ready, "start of Orca")
-        except Failed:
-            raise Skipped("Orca did not start within %d s" % PATIENCE)
-
-        children.append(start([program], work, "program", env=dict(
-            environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
-
-        def window_id():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                    "^%s$" % TITLE], stdout=subprocess.PIPE, text=True)
-            return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
-        window_xid = wait_for(window_id, "window named %r on the X server" % TITLE)
+        window_xid = wait_for(lambda: window_id(TITLE), "window named %r on the X server" % TITLE)
         desktop = pyatspi.Registry.getDesktop(0)
         application = wait_for(
             lambda: next((app for app in desktop if app is not None and app.name == TITLE), None),
@@ -416,22 +365,8 @@ def main():
         pools(application, ear)
         figures(application, ear)
         main_window(application, ear)
-        print("all checks passed in %.1f s" % (time.monotonic() - began))
-        return 0
-    except Skipped as skipped:
-        print("SKIPPED: %s" % skipped)
-        return SKIP
-    except Failed as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("the program's output:\n" + tail(os.path.join(work, "program.log")),
-              file=sys.stderr)
-        return 1
-    finally:
-        for child in reversed(children):
-            stop(child)
-        if orca_log is not None:
-            orca_log.close()
-        shutil.rmtree(work, ignore_errors=True)
+
+    return run_with_orca(heard, "1366x768x24", LANGUAGE="en", LC_ALL="C.UTF-8")
 
 
 if __name__ == "__main__":

@@ -22,29 +22,17 @@ Exit code 0 when all held, 1 on a failure, 77 (a skip) when Orca cannot run
 here, with the reason.
 """
 
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import speak_english, start_x_server, stop  # noqa: E402
+from desktop_session import speak_english  # noqa: E402
 from orca_speech_test import (  # noqa: E402
-    BUS_LAUNCHER, PATIENCE, SKIP, TITLE, Failed, OrcaLog, Skipped, other_orcas, spoken, start,
-    tail, wait_for, xdotool)
+    TITLE, Failed, run_with_orca, spoken, wait_for, window_id, xdotool)
 
 TYPED_TITLE = "Type a Roll - " + TITLE
 EXPECTS = "2 faces, 1 to 10, 0 for 10, separated by spaces or commas."
 WRONG = "\u201cx\u201d is not a number: type each face as a number from 1 to 10, or 0 for a 10."
 ROLL = "4 / 10, Failure: no set, as no two dice show the same face"
-
-
-def window_id(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                           stdout=subprocess.PIPE, text=True)
-    return found.stdout.split()[0] if found.returncode == 0 and found.stdout else None
 
 
 def main():
@@ -53,55 +41,10 @@ def main():
         print("usage: orca_typed_roll_test.py PROGRAM", file=sys.stderr)
         return 2
     program = sys.argv[1]
-    began = time.monotonic()
-    for tool in ("orca", "xdotool", "Xvfb"):
-        if not shutil.which(tool):
-            print("SKIPPED: %s is not installed" % tool)
-            return SKIP
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        print("SKIPPED: %s is not installed" % BUS_LAUNCHER)
-        return SKIP
 
-    work = tempfile.mkdtemp()
-    children = []
-    orca_log = None
-    try:
-        server, os.environ["DISPLAY"] = start_x_server(work)
-        children.append(server)
-        home = os.path.join(work, "home")
-        os.makedirs(home)
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=work,
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                           GSETTINGS_BACKEND="memory")
-        children.append(start([BUS_LAUNCHER, "--launch-immediately"], work, "bus",
-                              env=environment))
-        try:
-            wait_for(lambda: not other_orcas(), "end of the other Orca running")
-        except Failed:
-            raise Skipped("another Orca of this user is running (%s); Orca refuses a second"
-                          % " ".join(other_orcas()))
-        orca_log = OrcaLog(os.path.join(work, "orca-debug.log"))
-        prefs = os.path.join(work, "orca-prefs")
-        os.makedirs(prefs)
-        orca = start(["orca", "-d", "speech", "-u", prefs, "--debug-file", orca_log.path],
-                     work, "orca", env=environment)
-        children.append(orca)
-
-        def orca_ready():
-            if orca.poll() is not None:
-                raise Skipped("Orca ended at its start (exit code %s): %s" % (
-                    orca.returncode, tail(os.path.join(work, "orca.log"))))
-            return "ORCA: Starting ATSPI registry." in orca_log.text()
-        try:
-            wait_for(orca_ready, "start of Orca")
-        except Failed:
-            raise Skipped("Orca did not start within %d s: %s" % (
-                PATIENCE, tail(os.path.join(work, "orca.log"))))
-
-        children.append(start([program], work, "program", env=dict(
-            environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+    def heard(session):
+        orca_log = session.orca_log
+        session.start_program(program)
         main_window = wait_for(lambda: window_id(TITLE), "window named %r" % TITLE)
 
         def heard_since(mark):
@@ -161,22 +104,8 @@ def main():
         expect_heard(mark, lambda said: said == "Typed yes", "the history's Typed cell heard")
         expect_heard(mark, lambda said: said == "Result 4 / 10", "the typed roll's line heard")
         print("%-24s heard %r" % ("Ctrl+H:", heard_since(mark)))
-        print("all checks passed in %.1f s" % (time.monotonic() - began))
-        return 0
-    except Skipped as skipped:
-        print("SKIPPED: %s" % skipped)
-        return SKIP
-    except Failed as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("the program's output:\n" + tail(os.path.join(work, "program.log")),
-              file=sys.stderr)
-        return 1
-    finally:
-        for child in reversed(children):
-            stop(child)
-        if orca_log is not None:
-            orca_log.close()
-        shutil.rmtree(work, ignore_errors=True)
+
+    return run_with_orca(heard)
 
 
 if __name__ == "__main__":
